@@ -39,6 +39,10 @@ protected:
     void invokeListeners(Event& event);
     static void setTarget(Event& e, EventDispatcher* t) { e.m_target = t; }
 
+public:
+    // Runs this object's listeners for an event another object is dispatching (bubbling).
+    void invokeListenersFor(Event& event) { invokeListeners(event); }
+
 private:
     struct Entry {
         std::string type;
