@@ -88,7 +88,8 @@ void Runtime::broadcastEnterFrame() {
     struct Receiver {
         std::uint64_t serial;
         display::DisplayObject* raw;
-        std::shared_ptr<display::DisplayObject> hold; // null for objects not owned by a shared_ptr
+        std::weak_ptr<display::DisplayObject> weak; // empty for objects not owned by a shared_ptr
+        bool shared;
     };
     std::vector<Receiver> order;
     std::vector<std::pair<const display::DisplayObject*, bool>> stack;
@@ -100,7 +101,9 @@ void Runtime::broadcastEnterFrame() {
             if (expanded || o->kind() != display::DisplayKind::Container) {
                 if (m_enterFrame.count(o->serial())) {
                     auto* raw = const_cast<display::DisplayObject*>(o);
-                    order.push_back({o->serial(), raw, raw->weak_from_this().lock()});
+                    auto w = raw->weak_from_this();
+                    const bool shared = !w.expired();
+                    order.push_back({o->serial(), raw, std::move(w), shared});
                 }
                 continue;
             }
@@ -111,6 +114,9 @@ void Runtime::broadcastEnterFrame() {
     }
     for (auto& r : order) {
         // Skip objects whose listeners an earlier receiver removed (or that it destroyed) during this pass.
+        // Registrations are weak: an object whose last owner let go earlier in the pass is skipped.
+        std::shared_ptr<display::DisplayObject> hold = r.weak.lock();
+        if (r.shared && !hold) continue;
         if (!m_enterFrame.count(r.serial)) continue;
         events::Event e(events::Event::ENTER_FRAME);
         r.raw->dispatchEvent(e);
