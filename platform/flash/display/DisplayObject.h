@@ -11,6 +11,7 @@
 
 namespace flash::display {
 
+class BitmapData;
 class DisplayObjectContainer;
 class Stage;
 
@@ -110,6 +111,14 @@ public:
     virtual geom::Rectangle boundsIn(const geom::Matrix& m) const;
     // Hit test of this object's own content and children at a point in local coordinates.
     virtual bool hitTestLocal(double lx, double ly, bool shapeFlag) const;
+
+    // Content the renderer cannot draw from the display list itself (text, video): pixels made for
+    // the given device scale, with `placement` set to the map from those pixels to local coordinates.
+    // Null when there is nothing to draw.
+    virtual std::shared_ptr<const BitmapData> rasterizedContent(double /*scaleX*/, double /*scaleY*/,
+                                                                geom::Matrix& /*placement*/) const {
+        return nullptr;
+    }
 
     bool dispatchEvent(events::Event& event) override;
 
