@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/tween/Tween.h"
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace flash::display {
+class DisplayObject;
+}
+
+namespace tween {
+
+// The tween library: tweens numeric properties over time on the platform clock. Tweens advance once
+// per frame from an enter-frame listener on the stage; completions run inside that pass.
+class Tweener {
+public:
+    // Tweens display-object properties by name: "x", "y", "alpha", "rotation", "scaleX", "scaleY",
+    // "width", "height". With overwrite, running tweens of the same target and properties stop first.
+    // The default ease is an exponential ease-out, as the game's tween calls expect when they set none.
+    static std::shared_ptr<Tween> tween(const std::shared_ptr<flash::display::DisplayObject>& target, double seconds,
+                                        std::initializer_list<std::pair<const char*, double>> properties,
+                                        bool overwrite = true);
+    static std::shared_ptr<Tween> tween(const std::shared_ptr<flash::display::DisplayObject>& target, double seconds,
+                                        const std::vector<std::pair<std::string, double>>& properties,
+                                        bool overwrite = true);
+    // Any target: `key` identifies it for stop(); `life` (may be empty) ends the tween when the target dies.
+    static std::shared_ptr<Tween> tweenProperties(const void* key, std::weak_ptr<const void> life, double seconds,
+                                                  std::vector<Property> properties, bool overwrite = true);
+
+    // Stops every tween of the target; with complete, each jumps to its end and completes first.
+    static void stop(const void* target, bool complete = false);
+    static void stopAll();
+    static bool isTweening(const void* target);
+
+    // Advances all tweens to the platform clock; the enter-frame listener calls it.
+    static void update();
+    static size_t activeCount();
+};
+
+} // namespace tween
