@@ -1,0 +1,179 @@
+#include "swf/CSwf.h"
+
+#include "platform/flash/utils/Trace.h"
+#include "swf/definitions/CSwfFontNameDef.h"
+#include "swf/definitions/movieClipDef/CMovieClipDef.h"
+#include "swf/definitions/movieClipDef/CPlaceObjectTagDef.h"
+#include "swf/reader/SWFError.h"
+#include "swf/records/TagTypes.h"
+#include "swf/utils/CSwfTraceOutput.h"
+
+#include <algorithm>
+
+namespace swfnew {
+
+using dictionaryObjects::CDictionaryObject;
+using dictionaryObjects::CDictionaryObjectTypes;
+using dictionaryObjects::movieClipDef::CMovieClipDef;
+
+CSwf::SpriteNesting::SpriteNesting(CSwf& library) : m_library(library) {
+    // The root timeline is the first level; sprite definitions inside it count from there.
+    if (++m_library.m_nSpriteNesting > CMovieClipDef::kMaxDefinitionNesting + 1) {
+        --m_library.m_nSpriteNesting;
+        m_library.throwSWFError("sprite definitions nested more than " +
+                                std::to_string(CMovieClipDef::kMaxDefinitionNesting) + " deep");
+    }
+}
+
+void CSwf::throwSWFError(const std::string& message) const { throw SWFError::withMessage(message); }
+
+bool CSwf::load(LoadedCallback loaded) {
+    m_pfnLoadedCB = std::move(loaded);
+    m_aDictionary.clear();
+    m_aDictionaryNames.clear();
+    m_bLoaded = false;
+    m_nSpriteNesting = 0;
+    parseHeader();
+    checkPlacementGraph();
+    m_bLoaded = true;
+    if (m_pfnLoadedCB) m_pfnLoadedCB(*this);
+    return true;
+}
+
+bool CSwf::loadFromByteArray(std::vector<uint8_t> bytes, LoadedCallback loaded) {
+    m_pDataStream = datastream::SWFData();
+    m_pDataStream.setByteArray(std::move(bytes));
+    return load(std::move(loaded));
+}
+
+bool CSwf::loadFromFile(const std::string& path, LoadedCallback loaded) {
+    auto file = datastream::CMappedFile::open(path);
+    if (!file) {
+        flash::utils::trace("Error - cannot open SWF file : " + path);
+        return false;
+    }
+    m_pDataStream = datastream::SWFData();
+    m_pDataStream.setFilePointer(std::move(file));
+    return load(std::move(loaded));
+}
+
+bool CSwf::parseHeader() {
+    m_bCompressed = false;
+    datastream::SWFData& data = m_pDataStream;
+    if (!data.hasBackEnd()) throwSWFError("Could not load SWF.");
+    data.set_position(0);
+    if (data.bytesAvailable() == 0) throwSWFError("Could not load SWF.");
+    const uint32_t first = data.readUI8();
+    if (first == 0) throwSWFError("Could not load SWF.");
+    if (first == 'C' || first == 'Z') throwSWFError("This SWF is compressed, please resave it.");
+    if (first != 'F' || data.bytesAvailable() < 2 || data.readUI8() != 'W' || data.readUI8() != 'S')
+        throwSWFError("Wrong SWF bytes at start");
+
+    version = static_cast<int>(data.readUI8());
+    fileLength = data.readUI32();
+    fileLengthCompressed = data.get_length();
+    frameSize = data.readRECT();
+    frameRate = data.readFIXED8();
+
+    // The root timeline is read only for the definitions it holds, then dropped.
+    auto root = std::make_shared<CMovieClipDef>();
+    datastream::SWFData rest = data.subReader(data.bytesAvailable());
+    root->init(this, 0, 0, 0, rest);
+    return true;
+}
+
+void CSwf::destructor() { m_pDataStream.destructor(); }
+
+void CSwf::createDictionaryObject(std::shared_ptr<CDictionaryObject> definition, int tagType, uint32_t tagLength,
+                                  datastream::SWFData& body, std::string_view description) {
+    const int id = static_cast<int>(body.readUI16());
+    utils::CSwfTraceOutput::traceTag(description, tagType);
+    definition->init(this, tagType, tagLength, id, body);
+    m_aDictionary[id] = std::move(definition);
+}
+
+std::shared_ptr<CDictionaryObject> CSwf::getObjectFromDictionaryByID(int id) const {
+    const auto it = m_aDictionary.find(id);
+    return it == m_aDictionary.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<CDictionaryObject> CSwf::getObjectFromDictionaryByName(const std::string& name) const {
+    const auto it = m_aDictionaryNames.find(name);
+    return it == m_aDictionaryNames.end() ? nullptr : it->second;
+}
+
+std::optional<std::string> CSwf::getFontNameFromId(int id) const {
+    auto object = getObjectFromDictionaryByID(id);
+    if (!object || object->m_nBaseType != CDictionaryObjectTypes::TYPE_FONTNAME) return std::nullopt;
+    return static_cast<const dictionaryObjects::CSwfFontNameDef&>(*object).m_szFontName;
+}
+
+void CSwf::parseJPEGTables(datastream::SWFData& body, uint32_t length) {
+    if (length == 0) return;
+    std::vector<uint8_t> table;
+    body.readBytes(table, 0, length);
+    m_aJPEGTable = std::move(table);
+}
+
+void CSwf::parseExportAssetsTag(datastream::SWFData& body, uint32_t) {
+    utils::CSwfTraceOutput::traceTag("Exported Assets", readingStructures::TagTypes::TAG_EXPORT_ASSETS);
+    parseNamedSymbols(body);
+}
+
+void CSwf::parseSymbolClassTag(datastream::SWFData& body, uint32_t) {
+    utils::CSwfTraceOutput::traceTag("Symbol Class", readingStructures::TagTypes::TAG_SYMBOLCLASS);
+    parseNamedSymbols(body);
+}
+
+void CSwf::parseNamedSymbols(datastream::SWFData& body) {
+    const uint32_t count = body.readUI16();
+    for (uint32_t i = 0; i < count; ++i) {
+        const int id = static_cast<int>(body.readUI16());
+        std::string name = body.readSTRING();
+        // Id 0 is the main class of a SymbolClass; an id not defined yet names nothing.
+        auto definition = id == 0 ? nullptr : getObjectFromDictionaryByID(id);
+        if (!definition) continue;
+        definition->m_szClassName = name;
+        m_aDictionaryNames[std::move(name)] = std::move(definition);
+    }
+}
+
+void CSwf::parseVideoFrameTag(datastream::SWFData&, uint32_t) {
+    // Video frames are not played; the tag loop skips the body.
+}
+
+void CSwf::checkPlacementGraph() const {
+    // Height of each sprite's placement tree, -1 while it is being explored.
+    std::unordered_map<const CMovieClipDef*, int> height;
+    std::function<int(const CMovieClipDef&, int)> explore = [&](const CMovieClipDef& sprite, int depth) -> int {
+        if (depth > kMaxPlacementNesting)
+            throwSWFError("sprite " + std::to_string(sprite.m_nCharacterID) + " is placed more than " +
+                          std::to_string(kMaxPlacementNesting) + " sprites deep");
+        const auto [it, fresh] = height.try_emplace(&sprite, -1);
+        if (!fresh) {
+            if (it->second < 0)
+                throwSWFError("sprite " + std::to_string(sprite.m_nCharacterID) +
+                              " places itself, directly or through other sprites");
+            return it->second;
+        }
+        int h = 0;
+        for (const auto& [n, frame] : sprite.m_aFrames)
+            for (const auto& tag : frame->m_aTags) {
+                const auto* place = tag->asPlaceTag();
+                if (!place || !place->hasCharacter) continue;
+                auto child = getObjectFromDictionaryByID(place->characterId);
+                if (child && child->m_nBaseType == CDictionaryObjectTypes::TYPE_MOVIECLIP)
+                    h = std::max(h, 1 + explore(static_cast<const CMovieClipDef&>(*child), depth + 1));
+            }
+        height[&sprite] = h;
+        if (depth + h > kMaxPlacementNesting)
+            throwSWFError("sprite " + std::to_string(sprite.m_nCharacterID) + " nests sprites more than " +
+                          std::to_string(kMaxPlacementNesting) + " deep");
+        return h;
+    };
+    for (const auto& [id, object] : m_aDictionary)
+        if (object->m_nBaseType == CDictionaryObjectTypes::TYPE_MOVIECLIP)
+            explore(static_cast<const CMovieClipDef&>(*object), 0);
+}
+
+} // namespace swfnew

@@ -1,0 +1,98 @@
+#pragma once
+#include "swf/definitions/CDictionaryObject.h"
+#include "swf/reader/SWFData.h"
+#include "swf/records/SWFRectangle.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace swfnew {
+
+// One SWF file used as a library of exported symbols. The load checks the header, walks every tag
+// once and keeps each definition by character id and, when exported, by name. Image bodies are only
+// located, and the reader stays open so they can be decoded later.
+//
+// The file is untrusted: every tag is read through a reader bounded to its body, lengths are checked
+// against what remains, sprite definitions nest at most CMovieClipDef::kMaxDefinitionNesting deep, and
+// sprites that place themselves (directly or through others) or nest placements deeper than
+// kMaxPlacementNesting are refused. Every fault ends the load with an SWFError whose text starts with
+// "SWF ERROR"; the caller of a load catches it.
+class CSwf {
+public:
+    using LoadedCallback = std::function<void(CSwf&)>;
+
+    // Longest chain of sprites placing sprites that a clip built from this library can have.
+    static constexpr int kMaxPlacementNesting = 64;
+
+    CSwf() = default;
+    CSwf(const CSwf&) = delete;
+    CSwf& operator=(const CSwf&) = delete;
+
+    LoadedCallback m_pfnLoadedCB;
+    datastream::SWFData m_pDataStream;
+    bool m_bCompressed = false;
+    int version = 0;
+    uint32_t fileLength = 0;               // as the header says
+    std::size_t fileLengthCompressed = 0;  // the bytes actually present
+    readingStructures::SWFRectangle frameSize;
+    double frameRate = 0;
+    bool m_bLoaded = false;
+    bool m_bUseLoaderForFlash = true;
+    std::unordered_map<int, std::shared_ptr<dictionaryObjects::CDictionaryObject>> m_aDictionary;
+    std::unordered_map<std::string, std::shared_ptr<dictionaryObjects::CDictionaryObject>> m_aDictionaryNames;
+    std::optional<std::vector<uint8_t>> m_aJPEGTable; // kept, never joined to DefineBits data
+
+    // Load paths; each throws SWFError when the file is refused (the callback is then not called).
+    bool load(LoadedCallback loaded);
+    bool loadFromByteArray(std::vector<uint8_t> bytes, LoadedCallback loaded = {});
+    // Maps the file; traces "Error - cannot open SWF file : " and returns false when it cannot.
+    bool loadFromFile(const std::string& path, LoadedCallback loaded = {});
+    bool parseHeader();
+    void destructor();
+
+    [[noreturn]] void throwSWFError(const std::string& message) const;
+
+    // Reads the character id, parses the definition from the rest of the body and registers it,
+    // replacing an earlier definition with the same id.
+    void createDictionaryObject(std::shared_ptr<dictionaryObjects::CDictionaryObject> definition, int tagType,
+                                uint32_t tagLength, datastream::SWFData& body, std::string_view description);
+    std::shared_ptr<dictionaryObjects::CDictionaryObject> getObjectFromDictionaryByID(int id) const;
+    // The exported definition of that name, or null.
+    std::shared_ptr<dictionaryObjects::CDictionaryObject> getObjectFromDictionaryByName(const std::string& name) const;
+    // The font name of a DefineFontName with that id; nullopt when there is none.
+    std::optional<std::string> getFontNameFromId(int id) const;
+
+    // Tag handlers of the tag loop; each gets a reader bounded to the tag's body.
+    void parseJPEGTables(datastream::SWFData& body, uint32_t length);
+    void parseExportAssetsTag(datastream::SWFData& body, uint32_t length);
+    void parseSymbolClassTag(datastream::SWFData& body, uint32_t length);
+    void parseVideoFrameTag(datastream::SWFData& body, uint32_t length);
+
+    // Counts sprite definitions being read inside each other; refuses them past the cap.
+    class SpriteNesting {
+    public:
+        explicit SpriteNesting(CSwf& library);
+        ~SpriteNesting() { --m_library.m_nSpriteNesting; }
+        SpriteNesting(const SpriteNesting&) = delete;
+        SpriteNesting& operator=(const SpriteNesting&) = delete;
+
+    private:
+        CSwf& m_library;
+    };
+
+private:
+    void parseNamedSymbols(datastream::SWFData& body);
+    // Refuses sprites that contain themselves, and placement chains deeper than the cap: a clip built
+    // from either would recurse without end.
+    void checkPlacementGraph() const;
+
+    int m_nSpriteNesting = 0;
+};
+
+} // namespace swfnew

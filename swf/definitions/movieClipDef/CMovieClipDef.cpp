@@ -1,0 +1,98 @@
+#include "swf/definitions/movieClipDef/CMovieClipDef.h"
+
+#include "platform/flash/utils/Trace.h"
+#include "swf/CSwf.h"
+#include "swf/definitions/CSwfImageDef.h"
+#include "swf/definitions/CSwfShapeDef.h"
+#include "swf/definitions/movieClipDef/CPlaceObjectTagDef.h"
+#include "swf/reader/SWFData.h"
+#include "swf/records/TagTypes.h"
+
+#include <unordered_set>
+
+namespace swfnew::dictionaryObjects::movieClipDef {
+
+void CMovieClipDef::parse(datastream::SWFData& data) {
+    if (data.bytesAvailable() == 0) {
+        flash::utils::trace("WARNING: end of file encountered, no end tag.");
+        return;
+    }
+    CSwf::SpriteNesting nesting(*m_pParentSWF);
+    m_nFrameCount = static_cast<int>(data.readUI16());
+    for (int n = 1;; ++n) {
+        auto frame = std::make_shared<CFrameDef>(n);
+        if (frame->parseTags(*m_pParentSWF, data, *this) == readingStructures::TagTypes::TAG_END) break;
+        m_aFrames.emplace(n, std::move(frame));
+    }
+    getAllUsedImages(m_aImagesUsed);
+    m_bLoaded = true;
+}
+
+namespace {
+void collectImages(const CMovieClipDef& sprite, std::vector<std::shared_ptr<CSwfImageDef>>& images,
+                   std::unordered_set<const CMovieClipDef*>& visited, int depth) {
+    if (!sprite.m_pParentSWF || depth > CSwf::kMaxPlacementNesting || !visited.insert(&sprite).second) return;
+    for (const auto& [n, frame] : sprite.m_aFrames) {
+        for (const auto& tag : frame->m_aTags) {
+            const CPlaceObjectTagDef* place = tag->asPlaceTag();
+            if (!place || !place->hasCharacter) continue;
+            auto object = sprite.m_pParentSWF->getObjectFromDictionaryByID(place->characterId);
+            if (!object) continue;
+            switch (object->m_nBaseType) {
+            case CDictionaryObjectTypes::TYPE_SHAPE:
+                static_cast<const CSwfShapeDef&>(*object).fillArrayWithUsedImageIDs(images);
+                break;
+            case CDictionaryObjectTypes::TYPE_IMAGE:
+                images.push_back(std::static_pointer_cast<CSwfImageDef>(object));
+                break;
+            case CDictionaryObjectTypes::TYPE_MOVIECLIP:
+                collectImages(static_cast<const CMovieClipDef&>(*object), images, visited, depth + 1);
+                break;
+            default: break;
+            }
+        }
+    }
+}
+} // namespace
+
+void CMovieClipDef::getAllUsedImages(std::vector<std::shared_ptr<CSwfImageDef>>& images) const {
+    std::unordered_set<const CMovieClipDef*> visited;
+    collectImages(*this, images, visited, 0);
+}
+
+std::optional<std::string> CMovieClipDef::getLabelFromFrameNum(int frameNum) const {
+    for (const auto& label : m_aFrameLabels)
+        if (label.frame == frameNum) return label.name;
+    return std::nullopt;
+}
+
+int CMovieClipDef::getFrameNumFromLabel(const std::string& name) const {
+    for (const auto& label : m_aFrameLabels)
+        if (label.name == name) return label.frame;
+    return 0;
+}
+
+const CFrameDef* CMovieClipDef::getFrame(int frameNum) const {
+    const auto it = m_aFrames.find(frameNum);
+    return it == m_aFrames.end() ? nullptr : it->second.get();
+}
+
+void CMovieClipDef::parseFrameLabel(uint32_t, datastream::SWFData& data, int frameNum) {
+    // Only the name is read; a named-anchor flag byte after it is skipped with the rest of the body.
+    m_aFrameLabels.push_back({data.readSTRING(), frameNum});
+}
+
+void CMovieClipDef::parseSceneAndFrameLabels(uint32_t, datastream::SWFData& data) {
+    const uint32_t scenes = data.readEncodedU32();
+    for (uint32_t i = 0; i < scenes; ++i) {
+        data.readEncodedU32();
+        data.readSTRING();
+    }
+    const uint32_t labels = data.readEncodedU32();
+    for (uint32_t i = 0; i < labels; ++i) {
+        const int frame = static_cast<int>(data.readEncodedU32()); // 0-based, kept as stored
+        m_aFrameLabels.push_back({data.readSTRING(), frame});
+    }
+}
+
+} // namespace swfnew::dictionaryObjects::movieClipDef

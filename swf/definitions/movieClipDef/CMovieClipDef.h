@@ -1,0 +1,56 @@
+#pragma once
+#include "swf/definitions/CDictionaryObject.h"
+#include "swf/definitions/movieClipDef/CFrameDef.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace swfnew::dictionaryObjects {
+class CSwfImageDef;
+}
+
+namespace swfnew::dictionaryObjects::movieClipDef {
+
+// A frame label of a sprite: its name and frame number.
+struct CFrameLabelDef {
+    std::string name;
+    int frame = 0;
+    bool operator==(const CFrameLabelDef&) const = default;
+};
+
+// A sprite (DefineSprite) or the root timeline: its frames with their control tags, its labels and the
+// images its frames show. Read once at load; every clip made from it shares it.
+class CMovieClipDef : public CDictionaryObject {
+public:
+    // Sprites may not hold sprite definitions deeper than this (the format allows none at all).
+    static constexpr int kMaxDefinitionNesting = 16;
+
+    CMovieClipDef() : CDictionaryObject(CDictionaryObjectTypes::TYPE_MOVIECLIP) {}
+
+    std::map<int, std::shared_ptr<CFrameDef>> m_aFrames; // 1 to the last ShowFrame
+    std::vector<CFrameLabelDef> m_aFrameLabels;         // in the order met
+    int m_nFrameCount = 0;                              // the sprite's FrameCount field
+    std::vector<std::shared_ptr<CSwfImageDef>> m_aImagesUsed;
+
+    // Reads FrameCount and the frames. Frame n holds the tags before the n-th ShowFrame; tags after
+    // the last ShowFrame are dropped.
+    void parse(datastream::SWFData& data) override;
+
+    // Appends every image this sprite's frames show: images placed directly (a duplicate placement
+    // lists it again), bitmap fills of placed shapes, and recursively those of placed sprites (each
+    // sprite visited once, so id cycles end).
+    void getAllUsedImages(std::vector<std::shared_ptr<CSwfImageDef>>& images) const;
+    // The first label of the frame; nullopt when it has none.
+    std::optional<std::string> getLabelFromFrameNum(int frameNum) const;
+    // The frame of the first label with exactly this name; 0 when none.
+    int getFrameNumFromLabel(const std::string& name) const;
+    const CFrameDef* getFrame(int frameNum) const;
+
+    void parseFrameLabel(uint32_t length, datastream::SWFData& data, int frameNum);
+    void parseSceneAndFrameLabels(uint32_t length, datastream::SWFData& data);
+};
+
+} // namespace swfnew::dictionaryObjects::movieClipDef
