@@ -90,7 +90,7 @@ TEST(SpriteDefinition, KeepsSceneLabelFramesAsStored) {
     swfnew::CSwf swf;
     auto sprite = loadSprite(swf, root, 5);
     EXPECT_EQ(sprite->m_aFrameLabels,
-              (std::vector<swfnew::dictionaryObjects::movieClipDef::CFrameLabelDef>{{"start", 0}, {"end", 4}}));
+              (std::vector<flash::display::FrameLabel>{{"start", 0}, {"end", 4}}));
 }
 
 TEST(SpriteDefinition, ListsPlacedImagesWithDuplicatesAndThoseOfNestedSprites) {

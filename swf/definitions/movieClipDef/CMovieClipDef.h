@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/flash/display/FrameLabel.h"
 #include "swf/definitions/CDictionaryObject.h"
 #include "swf/definitions/movieClipDef/CFrameDef.h"
 
@@ -14,13 +15,6 @@ class CSwfImageDef;
 
 namespace swfnew::dictionaryObjects::movieClipDef {
 
-// A frame label of a sprite: its name and frame number.
-struct CFrameLabelDef {
-    std::string name;
-    int frame = 0;
-    bool operator==(const CFrameLabelDef&) const = default;
-};
-
 // A sprite (DefineSprite) or the root timeline: its frames with their control tags, its labels and the
 // images its frames show. Read once at load; every clip made from it shares it.
 class CMovieClipDef : public CDictionaryObject {
@@ -31,7 +25,7 @@ public:
     CMovieClipDef() : CDictionaryObject(CDictionaryObjectTypes::TYPE_MOVIECLIP) {}
 
     std::map<int, std::shared_ptr<CFrameDef>> m_aFrames; // 1 to the last ShowFrame
-    std::vector<CFrameLabelDef> m_aFrameLabels;         // in the order met
+    std::vector<flash::display::FrameLabel> m_aFrameLabels; // in the order met
     int m_nFrameCount = 0;                              // the sprite's FrameCount field
     std::vector<std::shared_ptr<CSwfImageDef>> m_aImagesUsed;
 

@@ -1,5 +1,6 @@
 #include "swf/definitions/movieClipDef/CPlaceObjectTagDef.h"
 
+#include "platform/flash/display/DisplayObject.h"
 #include "swf/CSwf.h"
 #include "swf/reader/SWFData.h"
 
@@ -60,6 +61,25 @@ void CPlaceObjectTagDef::parsePlaceObject3(CSwf& library, datastream::SWFData& d
     if (hasBlendMode) blendMode = static_cast<int>(data.readUI8());
     if (hasCacheAsBitmap) bitmapCache = static_cast<int>(data.readUI8());
     if (hasClipActions) library.throwSWFError("Clip actions are not supported!");
+}
+
+void CPlaceObjectTagDef::copyToDisplayObject(flash::display::DisplayObject& object) const {
+    if (hasMatrix && matrix && !object.m_bHasScriptedMatrix) object.set_matrix(matrix->get_matrix());
+    if (hasColorTransform && colorTransform) object.set_colorTransform(colorTransform->get_colorTransform());
+    if (hasName) object.set_name(instanceName);
+    if (hasBlendMode) {
+        // Only additive and normal are taken over; the art uses no other mode on purpose.
+        if (blendMode == 8)
+            object.set_blendMode(flash::display::BlendMode::ADD);
+        else if (blendMode == 1)
+            object.set_blendMode(flash::display::BlendMode::NORMAL);
+    }
+    if (hasFilterList) {
+        flash::filters::FilterList list;
+        list.reserve(m_aFilterList.size());
+        for (const auto& f : m_aFilterList) list.push_back(f->get_filter());
+        object.set_filters(list);
+    }
 }
 
 void CPlaceObjectTagDef::mergeFrom(const CPlaceObjectTagDef& later) {
