@@ -1,0 +1,111 @@
+// Cost of the game's heaviest sound load: 16 effect channels and 2 streamed music tracks mixed
+// together. One iteration is one second of audio; "core_pct" is the share of one core it takes.
+#include "platform/audio/Mixer.h"
+#include "platform/audio/NullOutput.h"
+#include "platform/flash/media/Sound.h"
+#include "platform/flash/system/Runtime.h"
+#include "tests/platform/audio/OggToneWriter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using flash::media::Sound;
+using flash::media::SoundChannel;
+using flash::media::SoundTransform;
+using platform::audio::Mixer;
+
+struct Scene {
+    std::vector<std::shared_ptr<Sound>> sounds;
+    std::vector<std::shared_ptr<SoundChannel>> channels;
+};
+
+// Four effects (mono and stereo, 1 to 2.5 s) looped on 16 channels, and two 30 s stereo tracks.
+Scene startScene() {
+    const std::string dir = audiotest::scratchDir("bench");
+    Scene scene;
+    for (int i = 0; i < 4; ++i) {
+        const int channels = 1 + i % 2;
+        const std::string path = dir + "/fx" + std::to_string(i) + ".ogg";
+        audiotest::writeOgg(path, audiotest::sineTone(300 + 110 * i, 1.0 + 0.5 * i, 44100, channels, 0.2f), channels,
+                            44100);
+        scene.sounds.push_back(Sound::load(path));
+    }
+    for (int i = 0; i < 2; ++i) {
+        const std::string path = dir + "/music" + std::to_string(i) + ".ogg";
+        audiotest::writeOgg(path, audiotest::sineTone(220 + 55 * i, 30.0, i == 0 ? 44100 : 48000, 2, 0.2f), 2,
+                            i == 0 ? 44100 : 48000);
+        scene.sounds.push_back(Sound::loadStreamed(path));
+    }
+    for (int i = 0; i < 16; ++i)
+        scene.channels.push_back(scene.sounds[static_cast<std::size_t>(i % 4)]->play(
+            0, -1, SoundTransform(0.5, (i % 5 - 2) * 0.4)));
+    for (int i = 4; i < 6; ++i)
+        scene.channels.push_back(scene.sounds[static_cast<std::size_t>(i)]->play(0, -1, SoundTransform(0.7, 0)));
+    return scene;
+}
+
+// Each iteration stands for one second of audio, so the time it takes is the share of one core.
+double corePercent(std::chrono::duration<double> spent, benchmark::IterationCount iterations) {
+    return iterations > 0 ? 100.0 * spent.count() / static_cast<double>(iterations) : 0.0;
+}
+
+// Everything the audio side does for one second: mixing, resampling one track, limiting, and
+// decoding both streams (done here by pump on this thread rather than by the feeder thread).
+void BM_SixteenEffectsAndTwoStreamsPerSecondOfAudio(benchmark::State& state) {
+    auto& rt = flash::system::Runtime::instance();
+    rt.reset();
+    rt.useSteppedClock(0);
+    auto& mixer = Mixer::instance();
+    mixer.reset();
+    mixer.pump(0);
+    Scene scene = startScene();
+    std::chrono::duration<double> spent{0};
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        rt.advanceTime(1000);
+        mixer.pump(rt.now());
+        spent += std::chrono::steady_clock::now() - t0;
+    }
+    state.counters["voices"] = static_cast<double>(mixer.voiceCount());
+    state.counters["underrun_frames"] = static_cast<double>(mixer.underruns());
+    state.counters["core_pct"] = corePercent(spent, state.iterations());
+    for (auto& c : scene.channels) c->stop();
+    mixer.reset();
+}
+BENCHMARK(BM_SixteenEffectsAndTwoStreamsPerSecondOfAudio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The device callback alone (mixing what is already decoded), in 1024-frame blocks.
+void BM_DeviceCallbackPerSecondOfAudio(benchmark::State& state) {
+    auto& rt = flash::system::Runtime::instance();
+    rt.reset();
+    rt.useSteppedClock(0);
+    auto& mixer = Mixer::instance();
+    mixer.reset();
+    Scene scene = startScene();
+    // Effects only: the streams would run dry with no feeder thread.
+    scene.channels[16]->stop();
+    scene.channels[17]->stop();
+    std::vector<float> block(1024 * 2);
+    std::chrono::duration<double> spent{0};
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 43; ++i) mixer.render(block.data(), 1024); // 43 x 1024 frames: about a second
+        benchmark::DoNotOptimize(block.data());
+        spent += std::chrono::steady_clock::now() - t0;
+    }
+    state.counters["core_pct"] = corePercent(spent, state.iterations());
+    for (auto& c : scene.channels) c->stop();
+    mixer.reset();
+}
+BENCHMARK(BM_DeviceCallbackPerSecondOfAudio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/audio/FrameRing.h"
+#include "platform/audio/VoiceSource.h"
+#include "platform/audio/VorbisDecoder.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace platform::audio {
+
+// Music streamed from its file: a decoder fills a ring about one second ahead of the mixer, off the
+// audio thread (the feeder thread, or Mixer::pump when no device pulls on its own). Each channel
+// opens the file for itself, so two channels of one track keep their own places.
+class StreamSource final : public VoiceSource {
+public:
+    // Null (with `error` set) when the file cannot be opened as Ogg Vorbis.
+    static std::shared_ptr<StreamSource> open(const std::string& path, std::int64_t startFrame, int plays,
+                                              std::string& error);
+
+    int rate() const override { return m_rate; }
+    std::size_t read(float* stereo, std::size_t frames) override;
+    bool ended() const override;
+    std::int64_t playheadFrame() const override;
+
+    bool streamed() const override { return true; }
+    // Decodes until the ring is full or the stream is over. Safe to call from any thread but the
+    // audio thread; concurrent calls take turns.
+    void fill() override { fillTo(m_ring.capacity()); }
+    // True when the ring is less than half full and the file has more to give.
+    bool wantsFill() const override;
+    // Frames decoded and waiting to be mixed.
+    std::size_t buffered() const { return m_ring.available(); }
+
+private:
+    // Decodes until `frames` frames are waiting in the ring (or the stream is over).
+    void fillTo(std::size_t frames);
+    StreamSource(std::unique_ptr<VorbisDecoder> decoder, std::string path, std::int64_t startFrame, int plays);
+
+    std::mutex m_fillMutex;
+    std::unique_ptr<VorbisDecoder> m_decoder;
+    std::string m_path;
+    std::vector<float> m_scratch;
+    std::int64_t m_start;
+    std::int64_t m_loopLength; // frames from the start to the end of the file; 0 when unknown
+    int m_playsLeft;           // negative: endless; touched by fill() only
+    int m_rate;
+    bool m_mono;
+    FrameRing m_ring;
+    std::atomic<bool> m_decoderDone{false};
+    std::atomic<std::int64_t> m_consumed{0};
+};
+
+} // namespace platform::audio
