@@ -1,0 +1,7 @@
+#include "engine/CTimerCallback.h"
+
+namespace corecode {
+
+CORECODE_METHODS(CTimerCallback, CObject)
+
+} // namespace corecode

@@ -1,0 +1,28 @@
+#include "engine/app/ApplicationMain.h"
+
+#include "engine/app/CContainerClass.h"
+#include "platform/flash/display/Stage.h"
+#include "platform/flash/system/Runtime.h"
+#include "platform/flash/utils/Trace.h"
+
+#include <filesystem>
+#include <system_error>
+
+void ApplicationMain::start() {
+    const auto stage = flash::system::Runtime::instance().stage();
+    stage->align = "TL";
+    stage->scaleMode = "noScale";
+    setWorkingDirectoryToExecutable();
+    CContainerClass::main();
+}
+
+bool ApplicationMain::setWorkingDirectoryToExecutable() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) std::filesystem::current_path(exe.parent_path(), ec);
+    if (ec) {
+        flash::utils::trace("ApplicationMain: could not change to the program's folder: " + ec.message());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,79 @@
+#include "engine/app/CRoot.h"
+
+#include "engine/CLayerManager.h"
+#include "engine/CMainTimer.h"
+#include "engine/CObjectUpdateList.h"
+#include "engine/CRandom.h"
+#include "engine/CTextTagReader.h"
+#include "engine/app/CClassDefs.h"
+#include "engine/app/CG.h"
+#include "engine/app/Conf.h"
+
+#include <array>
+#include <map>
+
+namespace {
+
+// Bottom to top.
+constexpr std::array<const char*, 13> LAYERS = {"scene",  "transitions2", "diaries_blocker", "diaries", "bbt",
+                                                "gui",    "blocker",      "dialogs",         "mouse",   "transitions",
+                                                "console", "fps",         "black_bars"};
+
+std::map<CRoot::Step, CRoot::StepAction> engineSteps() {
+    using Step = CRoot::Step;
+    std::map<Step, CRoot::StepAction> s;
+    s[Step::ClassDefs] = [](CRoot&) { CClassDefs defs; };
+    s[Step::Root] = [](CRoot& root) {
+        CG::root = std::dynamic_pointer_cast<CRoot>(root.weak_from_this().lock());
+    };
+    s[Step::Random] = [](CRoot&) { CG::random = corecode::create<CRandom>(); };
+    s[Step::Layers] = [](CRoot&) {
+        CG::layers = corecode::create<CLayerManager>();
+        for (const char* name : LAYERS) CG::layers->addLayer(name);
+    };
+    s[Step::Conf] = [](CRoot&) { CG::conf = corecode::create<Conf>(); };
+    s[Step::TextTable] = [](CRoot&) {
+        CG::textloader = corecode::create<CTextTagReader>();
+        CG::textloader->loadXMLFile("external/text/" + (CG::conf ? CG::conf->m_szLanguage : "") + "/text.xml");
+    };
+    s[Step::MainTimer] = [](CRoot&) { corecode::CMainTimer::start(CG::root.get()); };
+    // Without an asset loader there is nothing to wait for.
+    s[Step::LoadEffects] = [](CRoot& root) { root.onSWFsLoaded(); };
+    s[Step::UpdateList] = [](CRoot&) { CG::updatelist = corecode::create<CObjectUpdateList>(); };
+    return s;
+}
+
+std::map<CRoot::Step, CRoot::StepAction>& steps() {
+    static std::map<CRoot::Step, CRoot::StepAction> s = engineSteps();
+    return s;
+}
+
+} // namespace
+
+CORECODE_METHODS(CRoot, corecode::IReflect, {"init", corecode::method(&CRoot::init)},
+                 {"onSWFsLoaded", corecode::method(&CRoot::onSWFsLoaded)})
+
+void CRoot::setStep(Step step, StepAction action) {
+    if (action) steps()[step] = std::move(action);
+    else steps().erase(step);
+}
+
+void CRoot::resetSteps() { steps() = engineSteps(); }
+
+void CRoot::runStep(Step step) {
+    const auto it = steps().find(step);
+    if (it == steps().end()) return;
+    // A copy: a step may install other steps.
+    const StepAction action = it->second;
+    action(*this);
+}
+
+void CRoot::init() {
+    for (int s = FIRST_STEP; s <= LAST_INIT_STEP; ++s) runStep(static_cast<Step>(s));
+}
+
+void CRoot::onSWFsLoaded() {
+    if (m_bSWFsLoaded) return;
+    m_bSWFsLoaded = true;
+    for (int s = LAST_INIT_STEP + 1; s <= LAST_STEP; ++s) runStep(static_cast<Step>(s));
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include "engine/CMainTimer.h"
+#include "engine/ClassRegistry.h"
+#include "engine/UniformRandom.h"
+#include "engine/app/CClassDefs.h"
+#include "engine/app/CG.h"
+#include "engine/app/CRoot.h"
+#include "platform/flash/system/Runtime.h"
+#include "platform/flash/utils/Trace.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// A fresh platform and engine state for each test, with the trace lines captured.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        flash::system::Runtime::instance().reset();
+        corecode::CMainTimer::reset();
+        CG::reset();
+        CRoot::resetSteps();
+        CClassDefs::clearClassLists();
+        corecode::ClassRegistry::clear();
+        corecode::UniformRandom::setSource(nullptr);
+        flash::utils::setTraceSink([this](const std::string& line) { traces.push_back(line); });
+    }
+    void TearDown() override {
+        flash::utils::setTraceSink(nullptr);
+        corecode::CMainTimer::reset();
+        CG::reset();
+        CRoot::resetSteps();
+        corecode::UniformRandom::setSource(nullptr);
+        flash::system::Runtime::instance().reset();
+    }
+
+    // True when some trace line ends with the message.
+    bool traced(const std::string& message) const {
+        return std::any_of(traces.begin(), traces.end(), [&](const std::string& l) {
+            return l.size() >= message.size() && l.compare(l.size() - message.size(), message.size(), message) == 0;
+        });
+    }
+
+    // True when some trace line contains the text.
+    bool tracedPart(const std::string& text) const {
+        return std::any_of(traces.begin(), traces.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
+
+    // Moves the clock on and runs one frame of the platform loop.
+    static void frame(double ms = 1000.0 / 60) {
+        flash::system::Runtime::instance().advanceTime(ms);
+        flash::system::Runtime::instance().runFrame();
+    }
+
+    std::vector<std::string> traces;
+};
