@@ -138,7 +138,9 @@ std::int64_t Mixer::dueFrame(double nowMs) {
         m_timelineBaseMs = nowMs;
         m_renderedFrames = 0;
     }
-    const auto due = static_cast<std::int64_t>(std::floor((nowMs - m_timelineBaseMs) * kRate / 1000.0));
+    // Held to a range that converts safely: some 60 000 years of audio.
+    const double frames = std::clamp(std::floor((nowMs - m_timelineBaseMs) * kRate / 1000.0), -1e17, 1e17);
+    const auto due = static_cast<std::int64_t>(frames);
     if (due >= m_renderedFrames) return due;
     // The clock went back (a fresh clock after a reset): carry on from here.
     m_timelineBaseMs = nowMs - static_cast<double>(m_renderedFrames) * 1000.0 / kRate;

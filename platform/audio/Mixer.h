@@ -18,6 +18,10 @@ namespace platform::audio {
 // the main thread (play, stop, transforms) and the device's thread (render). The render path never
 // allocates, frees or reads files: voices are created, removed and destroyed on the main thread,
 // and streams are decoded ahead by a feeder thread (with a device) or by pump() (without one).
+//
+// The loop calls pump(Runtime::instance().now()) once per turn, before the posted work runs, so a
+// sound that ended is announced in the same turn. A backend attaches its device with attach() and
+// detaches it (attach(nullptr)) before shutting its audio library down.
 class Mixer {
 public:
     static constexpr int kRate = 44100;
