@@ -1,0 +1,120 @@
+#include "platform/render/BitmapSurfaces.h"
+
+#include "platform/render/ContentSignature.h"
+#include "platform/render/PixelTransform.h"
+
+#include <cstring>
+
+namespace flash::render {
+namespace {
+std::shared_ptr<Surface> wrapPixels(const display::BitmapData& b) {
+    // Opaque bitmaps are wrapped as RGB24, which cairo copies without blending.
+    Surface s = Surface::wrap(const_cast<uint32_t*>(b.data()), b.width(), b.height(), b.stride(), !b.transparent());
+    if (!s) return nullptr;
+    return std::make_shared<Surface>(std::move(s));
+}
+
+std::shared_ptr<Surface> copyPixels(const display::BitmapData& b) {
+    Surface s = Surface::create(b.width(), b.height());
+    if (!s) return nullptr;
+    s.flush();
+    for (int y = 0; y < b.height(); ++y)
+        std::memcpy(s.row(y), b.data() + size_t(y) * size_t(b.width()), size_t(b.width()) * 4);
+    s.markDirty();
+    return std::make_shared<Surface>(std::move(s));
+}
+} // namespace
+
+size_t BitmapSurfaces::CopyKeyHash::operator()(const CopyKey& k) const {
+    uint64_t h = ContentSignature::mix(uint64_t(0xC0), static_cast<uint64_t>(reinterpret_cast<uintptr_t>(k.bitmap)));
+    for (double v : {k.ct.redMultiplier, k.ct.greenMultiplier, k.ct.blueMultiplier, k.ct.alphaMultiplier,
+                     k.ct.redOffset, k.ct.greenOffset, k.ct.blueOffset, k.ct.alphaOffset})
+        h = ContentSignature::mix(h, v);
+    return static_cast<size_t>(h);
+}
+
+BitmapSurfaces::BitmapSurfaces(size_t copyBudgetBytes) : m_copies(copyBudgetBytes) {}
+
+std::shared_ptr<const Surface> BitmapSurfaces::wrap(const std::shared_ptr<const display::BitmapData>& bitmap,
+                                                    uint64_t frame) {
+    if (!bitmap || !bitmap->valid()) return nullptr;
+    if (m_target && bitmap->data() == m_target) return snapshotOfTarget(*bitmap);
+    Wrapper& w = m_wrappers[bitmap.get()];
+    w.lastFrame = frame;
+    if (!w.surface || w.owner.lock() != bitmap || w.pixels != bitmap->data() || w.width != bitmap->width() ||
+        w.height != bitmap->height()) {
+        w.owner = bitmap;
+        w.pixels = bitmap->data();
+        w.width = bitmap->width();
+        w.height = bitmap->height();
+        w.version = bitmap->version();
+        w.surface = wrapPixels(*bitmap);
+    } else if (w.version != bitmap->version()) {
+        w.version = bitmap->version();
+        w.surface->markDirty();
+    }
+    return w.surface;
+}
+
+std::shared_ptr<const Surface> BitmapSurfaces::wrapTransient(const display::BitmapData& bitmap) {
+    if (!bitmap.valid()) return nullptr;
+    if (m_target && bitmap.data() == m_target) return snapshotOfTarget(bitmap);
+    return wrapPixels(bitmap);
+}
+
+std::shared_ptr<const Surface> BitmapSurfaces::transformed(const std::shared_ptr<const display::BitmapData>& bitmap,
+                                                           const geom::ColorTransform& ct, uint64_t frame) {
+    if (!bitmap || !bitmap->valid()) return nullptr;
+    const CopyKey key{bitmap.get(), ct};
+    if (auto c = m_copies.find(key, frame)) {
+        if (c->owner.lock() == bitmap && c->pixels == bitmap->data() && c->version == bitmap->version() &&
+            c->surface->width() == bitmap->width() && c->surface->height() == bitmap->height())
+            return c->surface;
+    }
+    auto source = wrap(bitmap, frame);
+    if (!source) return nullptr;
+    Surface out = Surface::create(bitmap->width(), bitmap->height());
+    if (!out) return nullptr;
+    source->flush();
+    out.flush();
+    PixelTransform::apply(source->pixels(), source->strideWords(), out.pixels(), out.strideWords(), out.width(),
+                          out.height(), ct, !bitmap->transparent());
+    out.markDirty();
+    auto copy = std::make_shared<Copy>();
+    copy->owner = bitmap;
+    copy->pixels = bitmap->data();
+    copy->version = bitmap->version();
+    const size_t bytes = out.byteSize();
+    copy->surface = std::make_shared<Surface>(std::move(out));
+    auto result = copy->surface;
+    m_copies.put(key, std::move(copy), bytes, frame);
+    return result;
+}
+
+std::shared_ptr<const Surface> BitmapSurfaces::snapshotOfTarget(const display::BitmapData& bitmap) {
+    if (!m_targetSnapshot) m_targetSnapshot = copyPixels(bitmap);
+    return m_targetSnapshot;
+}
+
+void BitmapSurfaces::setTarget(const uint32_t* pixels) {
+    m_target = pixels;
+    m_targetSnapshot.reset();
+}
+
+void BitmapSurfaces::clearTarget() { setTarget(nullptr); }
+
+void BitmapSurfaces::purge(uint64_t frame, uint64_t maxAge) {
+    for (auto it = m_wrappers.begin(); it != m_wrappers.end();) {
+        if (it->second.owner.expired() || frame - it->second.lastFrame > maxAge) it = m_wrappers.erase(it);
+        else ++it;
+    }
+    m_copies.purge(frame, maxAge);
+}
+
+void BitmapSurfaces::clear() {
+    m_wrappers.clear();
+    m_copies.clear();
+    m_targetSnapshot.reset();
+}
+
+} // namespace flash::render

@@ -1,0 +1,289 @@
+#include "platform/render/FilterProcessor.h"
+
+#include "platform/flash/filters/Filters.h"
+#include "platform/render/PixelTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace flash::render {
+namespace {
+using filters::BitmapFilter;
+using filters::FilterKind;
+
+double saneBlur(double blur, double scale) {
+    if (!(blur > 0)) return 0;
+    return std::min(blur, FilterProcessor::kMaxBlur) * scale;
+}
+
+int saneQuality(int q) { return std::clamp(q, 0, FilterProcessor::kMaxQuality); }
+
+double saneUnit(double v) { return v > 0 ? std::min(v, 1.0) : 0.0; }
+
+// Pixels a blur of box width w run q times can reach on each side. Beyond about three standard
+// deviations the tail is invisible, which keeps many-pass blurs from needing huge margins.
+int blurPad(double w, int q) {
+    if (q <= 0 || w <= 1) return 0;
+    const double full = q * w / 2;
+    const double sigmaBound = w / 2 + 3 * w * std::sqrt(q / 12.0);
+    return static_cast<int>(std::ceil(std::min(full, sigmaBound)));
+}
+
+// A box of width w: the 2n+1 middle pixels weigh `full`, the two end pixels `edge` (16.16 fixed point).
+struct BoxKernel {
+    int n = 0;
+    uint32_t full = 0, edge = 0;
+    bool identity = true;
+};
+
+BoxKernel makeKernel(double w) {
+    BoxKernel k;
+    if (!(w > 1)) return k;
+    const double half = w / 2;
+    k.n = static_cast<int>(std::floor(half - 0.5));
+    const double frac = half - (k.n + 0.5);
+    k.full = static_cast<uint32_t>(65536.0 / w);
+    k.edge = static_cast<uint32_t>(frac * 65536.0 / w);
+    k.identity = false;
+    return k;
+}
+
+// One box pass along a line of n pixels of C interleaved byte channels; outside counts as 0.
+template <int C>
+void blurLine(const uint8_t* in, uint8_t* out, int n, const BoxKernel& k) {
+    uint32_t sum[C] = {};
+    for (int j = 0; j <= std::min(k.n, n - 1); ++j)
+        for (int c = 0; c < C; ++c) sum[c] += in[j * C + c];
+    for (int i = 0; i < n; ++i) {
+        const int l = i - k.n - 1, r = i + k.n + 1;
+        for (int c = 0; c < C; ++c) {
+            uint32_t e = 0;
+            if (l >= 0) e += in[l * C + c];
+            if (r < n) e += in[r * C + c];
+            out[i * C + c] = static_cast<uint8_t>(std::min<uint32_t>(255, (sum[c] * k.full + e * k.edge + 32768) >> 16));
+        }
+        const int rem = i - k.n;
+        for (int c = 0; c < C; ++c) {
+            if (r < n) sum[c] += in[r * C + c];
+            if (rem >= 0) sum[c] -= in[rem * C + c];
+        }
+    }
+}
+
+// Blurs a plane of w x h elements of C bytes each (rows `stride` elements apart) in place.
+template <int C>
+void blurPlane(uint8_t* data, int w, int h, int stride, double blurX, double blurY, int quality) {
+    const BoxKernel kx = makeKernel(blurX), ky = makeKernel(blurY);
+    if ((kx.identity && ky.identity) || quality <= 0 || w <= 0 || h <= 0) return;
+    std::vector<uint8_t> a(size_t(std::max(w, h)) * C), b(a.size());
+    for (int pass = 0; pass < quality; ++pass) {
+        if (!kx.identity)
+            for (int y = 0; y < h; ++y) {
+                uint8_t* row = data + size_t(y) * size_t(stride) * C;
+                std::memcpy(a.data(), row, size_t(w) * C);
+                blurLine<C>(a.data(), row, w, kx);
+            }
+        if (!ky.identity)
+            for (int x = 0; x < w; ++x) {
+                for (int y = 0; y < h; ++y)
+                    std::memcpy(&a[size_t(y) * C], data + (size_t(y) * size_t(stride) + size_t(x)) * C, C);
+                blurLine<C>(a.data(), b.data(), h, ky);
+                for (int y = 0; y < h; ++y)
+                    std::memcpy(data + (size_t(y) * size_t(stride) + size_t(x)) * C, &b[size_t(y) * C], C);
+            }
+    }
+}
+
+inline uint32_t mul255(uint32_t x, uint32_t y) {
+    const uint32_t t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Straight colour rgb at alpha a (0..255), premultiplied.
+inline uint32_t tinted(uint32_t rgb, uint32_t a) {
+    return (a << 24) | (mul255((rgb >> 16) & 0xFF, a) << 16) | (mul255((rgb >> 8) & 0xFF, a) << 8) |
+           mul255(rgb & 0xFF, a);
+}
+
+inline uint32_t scalePixel(uint32_t p, uint32_t k) {
+    return (mul255(p >> 24, k) << 24) | (mul255((p >> 16) & 0xFF, k) << 16) | (mul255((p >> 8) & 0xFF, k) << 8) |
+           mul255(p & 0xFF, k);
+}
+
+// Channel-wise sum of premultiplied pixels, saturating.
+inline uint32_t addPixels(uint32_t p, uint32_t q) {
+    uint32_t out = 0;
+    for (int s = 0; s < 32; s += 8) out |= std::min<uint32_t>(255, ((p >> s) & 0xFF) + ((q >> s) & 0xFF)) << s;
+    return out;
+}
+
+// The pixel with its alpha set to a and its colour channels kept within it (premultiplied).
+inline uint32_t withAlpha(uint32_t p, uint32_t a) {
+    uint32_t out = a << 24;
+    for (int s = 0; s < 24; s += 8) out |= std::min((p >> s) & 0xFF, a) << s;
+    return out;
+}
+
+struct ShadowParams {
+    uint32_t color;
+    double alpha, blurX, blurY, strength;
+    int quality;
+    bool inner, knockout, hideObject;
+    int dx, dy;
+};
+
+void applyShadow(const Surface& s, const ShadowParams& p) {
+    const int w = s.width(), h = s.height();
+    const uint8_t outside = p.inner ? 255 : 0; // the inverted alpha beyond the edges, for inner effects
+    // Inner effects see beyond the surface as "outside the object", so their blur needs a margin
+    // of that value; for outer effects the blur's own zero edges are right.
+    const int mx = p.inner ? blurPad(p.blurX, p.quality) + std::abs(p.dx) : 0;
+    const int my = p.inner ? blurPad(p.blurY, p.quality) + std::abs(p.dy) : 0;
+    const int pw = w + 2 * mx, ph = h + 2 * my;
+    s.flush();
+    std::vector<uint8_t> plane(size_t(pw) * size_t(ph), outside);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = s.row(y);
+        uint8_t* out = &plane[size_t(y + my) * size_t(pw) + size_t(mx)];
+        for (int x = 0; x < w; ++x) {
+            const uint8_t a = static_cast<uint8_t>(row[x] >> 24);
+            out[x] = p.inner ? 255 - a : a;
+        }
+    }
+    blurPlane<1>(plane.data(), pw, ph, pw, p.blurX, p.blurY, p.quality);
+
+    const double strength = p.strength > 0 ? std::min(p.strength, 255.0) : 0.0;
+    const double alpha = saneUnit(p.alpha);
+    const uint32_t rgb = p.color & 0xFFFFFF;
+    for (int y = 0; y < h; ++y) {
+        uint32_t* row = s.row(y);
+        const int sy = y - p.dy + my;
+        for (int x = 0; x < w; ++x) {
+            const int sx = x - p.dx + mx;
+            const uint8_t blurred =
+                (sx >= 0 && sy >= 0 && sx < pw && sy < ph) ? plane[size_t(sy) * size_t(pw) + size_t(sx)] : outside;
+            const uint32_t g = static_cast<uint32_t>(std::min(255.0, blurred * strength) * alpha + 0.5);
+            const uint32_t src = row[x];
+            const uint32_t sa = src >> 24;
+            if (!p.inner) {
+                const uint32_t glow = tinted(rgb, g);
+                if (p.hideObject) row[x] = p.knockout ? scalePixel(glow, 255 - sa) : glow;
+                else if (p.knockout) row[x] = scalePixel(glow, 255 - sa);
+                else row[x] = addPixels(src, scalePixel(glow, 255 - sa));
+            } else {
+                // The inner glow sits on top of the source, only where the source is.
+                const uint32_t masked = tinted(rgb, mul255(g, sa));
+                if (p.knockout || p.hideObject) row[x] = masked;
+                else row[x] = withAlpha(addPixels(masked, scalePixel(src, 255 - g)), sa);
+            }
+        }
+    }
+    s.markDirty();
+}
+
+void applyColorMatrix(const Surface& s, const std::array<double, 20>& m) {
+    s.flush();
+    using S = PixelTransform::Straight;
+    PixelTransform::map(s.pixels(), s.strideWords(), s.pixels(), s.strideWords(), s.width(), s.height(), false,
+                        [&m](const S& c) {
+                            return S{m[0] * c.r + m[1] * c.g + m[2] * c.b + m[3] * c.a + m[4],
+                                     m[5] * c.r + m[6] * c.g + m[7] * c.b + m[8] * c.a + m[9],
+                                     m[10] * c.r + m[11] * c.g + m[12] * c.b + m[13] * c.a + m[14],
+                                     m[15] * c.r + m[16] * c.g + m[17] * c.b + m[18] * c.a + m[19]};
+                        });
+    s.markDirty();
+}
+
+void shadowOffset(const filters::DropShadowFilter& f, double scale, int& dx, int& dy) {
+    const double dist = std::isfinite(f.distance) ? std::clamp(f.distance * scale, -FilterProcessor::kMaxDistance,
+                                                               FilterProcessor::kMaxDistance)
+                                                  : 0.0;
+    const double rad = std::isfinite(f.angle) ? f.angle * M_PI / 180.0 : 0.0;
+    dx = static_cast<int>(std::lround(std::cos(rad) * dist));
+    dy = static_cast<int>(std::lround(std::sin(rad) * dist));
+}
+} // namespace
+
+FilterExtent FilterProcessor::extent(const BitmapFilter& filter, double scale) {
+    FilterExtent e;
+    switch (filter.kind()) {
+    case FilterKind::Blur: {
+        const auto& f = static_cast<const filters::BlurFilter&>(filter);
+        const int q = saneQuality(f.quality);
+        e.left = e.right = blurPad(saneBlur(f.blurX, scale), q);
+        e.top = e.bottom = blurPad(saneBlur(f.blurY, scale), q);
+        break;
+    }
+    case FilterKind::Glow: {
+        const auto& f = static_cast<const filters::GlowFilter&>(filter);
+        if (f.inner) break;
+        const int q = saneQuality(f.quality);
+        e.left = e.right = blurPad(saneBlur(f.blurX, scale), q);
+        e.top = e.bottom = blurPad(saneBlur(f.blurY, scale), q);
+        break;
+    }
+    case FilterKind::DropShadow: {
+        const auto& f = static_cast<const filters::DropShadowFilter&>(filter);
+        if (f.inner) break;
+        const int q = saneQuality(f.quality);
+        const int px = blurPad(saneBlur(f.blurX, scale), q), py = blurPad(saneBlur(f.blurY, scale), q);
+        int dx, dy;
+        shadowOffset(f, scale, dx, dy);
+        e.left = px + std::max(0, -dx);
+        e.right = px + std::max(0, dx);
+        e.top = py + std::max(0, -dy);
+        e.bottom = py + std::max(0, dy);
+        break;
+    }
+    case FilterKind::ColorMatrix: break;
+    }
+    return e;
+}
+
+FilterExtent FilterProcessor::extent(const filters::FilterList& list, double scale) {
+    FilterExtent total;
+    for (const auto& f : list) {
+        if (!f) continue;
+        const FilterExtent e = extent(*f, scale);
+        total.left += e.left;
+        total.top += e.top;
+        total.right += e.right;
+        total.bottom += e.bottom;
+    }
+    return total;
+}
+
+void FilterProcessor::apply(const Surface& s, const BitmapFilter& filter, double scale) {
+    if (!s || !(scale > 0)) return;
+    switch (filter.kind()) {
+    case FilterKind::Blur: {
+        const auto& f = static_cast<const filters::BlurFilter&>(filter);
+        s.flush();
+        blurPlane<4>(reinterpret_cast<uint8_t*>(s.pixels()), s.width(), s.height(), s.strideWords(),
+                     saneBlur(f.blurX, scale), saneBlur(f.blurY, scale), saneQuality(f.quality));
+        s.markDirty();
+        break;
+    }
+    case FilterKind::Glow: {
+        const auto& f = static_cast<const filters::GlowFilter&>(filter);
+        applyShadow(s, {f.color, f.alpha, saneBlur(f.blurX, scale), saneBlur(f.blurY, scale), f.strength,
+                        saneQuality(f.quality), f.inner, f.knockout, false, 0, 0});
+        break;
+    }
+    case FilterKind::DropShadow: {
+        const auto& f = static_cast<const filters::DropShadowFilter&>(filter);
+        int dx, dy;
+        shadowOffset(f, scale, dx, dy);
+        applyShadow(s, {f.color, f.alpha, saneBlur(f.blurX, scale), saneBlur(f.blurY, scale), f.strength,
+                        saneQuality(f.quality), f.inner, f.knockout, f.hideObject, dx, dy});
+        break;
+    }
+    case FilterKind::ColorMatrix:
+        applyColorMatrix(s, static_cast<const filters::ColorMatrixFilter&>(filter).matrix);
+        break;
+    }
+}
+
+} // namespace flash::render

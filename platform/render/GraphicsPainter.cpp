@@ -1,0 +1,329 @@
+#include "platform/render/GraphicsPainter.h"
+
+#include "platform/flash/display/Tilesheet.h"
+#include "platform/render/PixelTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+namespace flash::render {
+namespace {
+using display::FillPath;
+using display::FillStyle;
+using display::PathCommand;
+
+constexpr double kGradientHalf = 819.2; // the gradient box is -819.2..819.2 before its matrix
+
+cairo_matrix_t toCairo(const geom::Matrix& m) {
+    cairo_matrix_t c;
+    cairo_matrix_init(&c, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    return c;
+}
+
+// The inverse of m when it is finite and invertible.
+bool invertible(const geom::Matrix& m, geom::Matrix& inverse) {
+    if (!m.isFinite() || m.determinant() == 0) return false;
+    bool ok = false;
+    inverse = m.inverted(&ok);
+    return ok && inverse.isFinite();
+}
+
+double clampCoord(double v) { return std::clamp(v, -GraphicsPainter::kCoordLimit, GraphicsPainter::kCoordLimit); }
+
+geom::Point devicePoint(const geom::Matrix& m, double x, double y) {
+    const geom::Point p = m.transformPoint({x, y});
+    return {clampCoord(p.x), clampCoord(p.y)};
+}
+
+// Emits the commands as device-space subpaths (cairo closes each subpath when filling).
+// Returns false when nothing was emitted.
+bool emitPath(cairo_t* cr, const std::vector<PathCommand>& cmds, const geom::Matrix& m) {
+    cairo_new_path(cr);
+    bool open = false, any = false;
+    geom::Point cur{m.tx, m.ty}; // the pen starts at the local origin
+    cur = {clampCoord(cur.x), clampCoord(cur.y)};
+    for (const PathCommand& c : cmds) {
+        if (!std::isfinite(c.x) || !std::isfinite(c.y)) continue;
+        const geom::Point p = devicePoint(m, c.x, c.y);
+        if (c.op == PathCommand::MoveTo) {
+            cairo_move_to(cr, p.x, p.y);
+            open = true;
+            cur = p;
+            continue;
+        }
+        if (!open) {
+            cairo_move_to(cr, cur.x, cur.y);
+            open = true;
+        }
+        if (c.op == PathCommand::CurveTo && std::isfinite(c.cx) && std::isfinite(c.cy)) {
+            // A quadratic is the cubic whose control points lie 2/3 of the way to its control point.
+            const geom::Point q = devicePoint(m, c.cx, c.cy);
+            cairo_curve_to(cr, cur.x + 2.0 / 3 * (q.x - cur.x), cur.y + 2.0 / 3 * (q.y - cur.y),
+                           p.x + 2.0 / 3 * (q.x - p.x), p.y + 2.0 / 3 * (q.y - p.y), p.x, p.y);
+        } else {
+            cairo_line_to(cr, p.x, p.y);
+        }
+        any = true;
+        cur = p;
+    }
+    if (!any) cairo_new_path(cr);
+    return any;
+}
+
+struct Rgba {
+    double r, g, b, a;
+};
+
+// A straight colour through a colour transform, clamped, as cairo wants it (0..1).
+Rgba transformColor(uint32_t rgb, double alpha, const geom::ColorTransform& ct) {
+    auto ch = [](double v, double mul, double off) {
+        const double r = v * mul + off;
+        if (!(r > 0)) return 0.0;
+        return r >= 255 ? 1.0 : r / 255;
+    };
+    const double a = std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) * 255 : 0.0;
+    return {ch((rgb >> 16) & 0xFF, ct.redMultiplier, ct.redOffset), ch((rgb >> 8) & 0xFF, ct.greenMultiplier, ct.greenOffset),
+            ch(rgb & 0xFF, ct.blueMultiplier, ct.blueOffset), ch(a, ct.alphaMultiplier, ct.alphaOffset)};
+}
+
+cairo_extend_t extendOf(display::SpreadMethod s) {
+    switch (s) {
+    case display::SpreadMethod::REFLECT: return CAIRO_EXTEND_REFLECT;
+    case display::SpreadMethod::REPEAT: return CAIRO_EXTEND_REPEAT;
+    default: return CAIRO_EXTEND_PAD;
+    }
+}
+
+// Fills the current path with the source already set, under an extra alpha.
+void fillWithAlpha(cairo_t* cr, double alpha) {
+    if (alpha >= 1) {
+        cairo_fill(cr);
+    } else {
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+}
+
+bool isIntegerTranslation(const geom::Matrix& m) {
+    return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
+}
+} // namespace
+
+bool GraphicsPainter::paintImage(cairo_t* cr, cairo_surface_t* image, int width, int height,
+                                 const geom::Matrix& imageToDevice, double alpha, bool smooth) {
+    if (!image || width <= 0 || height <= 0 || !(alpha > 0)) return false;
+    geom::Matrix inverse;
+    if (!invertible(imageToDevice, inverse)) return false;
+    cairo_save(cr);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(image);
+    const cairo_matrix_t cm = toCairo(inverse);
+    cairo_pattern_set_matrix(p, &cm);
+    cairo_pattern_set_filter(p, smooth && !isIntegerTranslation(imageToDevice) ? CAIRO_FILTER_BILINEAR
+                                                                              : CAIRO_FILTER_NEAREST);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    cairo_new_path(cr);
+    const geom::Matrix& m = imageToDevice;
+    if (m.b == 0 && m.c == 0) {
+        const geom::Point a = devicePoint(m, 0, 0), b = devicePoint(m, width, height);
+        cairo_rectangle(cr, std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    } else {
+        const geom::Point c0 = devicePoint(m, 0, 0), c1 = devicePoint(m, width, 0), c2 = devicePoint(m, width, height),
+                          c3 = devicePoint(m, 0, height);
+        cairo_move_to(cr, c0.x, c0.y);
+        cairo_line_to(cr, c1.x, c1.y);
+        cairo_line_to(cr, c2.x, c2.y);
+        cairo_line_to(cr, c3.x, c3.y);
+        cairo_close_path(cr);
+    }
+    fillWithAlpha(cr, alpha);
+    cairo_restore(cr);
+    return true;
+}
+
+bool GraphicsPainter::isSingleRectangle(const display::GraphicsData& g) {
+    if (g.items.size() != 1) return false;
+    const auto* f = std::get_if<FillPath>(&g.items[0]);
+    if (!f) return false;
+    // Moves that draw nothing (the pen position a fill starts at, a final move) do not count.
+    size_t first = 0, end = f->commands.size();
+    const auto& all = f->commands;
+    while (first + 1 < end && all[first + 1].op == PathCommand::MoveTo) ++first;
+    while (end > first && all[end - 1].op == PathCommand::MoveTo) --end;
+    // A move plus four (closing) or three line segments along the axes.
+    const size_t n = end - first;
+    if (n != 4 && n != 5) return false;
+    const PathCommand* c = &all[first];
+    if (c[0].op != PathCommand::MoveTo) return false;
+    for (size_t i = 1; i < n; ++i) {
+        if (c[i].op != PathCommand::LineTo) return false;
+        const bool horizontal = c[i].y == c[i - 1].y, vertical = c[i].x == c[i - 1].x;
+        if (horizontal == vertical) return false; // diagonal or zero-length
+        if (i > 1 && (c[i - 1].y == c[i - 2].y) == horizontal) return false; // sides must alternate
+    }
+    if (n == 5 && (c[4].x != c[0].x || c[4].y != c[0].y)) return false;
+    return true;
+}
+
+bool GraphicsPainter::hasTiles(const display::GraphicsData& g) {
+    return std::any_of(g.items.begin(), g.items.end(),
+                       [](const auto& i) { return std::holds_alternative<display::TileBatch>(i); });
+}
+
+void GraphicsPainter::paint(cairo_t* cr, const display::GraphicsData& g, const geom::Matrix& m,
+                            const geom::ColorTransform& ct) {
+    if (!m.isFinite()) return;
+    for (const auto& item : g.items) {
+        if (const auto* f = std::get_if<FillPath>(&item)) fill(cr, *f, m, ct);
+        else tiles(cr, std::get<display::TileBatch>(item), m, ct);
+    }
+}
+
+void GraphicsPainter::fill(cairo_t* cr, const FillPath& f, const geom::Matrix& m, const geom::ColorTransform& ct) {
+    if (!emitPath(cr, f.commands, m)) return;
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    switch (f.style.type) {
+    case FillStyle::Type::Solid: {
+        const Rgba c = transformColor(f.style.rgb, f.style.alpha, ct);
+        if (c.a <= 0) {
+            cairo_new_path(cr);
+            return;
+        }
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+        cairo_fill(cr);
+        break;
+    }
+    case FillStyle::Type::Bitmap: fillWithBitmap(cr, f.style, m, ct); break;
+    case FillStyle::Type::Gradient: fillWithGradient(cr, f.style, m, ct); break;
+    }
+    cairo_new_path(cr);
+}
+
+void GraphicsPainter::fillWithBitmap(cairo_t* cr, const FillStyle& s, const geom::Matrix& m,
+                                     const geom::ColorTransform& ct) {
+    geom::Matrix inverse;
+    if (!s.bitmap || !s.bitmap->valid() || !invertible(s.matrix * m, inverse)) return;
+    const bool alphaOnly = ct.isAlphaOnly();
+    const double alpha = alphaOnly ? PixelTransform::clampedAlpha(ct) : 1.0;
+    if (!(alpha > 0)) return;
+    auto surface = alphaOnly ? m_bitmaps.wrap(s.bitmap, m_frame) : m_bitmaps.transformed(s.bitmap, ct, m_frame);
+    if (!surface) return;
+    cairo_save(cr);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(surface->get());
+    const cairo_matrix_t cm = toCairo(inverse);
+    cairo_pattern_set_matrix(p, &cm);
+    // Without repeat the edge pixels extend outward.
+    cairo_pattern_set_extend(p, s.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(p, (s.smooth || m_forceSmooth) && !isIntegerTranslation(s.matrix * m)
+                                    ? CAIRO_FILTER_BILINEAR
+                                    : CAIRO_FILTER_NEAREST);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    fillWithAlpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+void GraphicsPainter::fillWithGradient(cairo_t* cr, const FillStyle& s, const geom::Matrix& m,
+                                       const geom::ColorTransform& ct) {
+    if (s.stops.empty()) return;
+    std::vector<display::GradientStop> stops = s.stops;
+    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.ratio < b.ratio; });
+    geom::Matrix inverse;
+    if (stops.size() == 1 || !invertible(s.matrix * m, inverse)) {
+        // A gradient squeezed to nothing shows its end colour.
+        const Rgba c = transformColor(stops.back().rgb, stops.back().alpha, ct);
+        if (c.a <= 0) return;
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+        cairo_fill(cr);
+        return;
+    }
+    cairo_pattern_t* p;
+    if (s.gradientType == display::GradientType::RADIAL) {
+        const double focal = std::isfinite(s.focalPointRatio) ? std::clamp(s.focalPointRatio, -0.99, 0.99) : 0.0;
+        p = cairo_pattern_create_radial(focal * kGradientHalf, 0, 0, 0, 0, kGradientHalf);
+    } else {
+        p = cairo_pattern_create_linear(-kGradientHalf, 0, kGradientHalf, 0);
+    }
+    for (const auto& st : stops) {
+        const Rgba c = transformColor(st.rgb, st.alpha, ct);
+        const double offset = std::isfinite(st.ratio) ? std::clamp(st.ratio / 255.0, 0.0, 1.0) : 0.0;
+        cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, c.a);
+    }
+    const cairo_matrix_t cm = toCairo(inverse);
+    cairo_pattern_set_matrix(p, &cm);
+    cairo_pattern_set_extend(p, extendOf(s.spread));
+    cairo_save(cr);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void GraphicsPainter::tiles(cairo_t* cr, const display::TileBatch& t, const geom::Matrix& m,
+                            const geom::ColorTransform& ct) {
+    using display::Tilesheet;
+    if (!t.sheet) return;
+    const std::shared_ptr<const display::BitmapData> image = t.sheet->image();
+    if (!image || !image->valid()) return;
+    auto sheet = m_bitmaps.wrap(image, m_frame);
+    if (!sheet) return;
+    const int stride = Tilesheet::stride(t.flags);
+    const size_t count = t.data.size() / size_t(stride);
+    const bool smooth = t.smooth || m_forceSmooth;
+    const IntRect imageRect{0, 0, image->width(), image->height()};
+
+    cairo_save(cr);
+    if (t.flags & Tilesheet::TILE_BLEND_ADD) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    for (size_t i = 0; i < count; ++i) {
+        const double* d = &t.data[i * size_t(stride)];
+        if (!std::isfinite(d[2]) || d[2] < 0 || d[2] >= t.sheet->tileCount()) continue;
+        const int id = static_cast<int>(d[2]);
+        int k = 3;
+        double scale = 1, rotation = 0, alpha = 1;
+        geom::ColorTransform tint;
+        if (t.flags & Tilesheet::TILE_SCALE) scale = d[k++];
+        if (t.flags & Tilesheet::TILE_ROTATION) rotation = d[k++];
+        if (t.flags & Tilesheet::TILE_RGB) {
+            tint.redMultiplier = d[k];
+            tint.greenMultiplier = d[k + 1];
+            tint.blueMultiplier = d[k + 2];
+            k += 3;
+        }
+        if (t.flags & Tilesheet::TILE_ALPHA) alpha = d[k++];
+
+        const IntRect rect = IntRect::covering(t.sheet->tileRect(id)).intersect(imageRect);
+        if (rect.empty()) continue;
+        // Scaled and turned about the tile's centre, which lands on (x, y).
+        const geom::Point& centre = t.sheet->tileCentre(id);
+        geom::Matrix placed;
+        placed.createBox(scale, scale, rotation, d[0], d[1]);
+        const geom::Matrix toDevice = geom::Matrix(1, 0, 0, 1, -centre.x, -centre.y) * placed * m;
+        if (!toDevice.isFinite()) continue;
+
+        geom::ColorTransform total = ct;
+        total.concat(tint); // the tile's own colour first, then the shape's
+        total.alphaMultiplier *= std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 0.0;
+        if (PixelTransform::invisible(total)) continue;
+
+        if (total.isAlphaOnly()) {
+            // A sub-surface keeps bilinear sampling from bleeding in the neighbouring tiles.
+            cairo_surface_t* sub = cairo_surface_create_for_rectangle(sheet->get(), rect.x0, rect.y0, rect.width(),
+                                                                      rect.height());
+            paintImage(cr, sub, rect.width(), rect.height(), toDevice, PixelTransform::clampedAlpha(total), smooth);
+            cairo_surface_destroy(sub);
+        } else {
+            Surface tinted = Surface::create(rect.width(), rect.height());
+            if (!tinted) continue;
+            sheet->flush();
+            tinted.flush();
+            PixelTransform::apply(sheet->row(rect.y0) + rect.x0, sheet->strideWords(), tinted.pixels(),
+                                  tinted.strideWords(), rect.width(), rect.height(), total, !image->transparent());
+            tinted.markDirty();
+            paintImage(cr, tinted.get(), rect.width(), rect.height(), toDevice, 1.0, smooth);
+        }
+    }
+    cairo_restore(cr);
+}
+
+} // namespace flash::render

@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/flash/display/Graphics.h"
+#include "platform/flash/geom/ColorTransform.h"
+#include "platform/render/BitmapSurfaces.h"
+#include "platform/render/IntRect.h"
+#include "platform/render/Surface.h"
+
+namespace flash::render {
+
+// Paints recorded drawings (fills and tile batches) with cairo. Everything is emitted in device
+// space: the caller's context maps device coordinates to its surface, and `m` maps the drawing's
+// local space to device space. Colour transforms are folded into fill colours and stops where
+// possible, so a shape never needs a copy of its pixels to be tinted.
+class GraphicsPainter {
+public:
+    explicit GraphicsPainter(BitmapSurfaces& bitmaps) : m_bitmaps(bitmaps) {}
+
+    void setFrame(uint64_t frame) { m_frame = frame; }
+    // Bitmap fills and tiles sample bilinearly even when they ask for nearest pixels.
+    void setForceSmooth(bool on) { m_forceSmooth = on; }
+
+    void paint(cairo_t* cr, const display::GraphicsData& g, const geom::Matrix& m, const geom::ColorTransform& ct);
+
+    // One fill that is an axis-aligned rectangle (drawn directly: cheaper than any cached raster).
+    static bool isSingleRectangle(const display::GraphicsData& g);
+    static bool hasTiles(const display::GraphicsData& g);
+
+    // Draws an image whose pixel space maps to device space through imageToDevice, over its own
+    // rectangle only. Returns false when the matrix cannot be used.
+    static bool paintImage(cairo_t* cr, cairo_surface_t* image, int width, int height,
+                           const geom::Matrix& imageToDevice, double alpha, bool smooth);
+
+    // Device coordinates are kept well inside cairo's fixed-point range.
+    static constexpr double kCoordLimit = 4194304.0;
+
+private:
+    void fill(cairo_t* cr, const display::FillPath& f, const geom::Matrix& m, const geom::ColorTransform& ct);
+    void tiles(cairo_t* cr, const display::TileBatch& t, const geom::Matrix& m, const geom::ColorTransform& ct);
+    // Fills the current path with a surface pattern (bitmap fills).
+    void fillWithBitmap(cairo_t* cr, const display::FillStyle& s, const geom::Matrix& m, const geom::ColorTransform& ct);
+    void fillWithGradient(cairo_t* cr, const display::FillStyle& s, const geom::Matrix& m, const geom::ColorTransform& ct);
+
+    BitmapSurfaces& m_bitmaps;
+    uint64_t m_frame = 0;
+    bool m_forceSmooth = false;
+};
+
+} // namespace flash::render

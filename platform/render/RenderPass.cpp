@@ -1,0 +1,388 @@
+#include "platform/render/RenderPass.h"
+
+#include "platform/flash/display/BitmapData.h"
+#include "platform/flash/utils/Trace.h"
+#include "platform/render/BlendCompositor.h"
+#include "platform/render/ContentSignature.h"
+#include "platform/render/FilterProcessor.h"
+#include "platform/render/NodeContent.h"
+#include "platform/render/PixelTransform.h"
+
+#include <cmath>
+
+namespace flash::render {
+namespace {
+using display::BlendMode;
+using display::DisplayKind;
+
+geom::Matrix translation(double x, double y) { return geom::Matrix(1, 0, 0, 1, x, y); }
+
+bool sameLinear(const geom::Matrix& a, const geom::Matrix& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d;
+}
+
+// A raster made at `made` still looks right at `now` when they differ by a small scale or turn.
+bool closeLinear(const geom::Matrix& made, const geom::Matrix& now) {
+    geom::Matrix linear(made.a, made.b, made.c, made.d, 0, 0);
+    bool ok = false;
+    const geom::Matrix inv = linear.inverted(&ok);
+    if (!ok) return false;
+    const geom::Matrix r = geom::Matrix(now.a, now.b, now.c, now.d, 0, 0) * inv;
+    constexpr double tol = 1.0 / 16;
+    return std::abs(r.a - 1) < tol && std::abs(r.d - 1) < tol && std::abs(r.b) < tol && std::abs(r.c) < tol;
+}
+
+int roundCoord(double v) { return IntRect::clampCoord(std::round(v)); }
+
+bool hasAnyFilter(const filters::FilterList& list) {
+    for (const auto& f : list)
+        if (f) return true;
+    return false;
+}
+
+// Flash snaps an unscaled, unrotated bitmap to whole pixels (AUTO), or any bitmap's position (ALWAYS).
+geom::Matrix snapped(const geom::Matrix& m, display::PixelSnapping snapping) {
+    if (snapping == display::PixelSnapping::NEVER) return m;
+    geom::Matrix r = m;
+    if (snapping == display::PixelSnapping::AUTO) {
+        constexpr double eps = 1e-3;
+        if (m.b != 0 || m.c != 0 || std::abs(m.a - 1) > eps || std::abs(m.d - 1) > eps) return m;
+        r.a = r.d = 1;
+    }
+    r.tx = std::round(r.tx);
+    r.ty = std::round(r.ty);
+    return r;
+}
+
+// A layer's own cairo context, mapping device coordinates onto the layer surface.
+struct LayerContext {
+    Surface surface;
+    Context cr;
+    LayerContext(Surface s, int originX, int originY) : surface(std::move(s)), cr(surface) {
+        cairo_translate(cr, -originX, -originY);
+    }
+};
+} // namespace
+
+template <class Draw>
+void RenderPass::drawLayer(const geom::Rectangle& bounds, const geom::ColorTransform& ct, BlendMode blend,
+                           Layer& layer, Draw&& draw) {
+    const IntRect region = IntRect::covering(bounds).inflate(1, 1, 1, 1).intersect(layer.clip);
+    if (region.empty()) return;
+    LayerContext lc(Surface::create(region.width(), region.height()), region.x0, region.y0);
+    if (!lc.surface) return;
+    Layer sub{&lc.surface, lc.cr, region.x0, region.y0, region, true};
+    draw(sub);
+    double alpha = 1;
+    if (ct.isAlphaOnly()) {
+        alpha = PixelTransform::clampedAlpha(ct);
+    } else {
+        lc.surface.flush();
+        PixelTransform::apply(lc.surface.pixels(), lc.surface.strideWords(), lc.surface.pixels(),
+                              lc.surface.strideWords(), lc.surface.width(), lc.surface.height(), ct);
+        lc.surface.markDirty();
+    }
+    ++m_res.stats.layerRenders;
+    composite(layer, lc.surface, region.x0, region.y0, alpha, blend);
+}
+
+void RenderPass::run(const display::DisplayObject& root, const Surface& target, const geom::Matrix& base,
+                     const geom::ColorTransform& ct, BlendMode blend, const IntRect& clip, bool applyRootTransform,
+                     bool targetIsLayer) {
+    const IntRect area = clip.intersect({0, 0, target.width(), target.height()});
+    if (area.empty()) return;
+    Context cr(target);
+    cairo_rectangle(cr, area.x0, area.y0, area.width(), area.height());
+    cairo_clip(cr);
+    Layer layer{&target, cr, 0, 0, area, targetIsLayer};
+    if (applyRootTransform) {
+        drawObject(root, base, ct, layer);
+    } else {
+        // The root as if untransformed; the caller's blend mode and colour transform stand in for its own.
+        static const filters::FilterList none;
+        if (!PixelTransform::invisible(ct)) drawResolved(root, base, ct, blend, none, layer);
+    }
+    if (!cr.ok()) utils::trace(std::string("renderer: drawing failed: ") + cairo_status_to_string(cairo_status(cr)));
+}
+
+void RenderPass::runImage(const Surface& image, const Surface& target, const geom::Matrix& m,
+                          const geom::ColorTransform& ct, BlendMode blend, const IntRect& clip, bool targetIsLayer) {
+    const IntRect area = clip.intersect({0, 0, target.width(), target.height()});
+    if (area.empty() || !image || !m.isFinite() || m.determinant() == 0 || PixelTransform::invisible(ct)) return;
+    if (BlendCompositor::needsLayerBackdrop(blend) && !targetIsLayer) return;
+    Context cr(target);
+    cairo_rectangle(cr, area.x0, area.y0, area.width(), area.height());
+    cairo_clip(cr);
+    Layer layer{&target, cr, 0, 0, area, targetIsLayer};
+    const geom::Rectangle bounds = m.transformRect({0, 0, double(image.width()), double(image.height())});
+    auto paint = [&](Layer& into, const geom::ColorTransform& withCt, cairo_operator_t op) {
+        const Surface* src = &image;
+        Surface tinted;
+        if (!withCt.isAlphaOnly()) {
+            tinted = Surface::create(image.width(), image.height());
+            if (!tinted) return;
+            image.flush();
+            tinted.flush();
+            PixelTransform::apply(image.pixels(), image.strideWords(), tinted.pixels(), tinted.strideWords(),
+                                  image.width(), image.height(), withCt,
+                                  cairo_image_surface_get_format(image.get()) == CAIRO_FORMAT_RGB24);
+            tinted.markDirty();
+            src = &tinted;
+        }
+        const double alpha = withCt.isAlphaOnly() ? PixelTransform::clampedAlpha(withCt) : 1.0;
+        if (op != CAIRO_OPERATOR_OVER) {
+            cairo_save(into.cr);
+            cairo_set_operator(into.cr, op);
+        }
+        GraphicsPainter::paintImage(into.cr, src->get(), src->width(), src->height(), m, alpha, m_smoothing);
+        if (op != CAIRO_OPERATOR_OVER) cairo_restore(into.cr);
+    };
+    if (BlendCompositor::needsPixelCode(blend))
+        drawLayer(bounds, ct, blend, layer, [&](Layer& sub) { paint(sub, geom::ColorTransform(), CAIRO_OPERATOR_OVER); });
+    else
+        paint(layer, ct, BlendCompositor::cairoOperator(blend));
+}
+
+void RenderPass::drawObject(const display::DisplayObject& o, const geom::Matrix& parent,
+                            const geom::ColorTransform& parentCt, Layer& layer) {
+    if (!o.visible()) return;
+    geom::ColorTransform ct = parentCt;
+    ct.concat(o.colorTransform());
+    if (PixelTransform::invisible(ct)) return; // nothing below can show
+    drawResolved(o, o.matrix() * parent, ct, o.blendMode(), o.filtersView(), layer);
+}
+
+void RenderPass::drawResolved(const display::DisplayObject& o, const geom::Matrix& m, const geom::ColorTransform& ct,
+                              BlendMode blend, const filters::FilterList& filters, Layer& layer) {
+    // A collapsed or broken matrix has no area to draw into.
+    if (!m.isFinite() || m.determinant() == 0) return;
+    if (hasAnyFilter(filters)) {
+        if (BlendCompositor::needsLayerBackdrop(blend) && !layer.isGroup) return;
+        drawFiltered(o, m, ct, blend, filters, layer);
+        return;
+    }
+    const bool image = o.kind() == DisplayKind::Bitmap;
+    if (blend == BlendMode::NORMAL || (blend == BlendMode::LAYER && image)) {
+        drawContent(o, m, ct, layer, CAIRO_OPERATOR_OVER);
+    } else if (image && !BlendCompositor::needsPixelCode(blend)) {
+        // One image needs no layer: cairo blends it directly.
+        drawContent(o, m, ct, layer, BlendCompositor::cairoOperator(blend));
+    } else {
+        // ALPHA and ERASE only cut into an enclosing layer; at the top they draw nothing.
+        if (BlendCompositor::needsLayerBackdrop(blend) && !layer.isGroup) return;
+        drawLayer(o.boundsIn(m), ct, blend, layer,
+                  [&](Layer& sub) { drawContent(o, m, geom::ColorTransform(), sub, CAIRO_OPERATOR_OVER); });
+    }
+}
+
+void RenderPass::drawContent(const display::DisplayObject& o, const geom::Matrix& m, const geom::ColorTransform& ct,
+                             Layer& layer, cairo_operator_t op) {
+    if (o.kind() == DisplayKind::Bitmap) {
+        drawBitmap(static_cast<const display::Bitmap&>(o), m, ct, layer, op);
+        return;
+    }
+    if (const display::Graphics* g = NodeContent::graphicsOf(o)) drawGraphics(o, *g->data(), m, ct, layer);
+    if (o.kind() != DisplayKind::Shape) drawRasterized(o, m, ct, layer);
+    if (const display::DisplayObjectContainer* c = NodeContent::containerOf(o))
+        for (const auto& child : c->children())
+            if (child) drawObject(*child, m, ct, layer);
+}
+
+void RenderPass::drawImage(Layer& layer, const std::shared_ptr<const display::BitmapData>& bitmap,
+                           const geom::Matrix& imageToDevice, const geom::ColorTransform& ct, bool smooth,
+                           cairo_operator_t op) {
+    if (!bitmap || !bitmap->valid()) return;
+    const IntRect where = IntRect::covering(imageToDevice.transformRect(bitmap->rect()));
+    if (where.intersect(layer.clip).empty()) return;
+    const bool alphaOnly = ct.isAlphaOnly();
+    const double alpha = alphaOnly ? PixelTransform::clampedAlpha(ct) : 1.0;
+    if (!(alpha > 0)) return;
+    auto surface = alphaOnly ? m_res.bitmaps.wrap(bitmap, m_res.frame) : m_res.bitmaps.transformed(bitmap, ct, m_res.frame);
+    if (!surface) return;
+    if (op != CAIRO_OPERATOR_OVER) {
+        cairo_save(layer.cr);
+        cairo_set_operator(layer.cr, op);
+    }
+    GraphicsPainter::paintImage(layer.cr, surface->get(), surface->width(), surface->height(), imageToDevice, alpha,
+                                smooth || m_smoothing);
+    if (op != CAIRO_OPERATOR_OVER) cairo_restore(layer.cr);
+}
+
+void RenderPass::drawBitmap(const display::Bitmap& b, const geom::Matrix& m, const geom::ColorTransform& ct,
+                            Layer& layer, cairo_operator_t op) {
+    drawImage(layer, b.bitmapData(), snapped(m, b.pixelSnapping()), ct, b.smoothing(), op);
+}
+
+void RenderPass::drawRasterized(const display::DisplayObject& o, const geom::Matrix& m,
+                                const geom::ColorTransform& ct, Layer& layer) {
+    geom::Matrix placement;
+    const auto bitmap = o.rasterizedContent(std::hypot(m.a, m.b), std::hypot(m.c, m.d), placement);
+    if (!bitmap) return;
+    // Content made at device scale lands 1:1; anything else is resampled smoothly.
+    drawImage(layer, bitmap, placement * m, ct, true, CAIRO_OPERATOR_OVER);
+}
+
+void RenderPass::drawGraphics(const display::DisplayObject& o, const display::GraphicsData& g, const geom::Matrix& m,
+                              const geom::ColorTransform& ct, Layer& layer) {
+    if (g.empty()) return;
+    // Tiles change nearly every frame and a rectangle is cheaper to fill than to cache.
+    if (!GraphicsPainter::hasTiles(g) && !GraphicsPainter::isSingleRectangle(g)) {
+        drawCachedShape(o, g, m, ct, layer);
+        return;
+    }
+    if (IntRect::covering(g.boundsIn(m)).intersect(layer.clip).empty()) return;
+    m_res.painter.paint(layer.cr, g, m, ct);
+    ++m_res.stats.directShapeDraws;
+}
+
+void RenderPass::drawCachedShape(const display::DisplayObject& o, const display::GraphicsData& g,
+                                 const geom::Matrix& m, const geom::ColorTransform& ct, Layer& layer) {
+    const RasterKey key{o.serial(), RasterPurpose::Shape};
+    const uint64_t content = ContentSignature::mix(ContentSignature::ofGraphics(g), uint64_t(m_smoothing));
+    auto entry = m_res.rasters.find(key, m_res.frame);
+    if (!entry) {
+        entry = std::make_shared<CachedRaster>();
+        m_res.rasters.put(key, entry, 0, m_res.frame);
+    }
+    const bool stable = entry->used && entry->lastContent == content && sameLinear(m, entry->lastDevice);
+    const bool current = entry->has() && entry->content == content;
+    entry->used = true;
+    entry->lastContent = content;
+    entry->lastDevice = m;
+
+    enum { Place, Resample, Rasterize, Direct } how = Direct;
+    if (current && sameLinear(m, entry->device)) how = Place;
+    else if (current && !stable && closeLinear(entry->device, m)) how = Resample;
+    else if (stable) how = Rasterize;
+
+    bool fresh = false;
+    if (how == Rasterize) {
+        const IntRect area = IntRect::covering(g.boundsIn(m)).inflate(1, 1, 1, 1);
+        Surface s = area.area() <= kMaxCachedArea ? Surface::create(area.width(), area.height()) : Surface();
+        if (!s) {
+            how = Direct; // too big to keep: drawn from its paths every frame
+        } else {
+            {
+                Context cr(s);
+                cairo_translate(cr, -area.x0, -area.y0);
+                m_res.painter.paint(cr, g, m, geom::ColorTransform());
+            }
+            entry->surface = std::move(s);
+            entry->tinted.reset();
+            entry->content = content;
+            entry->device = m;
+            entry->originX = area.x0;
+            entry->originY = area.y0;
+            m_res.rasters.resize(key, entry->bytes());
+            ++m_res.stats.shapeRasterizations;
+            fresh = true;
+            how = Place;
+        }
+    }
+    if (how == Direct) {
+        if (IntRect::covering(g.boundsIn(m)).intersect(layer.clip).empty()) return;
+        m_res.painter.paint(layer.cr, g, m, ct);
+        ++m_res.stats.directShapeDraws;
+        return;
+    }
+
+    geom::Matrix toDevice;
+    if (how == Place) {
+        // Only the position changed: the raster moves by whole pixels.
+        toDevice = translation(double(entry->originX) + std::round(m.tx - entry->device.tx),
+                               double(entry->originY) + std::round(m.ty - entry->device.ty));
+        if (!fresh) ++m_res.stats.shapeCacheHits;
+    } else {
+        bool ok = false;
+        const geom::Matrix inv = entry->device.inverted(&ok);
+        if (!ok) return;
+        toDevice = translation(entry->originX, entry->originY) * inv * m;
+        ++m_res.stats.shapeResampledHits;
+    }
+    const Surface& base = entry->surface;
+    if (IntRect::covering(toDevice.transformRect({0, 0, double(base.width()), double(base.height())}))
+            .intersect(layer.clip)
+            .empty())
+        return;
+    const size_t before = entry->bytes();
+    const Surface& pixels = entry->colored(ct);
+    if (entry->bytes() != before) m_res.rasters.resize(key, entry->bytes());
+    const double alpha = ct.isAlphaOnly() ? PixelTransform::clampedAlpha(ct) : 1.0;
+    GraphicsPainter::paintImage(layer.cr, pixels.get(), pixels.width(), pixels.height(), toDevice, alpha,
+                                how == Resample);
+}
+
+void RenderPass::drawFiltered(const display::DisplayObject& o, const geom::Matrix& m, const geom::ColorTransform& ct,
+                              BlendMode blend, const filters::FilterList& filters, Layer& layer) {
+    const FilterExtent ext = FilterProcessor::extent(filters, m_filterScale);
+    // Filtered objects sit on whole pixels (as cached bitmaps do), so a move reuses the output.
+    geom::Matrix ms = m;
+    ms.tx = roundCoord(m.tx);
+    ms.ty = roundCoord(m.ty);
+
+    const RasterKey key{o.serial(), RasterPurpose::Group};
+    uint64_t content = ContentSignature::ofLinear(ContentSignature::ofSubtree(o), ms);
+    content = ContentSignature::mix(ContentSignature::mix(content, m_filterScale), uint64_t(m_smoothing));
+    auto entry = m_res.rasters.find(key, m_res.frame);
+    const bool reusable = entry && entry->has() && entry->content == content &&
+                          (!entry->positionDependent || (ms.tx == entry->device.tx && ms.ty == entry->device.ty));
+    if (reusable) {
+        ++m_res.stats.filterCacheHits;
+    } else {
+        const IntRect full = IntRect::covering(o.boundsIn(ms)).inflate(ext.left, ext.top, ext.right, ext.bottom);
+        IntRect region = full;
+        bool positionDependent = false;
+        if (full.area() > kMaxCachedArea) {
+            // Only what can reach the visible area (through the filters' spread) is rendered.
+            const int h = ext.left + ext.right, v = ext.top + ext.bottom;
+            region = full.intersect(layer.clip.inflate(h, v, h, v));
+            positionDependent = true;
+        }
+        if (region.empty()) return;
+        if (region.area() > kMaxLayerArea) {
+            utils::trace("renderer: filtered object too large to render (" + std::to_string(region.width()) + " x " +
+                         std::to_string(region.height()) + ")");
+            return;
+        }
+        LayerContext lc(Surface::create(region.width(), region.height()), region.x0, region.y0);
+        if (!lc.surface) return;
+        Layer sub{&lc.surface, lc.cr, region.x0, region.y0, region, true};
+        drawContent(o, ms, geom::ColorTransform(), sub, CAIRO_OPERATOR_OVER);
+        for (const auto& f : filters)
+            if (f) FilterProcessor::apply(lc.surface, *f, m_filterScale);
+        if (!entry) entry = std::make_shared<CachedRaster>();
+        entry->content = content;
+        entry->device = ms;
+        entry->originX = region.x0;
+        entry->originY = region.y0;
+        entry->positionDependent = positionDependent;
+        entry->surface = std::move(lc.surface);
+        entry->tinted.reset();
+        m_res.rasters.put(key, entry, entry->bytes(), m_res.frame);
+        ++m_res.stats.filterRenders;
+    }
+    const int x = IntRect::sat(int64_t(entry->originX) + int64_t(ms.tx - entry->device.tx));
+    const int y = IntRect::sat(int64_t(entry->originY) + int64_t(ms.ty - entry->device.ty));
+    const size_t before = entry->bytes();
+    const Surface& pixels = entry->colored(ct);
+    if (entry->bytes() != before) m_res.rasters.resize(key, entry->bytes());
+    composite(layer, pixels, x, y, ct.isAlphaOnly() ? PixelTransform::clampedAlpha(ct) : 1.0, blend);
+}
+
+void RenderPass::composite(Layer& layer, const Surface& image, int x, int y, double alpha, BlendMode blend) {
+    if (!(alpha > 0) || !image) return;
+    if (BlendCompositor::needsPixelCode(blend)) {
+        const IntRect clip = layer.clip.offset(-layer.originX, -layer.originY);
+        BlendCompositor::composite(*layer.surface, image, x - layer.originX, y - layer.originY, clip, alpha, blend);
+        return;
+    }
+    const cairo_operator_t op = BlendCompositor::cairoOperator(blend);
+    if (op != CAIRO_OPERATOR_OVER) {
+        cairo_save(layer.cr);
+        cairo_set_operator(layer.cr, op);
+    }
+    GraphicsPainter::paintImage(layer.cr, image.get(), image.width(), image.height(), translation(x, y), alpha, false);
+    if (op != CAIRO_OPERATOR_OVER) cairo_restore(layer.cr);
+}
+
+} // namespace flash::render

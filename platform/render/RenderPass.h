@@ -1,0 +1,87 @@
+#pragma once
+#include "platform/flash/display/Bitmap.h"
+#include "platform/flash/display/DisplayObject.h"
+#include "platform/flash/display/Graphics.h"
+#include "platform/render/BitmapSurfaces.h"
+#include "platform/render/CachedRaster.h"
+#include "platform/render/GraphicsPainter.h"
+#include "platform/render/IntRect.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Surface.h"
+
+namespace flash::render {
+
+// One walk of a display tree onto a target surface. Objects with filters or a blend mode that
+// needs their pixels on their own are rendered into a layer first; everything else is drawn
+// straight onto the current layer. Colour transforms run down the tree and are applied by the
+// leaves (alpha through cairo's alpha, general ones through fill colours or cached copies).
+class RenderPass {
+public:
+    struct Resources {
+        BitmapSurfaces& bitmaps;
+        RasterCache& rasters;
+        GraphicsPainter& painter;
+        RenderStats& stats;
+        uint64_t frame;
+    };
+
+    RenderPass(const Resources& resources, double filterScale, bool smoothing)
+        : m_res(resources), m_filterScale(filterScale > 0 && filterScale <= 64 ? filterScale : 1),
+          m_smoothing(smoothing) {}
+
+    // Draws root onto target, touching only the pixels inside clip.
+    // `targetIsLayer`: the target is a bitmap of its own, which ALPHA and ERASE may cut into.
+    void run(const display::DisplayObject& root, const Surface& target, const geom::Matrix& base,
+             const geom::ColorTransform& ct, display::BlendMode blend, const IntRect& clip, bool applyRootTransform,
+             bool targetIsLayer);
+    // Draws one image (pixels -> target through m) the same way.
+    void runImage(const Surface& image, const Surface& target, const geom::Matrix& m, const geom::ColorTransform& ct,
+                  display::BlendMode blend, const IntRect& clip, bool targetIsLayer);
+
+    // Largest layer or cached raster, in pixels; beyond it only the visible part is rendered.
+    static constexpr int64_t kMaxCachedArea = int64_t(2048) * 2048;
+    static constexpr int64_t kMaxLayerArea = int64_t(8192) * 8192;
+
+private:
+    struct Layer {
+        const Surface* surface;
+        cairo_t* cr;
+        int originX, originY; // device position of the surface's pixel (0, 0)
+        IntRect clip;         // device pixels that may change
+        bool isGroup;         // a layer of its own (not the target)
+    };
+
+    void drawObject(const display::DisplayObject& o, const geom::Matrix& parent, const geom::ColorTransform& parentCt,
+                    Layer& layer);
+    void drawResolved(const display::DisplayObject& o, const geom::Matrix& m, const geom::ColorTransform& ct,
+                      display::BlendMode blend, const filters::FilterList& filters, Layer& layer);
+    void drawContent(const display::DisplayObject& o, const geom::Matrix& m, const geom::ColorTransform& ct,
+                     Layer& layer, cairo_operator_t op);
+    void drawBitmap(const display::Bitmap& b, const geom::Matrix& m, const geom::ColorTransform& ct, Layer& layer,
+                    cairo_operator_t op);
+    void drawGraphics(const display::DisplayObject& o, const display::GraphicsData& g, const geom::Matrix& m,
+                      const geom::ColorTransform& ct, Layer& layer);
+    void drawRasterized(const display::DisplayObject& o, const geom::Matrix& m, const geom::ColorTransform& ct,
+                        Layer& layer);
+    void drawFiltered(const display::DisplayObject& o, const geom::Matrix& m, const geom::ColorTransform& ct,
+                      display::BlendMode blend, const filters::FilterList& filters, Layer& layer);
+    // Renders `draw(sublayer)` into a layer covering `bounds` and composites it through ct and blend.
+    template <class Draw>
+    void drawLayer(const geom::Rectangle& bounds, const geom::ColorTransform& ct, display::BlendMode blend,
+                   Layer& layer, Draw&& draw);
+
+    // Draws an image with its pixel (0, 0) at device (x, y), through ct, with a blend mode.
+    void composite(Layer& layer, const Surface& image, int x, int y, double alpha, display::BlendMode blend);
+    // Draws a bitmap-like image through ct (alpha-only: cairo alpha; general: a transformed copy).
+    void drawImage(Layer& layer, const std::shared_ptr<const display::BitmapData>& bitmap,
+                   const geom::Matrix& imageToDevice, const geom::ColorTransform& ct, bool smooth,
+                   cairo_operator_t op);
+    void drawCachedShape(const display::DisplayObject& o, const display::GraphicsData& g, const geom::Matrix& m,
+                         const geom::ColorTransform& ct, Layer& layer);
+
+    Resources m_res;
+    double m_filterScale;
+    bool m_smoothing;
+};
+
+} // namespace flash::render

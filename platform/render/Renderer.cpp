@@ -1,0 +1,136 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/flash/display/BitmapData.h"
+#include "platform/flash/display/Stage.h"
+#include "platform/flash/utils/Trace.h"
+#include "platform/render/BitmapSurfaces.h"
+#include "platform/render/CachedRaster.h"
+#include "platform/render/GraphicsPainter.h"
+#include "platform/render/RenderPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace flash::render {
+namespace {
+constexpr size_t kDefaultBudget = size_t(128) << 20;
+
+// Shape and filter rasters get three quarters of the budget, colour-transformed bitmaps the rest.
+size_t rasterShare(size_t budget) { return budget / 4 * 3; }
+size_t copyShare(size_t budget) { return budget - rasterShare(budget); }
+
+IntRect clipOf(const RenderTarget& target, const RenderOptions& o) {
+    IntRect clip{0, 0, target.width, target.height};
+    if (o.clipRect) clip = clip.intersect(IntRect::covering(*o.clipRect));
+    return clip;
+}
+
+void fill(const RenderTarget& t, uint32_t argb) {
+    const uint32_t p = display::BitmapData::premultiply(argb);
+    for (int y = 0; y < t.height; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(t.pixels) + size_t(y) * size_t(t.strideBytes));
+        std::fill_n(row, t.width, p);
+    }
+}
+} // namespace
+
+RenderTarget RenderTarget::of(display::BitmapData& bitmap) {
+    if (!bitmap.valid()) return {};
+    return {bitmap.data(), bitmap.width(), bitmap.height(), bitmap.stride()};
+}
+
+struct Renderer::Impl {
+    BitmapSurfaces bitmaps{copyShare(kDefaultBudget)};
+    RasterCache rasters{rasterShare(kDefaultBudget)};
+    GraphicsPainter painter{bitmaps};
+    RenderStats stats;
+    uint64_t frame = 1;
+
+    // Draws with `draw(pass, targetSurface, clip)` onto the target after the common set-up.
+    template <class F>
+    void run(const RenderTarget& target, const RenderOptions& o, F&& draw) {
+        if (!target.valid()) return;
+        if (!o.matrix.isFinite()) {
+            utils::trace("renderer: refused a matrix that is not finite");
+            return;
+        }
+        if (o.clearColor) fill(target, *o.clearColor);
+        Surface surface = Surface::wrap(target.pixels, target.width, target.height, target.strideBytes);
+        if (!surface) return;
+        bitmaps.setTarget(target.pixels);
+        painter.setFrame(frame);
+        painter.setForceSmooth(o.smoothing);
+        RenderPass pass({bitmaps, rasters, painter, stats, frame}, o.filterScale, o.smoothing);
+        draw(pass, surface, clipOf(target, o));
+        painter.setForceSmooth(false);
+        bitmaps.clearTarget();
+        surface.flush();
+    }
+};
+
+Renderer::Renderer() : m(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+Renderer& Renderer::shared() {
+    static Renderer renderer;
+    return renderer;
+}
+
+FrameSize Renderer::frameSize(int windowWidth, int windowHeight, int designHeight) {
+    if (windowWidth <= 0 || windowHeight <= 0) return {0, 0, 1};
+    if (designHeight <= 0 || windowHeight <= designHeight) return {windowWidth, windowHeight, 1};
+    const double r = double(designHeight) / windowHeight;
+    return {std::max(1, static_cast<int>(std::lround(windowWidth * r))), designHeight, r};
+}
+
+FrameSize Renderer::frameSize(const display::Stage& stage) {
+    return frameSize(stage.stageWidth(), stage.stageHeight(), stage.designHeight());
+}
+
+void Renderer::renderStage(const display::Stage& stage, const RenderTarget& target) {
+    nextFrame();
+    const FrameSize size = frameSize(stage);
+    RenderOptions o;
+    o.matrix = geom::Matrix(size.scale, 0, 0, size.scale, 0, 0);
+    o.filterScale = size.scale;
+    o.clearColor = 0xFF000000u | (stage.color & 0xFFFFFF);
+    render(stage, target, o);
+}
+
+void Renderer::render(const display::DisplayObject& root, const RenderTarget& target, const RenderOptions& o) {
+    m->run(target, o, [&](RenderPass& pass, const Surface& surface, const IntRect& clip) {
+        pass.run(root, surface, o.matrix, o.colorTransform, o.blendMode, clip, o.applyRootTransform, o.targetIsLayer);
+    });
+}
+
+void Renderer::renderBitmap(const display::BitmapData& source, const RenderTarget& target, const RenderOptions& o) {
+    if (!source.valid()) return;
+    m->run(target, o, [&](RenderPass& pass, const Surface& surface, const IntRect& clip) {
+        auto image = m->bitmaps.wrapTransient(source);
+        if (image)
+            pass.runImage(*image, surface, o.matrix, o.colorTransform, o.blendMode, clip, o.targetIsLayer);
+    });
+}
+
+void Renderer::nextFrame() {
+    ++m->frame;
+    m->rasters.purge(m->frame, kMaxUnusedFrames);
+    m->bitmaps.purge(m->frame, kMaxUnusedFrames);
+}
+
+void Renderer::setCacheBudget(size_t bytes) {
+    m->rasters.setBudget(rasterShare(bytes));
+    m->bitmaps.setBudget(copyShare(bytes));
+}
+
+size_t Renderer::cacheBytes() const { return m->rasters.bytes() + m->bitmaps.bytes(); }
+
+void Renderer::clearCaches() {
+    m->rasters.clear();
+    m->bitmaps.clear();
+}
+
+const RenderStats& Renderer::stats() const { return m->stats; }
+void Renderer::resetStats() { m->stats = {}; }
+
+} // namespace flash::render
