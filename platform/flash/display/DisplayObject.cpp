@@ -104,6 +104,8 @@ void DisplayObject::set_height(double v) {
 }
 
 void DisplayObject::set_colorTransform(const geom::ColorTransform& ct) {
+    // Timelines re-apply their placements every frame; an unchanged value must not invalidate caches.
+    if (ct == m_colorTransform) return;
     m_colorTransform = ct;
     markContentChanged();
 }
@@ -116,6 +118,7 @@ void DisplayObject::set_alpha(double a) {
 void DisplayObject::set_visible(bool v) { m_visible = v; }
 
 void DisplayObject::set_filters(const filters::FilterList& list) {
+    if (filters::sameFilters(list, m_filters)) return;
     m_filters = filters::cloneFilters(list);
     markContentChanged();
 }

@@ -16,7 +16,10 @@ double sanitizeDelay(double ms) { return std::isfinite(ms) && ms > 0 ? ms : 1; }
 Timer::Timer(double delayMs, int repeatCount)
     : m_delay(sanitizeDelay(delayMs)), m_repeatCount(std::max(0, repeatCount)), m_serial(g_nextSerial++) {}
 
-Timer::~Timer() { system::Runtime::instance().unregisterTimer(m_serial); }
+Timer::~Timer() {
+    *m_alive = false;
+    system::Runtime::instance().unregisterTimer(m_serial);
+}
 
 void Timer::start() {
     if (m_running) return;
@@ -48,9 +51,10 @@ void Timer::tick(double now) {
     m_due = std::max(m_due + m_delay, now - m_delay + 1e-9);
     const bool done = m_repeatCount > 0 && m_count >= m_repeatCount;
     if (done) stop();
+    const auto alive = m_alive;
     events::TimerEvent t(events::TimerEvent::TIMER);
     dispatchEvent(t);
-    if (done) {
+    if (done && *alive) {
         events::TimerEvent c(events::TimerEvent::TIMER_COMPLETE);
         dispatchEvent(c);
     }

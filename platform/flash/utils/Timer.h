@@ -2,6 +2,7 @@
 #include "platform/flash/events/EventDispatcher.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace flash::utils {
 
@@ -34,6 +35,8 @@ private:
     bool m_running = false;
     double m_due = 0;
     std::uint64_t m_serial;
+    // Cleared by the destructor, so tick() can tell that a listener destroyed the timer.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 // Milliseconds of the platform clock since start.

@@ -133,3 +133,18 @@ TEST_F(EnterFrame, PostedWorkRunsOnTheNextTurnInOrder) {
     Runtime::instance().runPosted();
     EXPECT_EQ(order, "123");
 }
+
+TEST_F(EnterFrame, ATimerDestroyedByItsOwnLastTickIsNotTouchedAgain) {
+    // Guards a use-after-free: the completion event was sent through a timer its listener had freed.
+    auto t = std::make_unique<flash::utils::Timer>(10, 1);
+    int fired = 0;
+    t->addEventListener("timer", [&](flash::events::Event&) {
+        ++fired;
+        t.reset();
+    });
+    t->start();
+    Runtime::instance().advanceTime(20);
+    Runtime::instance().runTimers();
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(t, nullptr);
+}
