@@ -32,6 +32,7 @@ public:
 
     const std::string& name() const { return m_name; }
     const std::string& localPath() const { return m_localPath; }
+    const std::string& path() const { return m_path; }
 
     virtual void setProperty(const std::string& field, SharedObjectData::Value value);
     // Writes the whole record, replacing the file in one step. On failure the old file stays as it
@@ -45,13 +46,14 @@ public:
     const std::string& lastError() const { return m_lastError; }
 
 private:
-    SharedObject(std::string name, std::string localPath);
-    std::string path() const;
+    SharedObject(std::string name, std::string localPath, std::string path);
     // Moves a file found unreadable out of the way; true when nothing is left to keep.
-    bool keepUnreadableFileAside();
+    bool keepUnreadableFileAside(std::string& error);
 
     std::string m_name;
     std::string m_localPath;
+    // Fixed when opened, so the file written is always the file that was read.
+    std::string m_path;
     std::string m_lastError;
     // Set while an unreadable file read by getLocal still sits at the path.
     std::optional<SolFile::Identity> m_unreadableFile;

@@ -61,10 +61,13 @@ SolFile::ReadResult SolFile::read(const std::string& path, std::size_t maxSize) 
     if (fd < 0) {
         if (errno == ENOENT) {
             result.status = ReadResult::Status::Missing;
-        } else {
-            result.status = ReadResult::Status::Failed;
-            result.error = errnoText(errno);
+            return result;
         }
+        result.status = ReadResult::Status::Failed;
+        result.error = errnoText(errno);
+        // Still identify it, so it can be kept aside before being replaced.
+        if (struct stat st {}; ::lstat(path.c_str(), &st) == 0)
+            result.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
         return result;
     }
     struct stat st {};

@@ -1,0 +1,57 @@
+#pragma once
+#include "engine/CObject.h"
+#include "engine/CTimerCallback.h"
+#include "platform/flash/net/SharedObject.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One tag of a save store: the field it owns in the file and how its owner gives and takes its text.
+struct CSaveObj {
+    using Text = std::optional<std::string>;
+    std::string m_szID;
+    std::function<Text()> m_cbSave;
+    std::function<void(const Text&)> m_cbLoad;
+};
+
+// A save file kept in memory as a shared object with one text field per registered tag.
+// Owners mark it dirty; its per-frame callback "saveGame" writes the whole file at most once
+// per frame. Made with corecode::create<CSaveGame>(name).
+class CSaveGame : public corecode::CObject {
+    CORECODE_REFLECT
+public:
+    using Text = CSaveObj::Text;
+
+    // Opens the store's file (or starts from an empty record).
+    explicit CSaveGame(std::string saveFile);
+    // Registers the per-frame callback.
+    void init() override;
+    // Retires the per-frame callback; changes not yet written stay unwritten.
+    void destructor() override;
+
+    // Sets every registered tag's field to null and writes the file; the owners keep their state.
+    virtual void removeFile();
+    // The stored text of the tag (an empty text counts), or null.
+    virtual Text getDataForTag(const std::string& tag) const;
+    // Hands every tag its stored text again, in registration order.
+    virtual void loadFromFile();
+    // Collects every tag's text and writes the file. A failed write leaves the store dirty, so the
+    // next pass tries again.
+    virtual void saveToFile();
+    // The per-frame callback: writes when something changed since the last write.
+    virtual void update();
+    // Marks the store dirty; the file is written in the next pass of the main timer.
+    virtual void saveChanges();
+    // Adds a tag and hands it its stored text at once.
+    virtual void registerSaveObject(const std::string& tag, std::function<Text()> save,
+                                    std::function<void(const Text&)> load);
+
+    std::vector<CSaveObj> m_aSaveCBs;
+    std::shared_ptr<flash::net::SharedObject> m_pSO;
+    std::string m_szSaveFile;
+    bool m_bChanged = false;
+    std::shared_ptr<corecode::CTimerCallback> m_cbTimer;
+};
