@@ -1,0 +1,83 @@
+// Measuring and rasterising a caption: the caption bar's field (1333 pixels wide, size 42,
+// centred, wrapped) showing a 60-character line, the way the game redraws it at each new text.
+#include "platform/flash/display/BitmapData.h"
+#include "platform/flash/text/Font.h"
+#include "platform/flash/text/TextField.h"
+#include "platform/text/GlyphCache.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Two different 60-character captions, so every iteration lays out a new text.
+const std::string kCaptions[2] = {"The cellar door is locked. Perhaps the key is somewhere near.",
+                                  "I should look around the kitchen before going up the stairs."};
+
+std::shared_ptr<flash::text::TextField> captionField(benchmark::State& state) {
+    auto font = flash::text::Font::fromFile(kFont);
+    if (!font) {
+        state.SkipWithError("DejaVu Sans not found (install fonts-dejavu-core)");
+        return nullptr;
+    }
+    auto field = std::make_shared<flash::text::TextField>();
+    flash::text::TextFormat format(font->fontName(), 42, 0xECE1CD);
+    format.align = flash::text::TextFormatAlign::CENTER;
+    field->set_defaultTextFormat(format);
+    field->set_multiline(true);
+    field->set_wordWrap(true);
+    field->set_width(1333);
+    field->set_height(50);
+    return field;
+}
+
+// One caption change: new text, measured, drawn into a new transparent bitmap.
+void showCaption(flash::text::TextField& field, const std::string& text) {
+    field.set_text(text);
+    const double height = field.textHeight();
+    flash::display::BitmapData bitmap(static_cast<int>(field.width()), static_cast<int>(height), true, 0);
+    platform::text::RasterParams params;
+    params.clipHeight = height;
+    field.renderTo({reinterpret_cast<std::uint8_t*>(bitmap.data()), bitmap.width(), bitmap.height(), bitmap.stride()},
+                   params);
+    benchmark::DoNotOptimize(bitmap.data());
+}
+
+void BM_CaptionMeasureAndRasterise(benchmark::State& state) {
+    auto field = captionField(state);
+    if (!field) return;
+    showCaption(*field, kCaptions[1]); // glyphs rendered once, as after the first caption of a game
+    std::size_t i = 0;
+    for (auto _ : state) showCaption(*field, kCaptions[i++ & 1]);
+}
+BENCHMARK(BM_CaptionMeasureAndRasterise)->Unit(benchmark::kMicrosecond);
+
+// The first caption ever shown: every glyph is rendered by FreeType too.
+void BM_CaptionWithColdGlyphCache(benchmark::State& state) {
+    auto field = captionField(state);
+    if (!field) return;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        platform::text::GlyphCache::instance().clear();
+        showCaption(*field, kCaptions[i++ & 1]);
+    }
+}
+BENCHMARK(BM_CaptionWithColdGlyphCache)->Unit(benchmark::kMicrosecond);
+
+void BM_CaptionMeasureOnly(benchmark::State& state) {
+    auto field = captionField(state);
+    if (!field) return;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        field->set_text(kCaptions[i++ & 1]);
+        benchmark::DoNotOptimize(field->textHeight());
+    }
+}
+BENCHMARK(BM_CaptionMeasureOnly)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

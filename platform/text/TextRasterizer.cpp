@@ -1,0 +1,174 @@
+#include "platform/text/TextRasterizer.h"
+
+#include "platform/flash/geom/ColorTransform.h"
+#include "platform/text/GlyphCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::text {
+
+namespace {
+
+struct Clip {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+int toPixel(double v) {
+    if (!(v > -1e9)) return -1000000000;
+    if (!(v < 1e9)) return 1000000000;
+    return static_cast<int>(std::lround(v));
+}
+
+Clip deviceClip(const PixelTarget& t, const RasterParams& p) {
+    Clip c{0, 0, t.width, t.height};
+    if (p.clipWidth >= 0) {
+        c.x0 = std::max(c.x0, toPixel(p.x));
+        c.x1 = std::min(c.x1, toPixel(p.x + p.clipWidth * p.scale));
+    }
+    if (p.clipHeight >= 0) {
+        c.y0 = std::max(c.y0, toPixel(p.y));
+        c.y1 = std::min(c.y1, toPixel(p.y + p.clipHeight * p.scale));
+    }
+    return c;
+}
+
+bool usable(const PixelTarget& t, const RasterParams& p) {
+    return t.data && t.width > 0 && t.height > 0 && t.stride >= t.width * 4 && std::isfinite(p.x) &&
+           std::isfinite(p.y) && std::isfinite(p.scale) && p.scale > 0 && p.alpha > 0;
+}
+
+inline std::uint32_t mul255(std::uint32_t a, std::uint32_t b) {
+    const std::uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// The colour to draw after the colour transform and alpha, still straight (not premultiplied).
+std::uint32_t finalColor(std::uint32_t argb, const RasterParams& p) {
+    if (p.colorTransform) argb = p.colorTransform->apply(argb);
+    if (p.alpha < 1) {
+        const auto a = static_cast<std::uint32_t>(std::lround((argb >> 24) * std::clamp(p.alpha, 0.0, 1.0)));
+        argb = (argb & 0xFFFFFF) | (a << 24);
+    }
+    return argb;
+}
+
+inline std::uint32_t* row(const PixelTarget& t, int y) {
+    return reinterpret_cast<std::uint32_t*>(t.data + static_cast<std::ptrdiff_t>(y) * t.stride);
+}
+
+// Source-over of a straight colour with coverage `cov` onto a premultiplied pixel.
+inline void blend(std::uint32_t& dst, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t alpha,
+                  std::uint32_t cov) {
+    const std::uint32_t a = mul255(alpha, cov);
+    if (a == 0) return;
+    const std::uint32_t sr = mul255(r, a), sg = mul255(g, a), sb = mul255(b, a);
+    if (a == 255) {
+        dst = 0xFF000000u | (sr << 16) | (sg << 8) | sb;
+        return;
+    }
+    const std::uint32_t inv = 255 - a;
+    const std::uint32_t da = dst >> 24, dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF;
+    dst = ((a + mul255(da, inv)) << 24) | ((sr + mul255(dr, inv)) << 16) | ((sg + mul255(dg, inv)) << 8) |
+          (sb + mul255(db, inv));
+}
+
+void fillDevice(const PixelTarget& t, const Clip& clip, int x0, int y0, int x1, int y1, std::uint32_t argb) {
+    x0 = std::max(x0, clip.x0);
+    y0 = std::max(y0, clip.y0);
+    x1 = std::min(x1, clip.x1);
+    y1 = std::min(y1, clip.y1);
+    const std::uint32_t alpha = argb >> 24;
+    if (x1 <= x0 || y1 <= y0 || alpha == 0) return;
+    const std::uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* p = row(t, y);
+        for (int x = x0; x < x1; ++x) blend(p[x], r, g, b, alpha, 255);
+    }
+}
+
+} // namespace
+
+void TextRasterizer::drawText(const TextLayout& layout, const PixelTarget& target, const RasterParams& params) {
+    if (!usable(target, params)) return;
+    const Clip clip = deviceClip(target, params);
+    if (clip.empty()) return;
+    GlyphCache& cache = GlyphCache::instance();
+    const double s = params.scale;
+
+    std::uint32_t lastColor = 0xFFFFFFFFu;
+    std::uint32_t cr = 0, cg = 0, cb = 0, ca = 0;
+    for (const PlacedGlyph& g : layout.glyphs()) {
+        if (g.font >= layout.fonts().size()) continue;
+        if (g.color != lastColor) {
+            lastColor = g.color;
+            const std::uint32_t c = finalColor(0xFF000000u | g.color, params);
+            ca = c >> 24, cr = (c >> 16) & 0xFF, cg = (c >> 8) & 0xFF, cb = c & 0xFF;
+        }
+        if (ca == 0) continue;
+        const double gx = params.x + g.x * s;
+        const double gy = params.y + g.y * s;
+        if (!(std::fabs(gx) < 1e9 && std::fabs(gy) < 1e9)) continue;
+        // Quarter-pixel horizontal positions keep spacing even; the baseline sits on a pixel row.
+        double whole = std::floor(gx);
+        int sub = static_cast<int>(std::lround((gx - whole) * GlyphCache::kSubpixelSteps));
+        if (sub == GlyphCache::kSubpixelSteps) {
+            sub = 0;
+            whole += 1;
+        }
+        const int baseline = static_cast<int>(std::lround(gy));
+        // Skip glyphs far outside before rendering them.
+        const double em = g.size * s;
+        if (whole - 2 * em > clip.x1 || whole + 3 * em < clip.x0 || baseline - 2 * em > clip.y1 ||
+            baseline + 2 * em < clip.y0) {
+            continue;
+        }
+        const GlyphBitmap* bm = cache.get(*layout.fonts()[g.font], g.glyph, em, sub, g.flags);
+        if (!bm) continue;
+        const int left = static_cast<int>(whole) + bm->left;
+        const int top = baseline - bm->top;
+        const int x0 = std::max(left, clip.x0), x1 = std::min(left + bm->width, clip.x1);
+        const int y0 = std::max(top, clip.y0), y1 = std::min(top + bm->height, clip.y1);
+        for (int y = y0; y < y1; ++y) {
+            const std::uint8_t* cov = bm->coverage.data() + static_cast<std::size_t>(y - top) * bm->width;
+            std::uint32_t* p = row(target, y);
+            for (int x = x0; x < x1; ++x) {
+                const std::uint32_t c = cov[x - left];
+                if (c) blend(p[x], cr, cg, cb, ca, c);
+            }
+        }
+    }
+
+    for (const Underline& u : layout.underlines()) {
+        const int thickness = std::max(1, static_cast<int>(std::lround(u.thickness * s)));
+        const int y0 = toPixel(params.y + u.y * s);
+        fillDevice(target, clip, toPixel(params.x + u.x0 * s), y0, toPixel(params.x + u.x1 * s), y0 + thickness,
+                   finalColor(0xFF000000u | u.color, params));
+    }
+}
+
+void TextRasterizer::fillRect(const PixelTarget& target, const RasterParams& params, double x0, double y0, double x1,
+                              double y1, std::uint32_t argb) {
+    if (!usable(target, params)) return;
+    const double s = params.scale;
+    fillDevice(target, deviceClip(target, params), toPixel(params.x + x0 * s), toPixel(params.y + y0 * s),
+               toPixel(params.x + x1 * s), toPixel(params.y + y1 * s), finalColor(argb, params));
+}
+
+void TextRasterizer::strokeBox(const PixelTarget& target, const RasterParams& params, double width, double height,
+                               std::uint32_t argb) {
+    if (!usable(target, params)) return;
+    const double s = params.scale;
+    const Clip clip = deviceClip(target, params);
+    const std::uint32_t c = finalColor(argb, params);
+    const int l = toPixel(params.x), t = toPixel(params.y);
+    const int r = toPixel(params.x + width * s), b = toPixel(params.y + height * s);
+    if (r - l < 1 || b - t < 1) return;
+    fillDevice(target, clip, l, t, r, t + 1, c);         // top
+    fillDevice(target, clip, l, b - 1, r, b, c);         // bottom
+    fillDevice(target, clip, l, t + 1, l + 1, b - 1, c); // left
+    fillDevice(target, clip, r - 1, t + 1, r, b - 1, c); // right
+}
+
+} // namespace platform::text
