@@ -69,7 +69,8 @@ void BitmapData::applyFilter(const BitmapData& source, const geom::Rectangle& so
         std::memcpy(s.row(y - work.y0) + (src.x0 - work.x0), source.data() + size_t(y) * size_t(source.m_width) + size_t(src.x0),
                     size_t(src.width()) * 4);
     s.markDirty();
-    render::FilterProcessor::apply(s, filter, 1.0);
+    render::IntRect content = src.offset(-work.x0, -work.y0);
+    render::FilterProcessor::apply(s, filter, 1.0, &content);
     s.flush();
     // The result covers the source rectangle, placed at destPoint.
     const int dx = render::IntRect::clampCoord(std::floor(destPoint.x)),

@@ -22,19 +22,12 @@ int saneQuality(int q) { return std::clamp(q, 0, FilterProcessor::kMaxQuality); 
 
 double saneUnit(double v) { return v > 0 ? std::min(v, 1.0) : 0.0; }
 
-// Pixels a blur of box width w run q times can reach on each side. Beyond about three standard
-// deviations the tail is invisible, which keeps many-pass blurs from needing huge margins.
-int blurPad(double w, int q) {
-    if (q <= 0 || w <= 1) return 0;
-    const double full = q * w / 2;
-    const double sigmaBound = w / 2 + 3 * w * std::sqrt(q / 12.0);
-    return static_cast<int>(std::ceil(std::min(full, sigmaBound)));
-}
-
-// A box of width w: the 2n+1 middle pixels weigh `full`, the two end pixels `edge` (16.16 fixed point).
+// A box of width w: the 2n+1 middle pixels weigh `full`, the two end pixels `edge` (fixed point).
+constexpr int kShift = 24;
+constexpr uint64_t kHalf = uint64_t(1) << (kShift - 1);
 struct BoxKernel {
     int n = 0;
-    uint32_t full = 0, edge = 0;
+    uint64_t full = 0, edge = 0;
     bool identity = true;
 };
 
@@ -44,11 +37,34 @@ BoxKernel makeKernel(double w) {
     const double half = w / 2;
     k.n = static_cast<int>(std::floor(half - 0.5));
     const double frac = half - (k.n + 0.5);
-    k.full = static_cast<uint32_t>(65536.0 / w);
-    k.edge = static_cast<uint32_t>(frac * 65536.0 / w);
+    const double one = double(uint64_t(1) << kShift);
+    k.full = static_cast<uint64_t>(one / w);
+    k.edge = static_cast<uint64_t>(frac * one / w);
     k.identity = false;
     return k;
 }
+
+// Box passes along one axis: `count` passes of box width `width`.
+struct Passes {
+    double width = 0;
+    int count = 0;
+};
+
+// Flash runs `quality` box passes. Beyond three the result is a Gaussian for every eye; three
+// passes of a box with the same variance look the same and cost far less. The width is capped
+// like Flash's blur values.
+Passes passesFor(double width, int quality) {
+    if (quality <= 0 || !(width > 1)) return {};
+    if (quality <= 3) return {width, quality};
+    return {std::min(width * std::sqrt(quality / 3.0), FilterProcessor::kMaxBlur), 3};
+}
+
+Passes blurPasses(double blur, int quality, double scale) {
+    return passesFor(saneBlur(blur, scale), saneQuality(quality));
+}
+
+// Pixels the passes can reach on each side.
+int blurPad(const Passes& p) { return p.count > 0 ? static_cast<int>(std::ceil(p.count * p.width / 2)) : 0; }
 
 // One box pass along a line of n pixels of C interleaved byte channels; outside counts as 0.
 template <int C>
@@ -62,7 +78,8 @@ void blurLine(const uint8_t* in, uint8_t* out, int n, const BoxKernel& k) {
             uint32_t e = 0;
             if (l >= 0) e += in[l * C + c];
             if (r < n) e += in[r * C + c];
-            out[i * C + c] = static_cast<uint8_t>(std::min<uint32_t>(255, (sum[c] * k.full + e * k.edge + 32768) >> 16));
+            out[i * C + c] =
+                static_cast<uint8_t>(std::min<uint64_t>(255, (uint64_t(sum[c]) * k.full + uint64_t(e) * k.edge + kHalf) >> kShift));
         }
         const int rem = i - k.n;
         for (int c = 0; c < C; ++c) {
@@ -73,26 +90,44 @@ void blurLine(const uint8_t* in, uint8_t* out, int n, const BoxKernel& k) {
 }
 
 // Blurs a plane of w x h elements of C bytes each (rows `stride` elements apart) in place.
+// Rows are blurred one at a time; columns are blurred a whole row at a time with running sums
+// per column, so both directions walk memory in order.
 template <int C>
-void blurPlane(uint8_t* data, int w, int h, int stride, double blurX, double blurY, int quality) {
-    const BoxKernel kx = makeKernel(blurX), ky = makeKernel(blurY);
-    if ((kx.identity && ky.identity) || quality <= 0 || w <= 0 || h <= 0) return;
-    std::vector<uint8_t> a(size_t(std::max(w, h)) * C), b(a.size());
-    for (int pass = 0; pass < quality; ++pass) {
-        if (!kx.identity)
-            for (int y = 0; y < h; ++y) {
-                uint8_t* row = data + size_t(y) * size_t(stride) * C;
-                std::memcpy(a.data(), row, size_t(w) * C);
-                blurLine<C>(a.data(), row, w, kx);
+void blurPlane(uint8_t* data, int w, int h, int stride, const Passes& px, const Passes& py) {
+    const BoxKernel kx = makeKernel(px.width), ky = makeKernel(py.width);
+    if (w <= 0 || h <= 0) return;
+    const size_t rowBytes = size_t(w) * C, strideBytes = size_t(stride) * C;
+    std::vector<uint8_t> line(rowBytes);
+    for (int pass = 0; pass < px.count && !kx.identity; ++pass)
+        for (int y = 0; y < h; ++y) {
+            uint8_t* row = data + size_t(y) * strideBytes;
+            std::memcpy(line.data(), row, rowBytes);
+            blurLine<C>(line.data(), row, w, kx);
+        }
+    if (ky.identity || py.count <= 0) return;
+    std::vector<uint8_t> in(rowBytes * size_t(h)), zeros(rowBytes, 0);
+    std::vector<uint32_t> sum(rowBytes);
+    for (int pass = 0; pass < py.count; ++pass) {
+        for (int y = 0; y < h; ++y) std::memcpy(&in[size_t(y) * rowBytes], data + size_t(y) * strideBytes, rowBytes);
+        auto rowAt = [&](int y) { return &in[size_t(y) * rowBytes]; };
+        std::fill(sum.begin(), sum.end(), 0u);
+        for (int y = 0; y <= std::min(ky.n, h - 1); ++y) {
+            const uint8_t* r = rowAt(y);
+            for (size_t i = 0; i < rowBytes; ++i) sum[i] += r[i];
+        }
+        for (int y = 0; y < h; ++y) {
+            const int above = y - ky.n - 1, below = y + ky.n + 1;
+            const uint8_t* ra = above >= 0 ? rowAt(above) : zeros.data();
+            const uint8_t* rb = below < h ? rowAt(below) : zeros.data();
+            const int leaving = y - ky.n;
+            const uint8_t* rl = leaving >= 0 ? rowAt(leaving) : zeros.data();
+            uint8_t* out = data + size_t(y) * strideBytes;
+            for (size_t i = 0; i < rowBytes; ++i) {
+                const uint64_t v = (uint64_t(sum[i]) * ky.full + uint64_t(ra[i] + rb[i]) * ky.edge + kHalf) >> kShift;
+                out[i] = static_cast<uint8_t>(v > 255 ? 255 : v);
+                sum[i] = sum[i] + rb[i] - rl[i];
             }
-        if (!ky.identity)
-            for (int x = 0; x < w; ++x) {
-                for (int y = 0; y < h; ++y)
-                    std::memcpy(&a[size_t(y) * C], data + (size_t(y) * size_t(stride) + size_t(x)) * C, C);
-                blurLine<C>(a.data(), b.data(), h, ky);
-                for (int y = 0; y < h; ++y)
-                    std::memcpy(data + (size_t(y) * size_t(stride) + size_t(x)) * C, &b[size_t(y) * C], C);
-            }
+        }
     }
 }
 
@@ -126,23 +161,30 @@ inline uint32_t withAlpha(uint32_t p, uint32_t a) {
     return out;
 }
 
+// A rectangle of a surface's pixels.
+struct View {
+    uint32_t* pixels;
+    int width, height, stride; // stride in pixels
+    uint32_t* row(int y) const { return pixels + size_t(y) * size_t(stride); }
+};
+
 struct ShadowParams {
     uint32_t color;
-    double alpha, blurX, blurY, strength;
-    int quality;
+    double alpha;
+    Passes blurX, blurY;
+    double strength;
     bool inner, knockout, hideObject;
     int dx, dy;
 };
 
-void applyShadow(const Surface& s, const ShadowParams& p) {
-    const int w = s.width(), h = s.height();
+void applyShadow(const View& s, const ShadowParams& p) {
+    const int w = s.width, h = s.height;
     const uint8_t outside = p.inner ? 255 : 0; // the inverted alpha beyond the edges, for inner effects
     // Inner effects see beyond the surface as "outside the object", so their blur needs a margin
     // of that value; for outer effects the blur's own zero edges are right.
-    const int mx = p.inner ? blurPad(p.blurX, p.quality) + std::abs(p.dx) : 0;
-    const int my = p.inner ? blurPad(p.blurY, p.quality) + std::abs(p.dy) : 0;
+    const int mx = p.inner ? blurPad(p.blurX) + std::abs(p.dx) : 0;
+    const int my = p.inner ? blurPad(p.blurY) + std::abs(p.dy) : 0;
     const int pw = w + 2 * mx, ph = h + 2 * my;
-    s.flush();
     std::vector<uint8_t> plane(size_t(pw) * size_t(ph), outside);
     for (int y = 0; y < h; ++y) {
         const uint32_t* row = s.row(y);
@@ -152,7 +194,7 @@ void applyShadow(const Surface& s, const ShadowParams& p) {
             out[x] = p.inner ? 255 - a : a;
         }
     }
-    blurPlane<1>(plane.data(), pw, ph, pw, p.blurX, p.blurY, p.quality);
+    blurPlane<1>(plane.data(), pw, ph, pw, p.blurX, p.blurY);
 
     const double strength = p.strength > 0 ? std::min(p.strength, 255.0) : 0.0;
     const double alpha = saneUnit(p.alpha);
@@ -180,20 +222,17 @@ void applyShadow(const Surface& s, const ShadowParams& p) {
             }
         }
     }
-    s.markDirty();
 }
 
-void applyColorMatrix(const Surface& s, const std::array<double, 20>& m) {
-    s.flush();
+void applyColorMatrix(const View& s, const std::array<double, 20>& m) {
     using S = PixelTransform::Straight;
-    PixelTransform::map(s.pixels(), s.strideWords(), s.pixels(), s.strideWords(), s.width(), s.height(), false,
+    PixelTransform::map(s.pixels, s.stride, s.pixels, s.stride, s.width, s.height, false,
                         [&m](const S& c) {
                             return S{m[0] * c.r + m[1] * c.g + m[2] * c.b + m[3] * c.a + m[4],
                                      m[5] * c.r + m[6] * c.g + m[7] * c.b + m[8] * c.a + m[9],
                                      m[10] * c.r + m[11] * c.g + m[12] * c.b + m[13] * c.a + m[14],
                                      m[15] * c.r + m[16] * c.g + m[17] * c.b + m[18] * c.a + m[19]};
                         });
-    s.markDirty();
 }
 
 void shadowOffset(const filters::DropShadowFilter& f, double scale, int& dx, int& dy) {
@@ -208,33 +247,31 @@ void shadowOffset(const filters::DropShadowFilter& f, double scale, int& dx, int
 
 FilterExtent FilterProcessor::extent(const BitmapFilter& filter, double scale) {
     FilterExtent e;
+    auto blurred = [&](double bx, double by, int q) {
+        e.left = e.right = blurPad(blurPasses(bx, q, scale));
+        e.top = e.bottom = blurPad(blurPasses(by, q, scale));
+    };
     switch (filter.kind()) {
     case FilterKind::Blur: {
         const auto& f = static_cast<const filters::BlurFilter&>(filter);
-        const int q = saneQuality(f.quality);
-        e.left = e.right = blurPad(saneBlur(f.blurX, scale), q);
-        e.top = e.bottom = blurPad(saneBlur(f.blurY, scale), q);
+        blurred(f.blurX, f.blurY, f.quality);
         break;
     }
     case FilterKind::Glow: {
         const auto& f = static_cast<const filters::GlowFilter&>(filter);
-        if (f.inner) break;
-        const int q = saneQuality(f.quality);
-        e.left = e.right = blurPad(saneBlur(f.blurX, scale), q);
-        e.top = e.bottom = blurPad(saneBlur(f.blurY, scale), q);
+        if (!f.inner) blurred(f.blurX, f.blurY, f.quality);
         break;
     }
     case FilterKind::DropShadow: {
         const auto& f = static_cast<const filters::DropShadowFilter&>(filter);
         if (f.inner) break;
-        const int q = saneQuality(f.quality);
-        const int px = blurPad(saneBlur(f.blurX, scale), q), py = blurPad(saneBlur(f.blurY, scale), q);
+        blurred(f.blurX, f.blurY, f.quality);
         int dx, dy;
         shadowOffset(f, scale, dx, dy);
-        e.left = px + std::max(0, -dx);
-        e.right = px + std::max(0, dx);
-        e.top = py + std::max(0, -dy);
-        e.bottom = py + std::max(0, dy);
+        e.left += std::max(0, -dx);
+        e.right += std::max(0, dx);
+        e.top += std::max(0, -dy);
+        e.bottom += std::max(0, dy);
         break;
     }
     case FilterKind::ColorMatrix: break;
@@ -255,35 +292,48 @@ FilterExtent FilterProcessor::extent(const filters::FilterList& list, double sca
     return total;
 }
 
-void FilterProcessor::apply(const Surface& s, const BitmapFilter& filter, double scale) {
+void FilterProcessor::apply(const Surface& s, const BitmapFilter& filter, double scale, IntRect* content) {
     if (!s || !(scale > 0)) return;
+    const IntRect whole{0, 0, s.width(), s.height()};
+    IntRect area = whole;
+    if (content) {
+        // Outside the content everything is transparent, so only the content and what the filter
+        // spreads it into needs work; a colour matrix that adds alpha colours everything.
+        const FilterExtent e = extent(filter, scale);
+        area = content->intersect(whole).inflate(e.left, e.top, e.right, e.bottom).intersect(whole);
+        if (filter.kind() == FilterKind::ColorMatrix && static_cast<const filters::ColorMatrixFilter&>(filter).matrix[19] > 0)
+            area = whole;
+        *content = area;
+    }
+    if (area.empty()) return;
+    s.flush();
+    const View v{s.row(area.y0) + area.x0, area.width(), area.height(), s.strideWords()};
     switch (filter.kind()) {
     case FilterKind::Blur: {
         const auto& f = static_cast<const filters::BlurFilter&>(filter);
-        s.flush();
-        blurPlane<4>(reinterpret_cast<uint8_t*>(s.pixels()), s.width(), s.height(), s.strideWords(),
-                     saneBlur(f.blurX, scale), saneBlur(f.blurY, scale), saneQuality(f.quality));
-        s.markDirty();
+        blurPlane<4>(reinterpret_cast<uint8_t*>(v.pixels), v.width, v.height, v.stride,
+                     blurPasses(f.blurX, f.quality, scale), blurPasses(f.blurY, f.quality, scale));
         break;
     }
     case FilterKind::Glow: {
         const auto& f = static_cast<const filters::GlowFilter&>(filter);
-        applyShadow(s, {f.color, f.alpha, saneBlur(f.blurX, scale), saneBlur(f.blurY, scale), f.strength,
-                        saneQuality(f.quality), f.inner, f.knockout, false, 0, 0});
+        applyShadow(v, {f.color, f.alpha, blurPasses(f.blurX, f.quality, scale), blurPasses(f.blurY, f.quality, scale),
+                        f.strength, f.inner, f.knockout, false, 0, 0});
         break;
     }
     case FilterKind::DropShadow: {
         const auto& f = static_cast<const filters::DropShadowFilter&>(filter);
         int dx, dy;
         shadowOffset(f, scale, dx, dy);
-        applyShadow(s, {f.color, f.alpha, saneBlur(f.blurX, scale), saneBlur(f.blurY, scale), f.strength,
-                        saneQuality(f.quality), f.inner, f.knockout, f.hideObject, dx, dy});
+        applyShadow(v, {f.color, f.alpha, blurPasses(f.blurX, f.quality, scale), blurPasses(f.blurY, f.quality, scale),
+                        f.strength, f.inner, f.knockout, f.hideObject, dx, dy});
         break;
     }
     case FilterKind::ColorMatrix:
-        applyColorMatrix(s, static_cast<const filters::ColorMatrixFilter&>(filter).matrix);
+        applyColorMatrix(v, static_cast<const filters::ColorMatrixFilter&>(filter).matrix);
         break;
     }
+    s.markDirty();
 }
 
 } // namespace flash::render

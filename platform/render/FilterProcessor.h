@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/flash/filters/BitmapFilter.h"
+#include "platform/render/IntRect.h"
 #include "platform/render/Surface.h"
 
 namespace flash::render {
@@ -17,14 +18,16 @@ class FilterProcessor {
 public:
     static constexpr double kMaxBlur = 255;
     static constexpr int kMaxQuality = 15;
-    static constexpr double kMaxDistance = 2048;
+    static constexpr double kMaxDistance = 1024;
 
     static FilterExtent extent(const filters::BitmapFilter& filter, double scale);
     static FilterExtent extent(const filters::FilterList& list, double scale);
 
     // Applies the filter in place. Pixels outside the surface count as transparent, so the surface
-    // must already have room for the filter's extent.
-    static void apply(const Surface& surface, const filters::BitmapFilter& filter, double scale);
+    // must already have room for the filter's extent. `content`, when given, is the part of the
+    // surface that is not transparent; only it and its spread are worked on, and it is updated.
+    static void apply(const Surface& surface, const filters::BitmapFilter& filter, double scale,
+                      IntRect* content = nullptr);
 };
 
 } // namespace flash::render

@@ -218,8 +218,8 @@ void RenderPass::drawRasterized(const display::DisplayObject& o, const geom::Mat
     geom::Matrix placement;
     const auto bitmap = o.rasterizedContent(std::hypot(m.a, m.b), std::hypot(m.c, m.d), placement);
     if (!bitmap) return;
-    // Content made at device scale lands 1:1; anything else is resampled smoothly.
-    drawImage(layer, bitmap, placement * m, ct, true, CAIRO_OPERATOR_OVER);
+    // Content made at device scale lands on whole pixels, 1:1; anything else is resampled smoothly.
+    drawImage(layer, bitmap, snapped(placement * m, display::PixelSnapping::AUTO), ct, true, CAIRO_OPERATOR_OVER);
 }
 
 void RenderPass::drawGraphics(const display::DisplayObject& o, const display::GraphicsData& g, const geom::Matrix& m,
@@ -348,8 +348,9 @@ void RenderPass::drawFiltered(const display::DisplayObject& o, const geom::Matri
         if (!lc.surface) return;
         Layer sub{&lc.surface, lc.cr, region.x0, region.y0, region, true};
         drawContent(o, ms, geom::ColorTransform(), sub, CAIRO_OPERATOR_OVER);
+        IntRect painted = IntRect::covering(o.boundsIn(ms)).inflate(1, 1, 1, 1).offset(-region.x0, -region.y0);
         for (const auto& f : filters)
-            if (f) FilterProcessor::apply(lc.surface, *f, m_filterScale);
+            if (f) FilterProcessor::apply(lc.surface, *f, m_filterScale, &painted);
         if (!entry) entry = std::make_shared<CachedRaster>();
         entry->content = content;
         entry->device = ms;

@@ -1,0 +1,168 @@
+#include "RenderFixture.h"
+
+#include "platform/flash/display/Bitmap.h"
+#include "platform/flash/display/Shape.h"
+#include "platform/flash/display/Sprite.h"
+#include "platform/flash/filters/Filters.h"
+
+#include <gtest/gtest.h>
+
+using namespace flash::display;
+using flash::render::Renderer;
+using flash::render::RenderStats;
+using render_test::box;
+using render_test::filled;
+using render_test::renderInto;
+
+namespace {
+// A diamond: not a rectangle, so it is drawn from the shape raster cache once it holds still.
+void diamond(Graphics& g, uint32_t rgb) {
+    g.clear();
+    g.beginFill(rgb);
+    g.moveTo(10, 0);
+    g.lineTo(20, 10);
+    g.lineTo(10, 20);
+    g.lineTo(0, 10);
+    g.endFill();
+}
+
+bool samePixels(const BitmapData& a, const BitmapData& b) {
+    return a.getPixels(a.rect()) == b.getPixels(b.rect());
+}
+
+// Renders one frame of root and returns it.
+std::shared_ptr<BitmapData> frame(Renderer& r, const DisplayObject& root) {
+    r.nextFrame();
+    return renderInto(r, root, 60, 40);
+}
+} // namespace
+
+TEST(RenderCache, AShapeHeldStillIsRasterisedOnceAndMovingItOnlyPlacesTheRasterAnew) {
+    Renderer r;
+    Shape s;
+    diamond(s.graphics(), 0xFF0000);
+    frame(r, s);                       // first sight: drawn from its paths
+    const auto cached = frame(r, s);   // held still: rasterised
+    EXPECT_EQ(r.stats().shapeRasterizations, 1u);
+    s.set_x(17);
+    s.set_y(9);
+    const auto moved = frame(r, s);
+    EXPECT_EQ(r.stats().shapeRasterizations, 1u);
+    EXPECT_EQ(r.stats().shapeCacheHits, 1u);
+
+    // Pixel for pixel what a fresh renderer draws from the paths, before and after the move.
+    Renderer fresh;
+    EXPECT_TRUE(samePixels(*moved, *renderInto(fresh, s, 60, 40)));
+    s.set_x(0);
+    s.set_y(0);
+    EXPECT_TRUE(samePixels(*cached, *renderInto(fresh, s, 60, 40)));
+}
+
+TEST(RenderCache, ChangingAFillOrTheBitmapItPaintsWithShowsAtOnce) {
+    Renderer r;
+    Shape s;
+    diamond(s.graphics(), 0xFF0000);
+    frame(r, s);
+    frame(r, s);
+    diamond(s.graphics(), 0x0000FF);
+    EXPECT_PIXEL(*frame(r, s), 10, 10, 0xFF0000FF, 0);
+    frame(r, s);
+    EXPECT_PIXEL(*frame(r, s), 10, 10, 0xFF0000FF, 0);
+
+    // A bitmap fill whose pixels change under the same drawing.
+    auto pixels = filled(4, 4, 0xFF00FF00);
+    Shape painted;
+    painted.graphics().beginBitmapFill(pixels);
+    painted.graphics().moveTo(10, 0);
+    painted.graphics().lineTo(20, 10);
+    painted.graphics().lineTo(10, 20);
+    painted.graphics().lineTo(0, 10);
+    frame(r, painted);
+    EXPECT_PIXEL(*frame(r, painted), 10, 10, 0xFF00FF00, 0);
+    pixels->fillRect(pixels->rect(), 0xFFFFFF00);
+    EXPECT_PIXEL(*frame(r, painted), 10, 10, 0xFFFFFF00, 0);
+
+    // A bitmap shown directly: its wrapper is told the pixels changed.
+    auto shown = filled(8, 8, 0xFF00FF00);
+    Bitmap bitmap(shown);
+    frame(r, bitmap);
+    shown->setPixel32(2, 2, 0xFF0000FF);
+    EXPECT_PIXEL(*frame(r, bitmap), 2, 2, 0xFF0000FF, 0);
+}
+
+TEST(RenderCache, FilterOutputIsReusedUntilTheObjectItsChildrenOrItsFiltersChange) {
+    Renderer r;
+    Sprite s;
+    auto child = box(10, 10, 10, 10, 0x000000);
+    s.addChild(child);
+    s.set_filters({std::make_shared<flash::filters::GlowFilter>(0xFF0000, 1, 6, 6, 2)});
+    const auto first = frame(r, s);
+    EXPECT_EQ(r.stats().filterRenders, 1u);
+
+    s.set_x(20); // moved: reused, placed anew
+    const auto moved = frame(r, s);
+    EXPECT_EQ(r.stats().filterRenders, 1u);
+    EXPECT_EQ(moved->getPixel32(28, 15), first->getPixel32(8, 15));
+    EXPECT_NE(moved->getPixel32(28, 15), first->getPixel32(28, 15));
+
+    s.set_alpha(0.5); // alpha is applied to the cached output
+    EXPECT_PIXEL(*frame(r, s), 35, 15, 0xFF808080, 1);
+    EXPECT_EQ(r.stats().filterRenders, 1u);
+
+    s.set_filters({std::make_shared<flash::filters::GlowFilter>(0x0000FF, 1, 6, 6, 2)});
+    const uint32_t blueGlow = frame(r, s)->getPixel32(28, 15);
+    EXPECT_EQ(r.stats().filterRenders, 2u);
+    EXPECT_GT(blueGlow & 0xFF, (blueGlow >> 16) & 0xFF);
+
+    child->set_x(15); // a child moved inside: the output is made again
+    frame(r, s);
+    EXPECT_EQ(r.stats().filterRenders, 3u);
+    EXPECT_EQ(r.stats().filterCacheHits, 2u);
+}
+
+TEST(RenderCache, AScaleChangeIsResampledWhileItAnimatesAndRasterisedAgainOnceItSettles) {
+    Renderer r;
+    Shape s;
+    diamond(s.graphics(), 0xFF0000);
+    frame(r, s);
+    frame(r, s);
+    const RenderStats before = r.stats();
+    s.set_scaleX(1.03);
+    frame(r, s); // still moving: the old raster, resampled
+    EXPECT_EQ(r.stats().shapeResampledHits, before.shapeResampledHits + 1);
+    EXPECT_EQ(r.stats().shapeRasterizations, before.shapeRasterizations);
+    frame(r, s); // held at the new scale: rasterised again for sharp pixels
+    EXPECT_EQ(r.stats().shapeRasterizations, before.shapeRasterizations + 1);
+    s.set_scaleX(3); // a big jump is never resampled
+    frame(r, s);
+    EXPECT_EQ(r.stats().shapeResampledHits, before.shapeResampledHits + 1);
+}
+
+TEST(RenderCache, EntriesOfObjectsNoLongerDrawnAgeOutAndTheBudgetBoundsTheCache) {
+    Renderer r;
+    {
+        Sprite parent;
+        for (int i = 0; i < 4; ++i) {
+            auto s = std::make_shared<Shape>();
+            diamond(s->graphics(), 0x00FF00);
+            s->set_x(i * 12);
+            parent.addChild(s);
+        }
+        frame(r, parent);
+        frame(r, parent);
+        EXPECT_GT(r.cacheBytes(), 0u);
+    }
+    for (uint64_t i = 0; i <= Renderer::kMaxUnusedFrames; ++i) r.nextFrame();
+    EXPECT_EQ(r.cacheBytes(), 0u);
+
+    r.setCacheBudget(4096);
+    Sprite many;
+    for (int i = 0; i < 20; ++i) {
+        auto s = std::make_shared<Shape>();
+        diamond(s->graphics(), 0x00FF00);
+        many.addChild(s);
+    }
+    frame(r, many);
+    frame(r, many);
+    EXPECT_LE(r.cacheBytes(), 4096u);
+}
