@@ -1,0 +1,128 @@
+#include "platform/app/Application.h"
+
+#include "platform/audio/Mixer.h"
+#include "platform/flash/display/BitmapData.h"
+#include "platform/flash/display/Stage.h"
+#include "platform/flash/events/MouseEvent.h"
+#include "platform/flash/system/Runtime.h"
+#include "platform/flash/utils/Trace.h"
+
+#include <cmath>
+
+namespace platform::app {
+namespace {
+
+Application* g_current = nullptr;
+
+AppConfig sanitized(AppConfig c) {
+    const AppConfig defaults;
+    if (!std::isfinite(c.fps) || c.fps <= 0 || c.fps > 1000) {
+        flash::utils::trace("application: frame rate " + std::to_string(c.fps) + " is unusable, using 60");
+        c.fps = defaults.fps;
+    }
+    if (c.width <= 0 || c.height <= 0) {
+        flash::utils::trace("application: window size " + std::to_string(c.width) + " x " + std::to_string(c.height) +
+                            " is unusable, using " + std::to_string(defaults.width) + " x " +
+                            std::to_string(defaults.height));
+        c.width = defaults.width;
+        c.height = defaults.height;
+    }
+    if (c.designHeight < 0) c.designHeight = 0;
+    return c;
+}
+
+} // namespace
+
+Application::Application(Backend& backend, AppConfig config) : m_backend(backend), m_config(sanitized(std::move(config))) {}
+
+Application::~Application() {
+    if (auto stage = m_hookedStage.lock()) stage->setDisplayStateHandler(nullptr);
+    if (m_open) m_backend.close();
+    if (g_current == this) g_current = nullptr;
+}
+
+Application* Application::current() { return g_current; }
+
+bool Application::start(const StartCallback& onStart) {
+    if (!m_open) {
+        if (!m_backend.open(m_config)) return false;
+        m_open = true;
+    }
+    g_current = this;
+    auto stage = flash::system::Runtime::instance().stage();
+    stage->color = m_config.background & 0xFFFFFF;
+    stage->frameRate = m_config.fps;
+    stage->setDesignHeight(m_config.designHeight);
+    stage->resize(m_backend.windowWidth(), m_backend.windowHeight());
+    flash::display::Stage* raw = stage.get();
+    m_hookedStage = stage;
+    stage->setDisplayStateHandler([this, raw](flash::display::StageDisplayState wanted) {
+        raw->displayStateChanged(m_backend.setDisplayState(wanted));
+    });
+    if (onStart) onStart(*this);
+    return true;
+}
+
+int Application::run(const StartCallback& onStart) {
+    if (!start(onStart)) return 1;
+    while (!m_exitRequested) runFrames(1);
+    return m_exitStatus;
+}
+
+void Application::runFrames(int frames) {
+    for (int i = 0; i < frames && !m_exitRequested; ++i) {
+        turn();
+        m_backend.waitForNextFrame();
+    }
+}
+
+void Application::turn() {
+    auto& runtime = flash::system::Runtime::instance();
+    // Held for the whole turn: a listener may replace the runtime's stage.
+    auto stage = runtime.stage();
+
+    m_events.clear();
+    m_backend.pollEvents(m_events);
+    for (const InputEvent& e : m_events) dispatch(e, *stage);
+
+    // Sounds that ended post their completion events, which the frame's posted-work pass delivers
+    // right after the due timers.
+    audio::Mixer::instance().pump(runtime.now());
+    runtime.runFrame();
+
+    if (m_backend.presentsEveryFrame())
+        if (const auto* frame = m_renderer.render(*stage)) m_backend.present(*frame);
+}
+
+void Application::dispatch(const InputEvent& e, flash::display::Stage& stage) {
+    using K = InputEvent::Kind;
+    switch (e.kind) {
+    case K::MouseDown: stage.mouseDown(e.x, e.y); break;
+    case K::MouseUp: stage.mouseUp(e.x, e.y); break;
+    case K::MouseMove: stage.mouseMove(e.x, e.y); break;
+    case K::MouseWheel: stage.mouseWheel(e.x, e.y, e.wheelDelta); break;
+    case K::MouseLeave: stage.mouseLeave(); break;
+    case K::KeyDown:
+    case K::KeyUp: {
+        // Nothing takes keyboard focus in this game, so keys go to the stage.
+        flash::events::KeyboardEvent ke(e.kind == K::KeyDown ? flash::events::KeyboardEvent::KEY_DOWN
+                                                             : flash::events::KeyboardEvent::KEY_UP,
+                                        e.keyCode, e.charCode, e.shiftKey);
+        stage.dispatchEvent(ke);
+        break;
+    }
+    case K::Resize: stage.resize(int(e.x), int(e.y)); break;
+    case K::Quit: exit(0); break;
+    }
+}
+
+void Application::exit(int status) {
+    m_exitRequested = true;
+    m_exitStatus = status;
+}
+
+const flash::display::BitmapData* Application::renderFrame() {
+    return m_renderer.render(*flash::system::Runtime::instance().stage());
+}
+
+} // namespace platform::app

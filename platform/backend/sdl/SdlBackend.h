@@ -1,0 +1,68 @@
+#pragma once
+#include "platform/app/Backend.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Declared here so that only the backend's own sources need SDL's headers.
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform::backend {
+
+class SdlInput;
+
+// The real window: SDL2 video with an accelerated renderer (software when there is none), frames
+// shown through a streaming texture that SDL scales to the window, input from SDL's event queue,
+// the clock from its performance counter, and pacing by vsync or by sleeping to the frame deadline.
+class SdlBackend final : public app::Backend {
+public:
+    SdlBackend();
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Without a display, writes why to standard error and returns false.
+    bool open(const app::AppConfig& config) override;
+    void close() override;
+    int windowWidth() const override;
+    int windowHeight() const override;
+    void pollEvents(std::vector<app::InputEvent>& out) override;
+    flash::display::StageDisplayState setDisplayState(flash::display::StageDisplayState wanted) override;
+    bool presentsEveryFrame() const override { return true; }
+    void present(const flash::display::BitmapData& frame) override;
+    void waitForNextFrame() override;
+
+    SDL_Window* window() const { return m_window; }
+    // "accelerated" or "software"; empty before open().
+    const std::string& rendererKind() const { return m_rendererKind; }
+
+private:
+    bool fail(const std::string& what);
+    bool createRenderer();
+    void updateVsyncPacing();
+    void clearToBackground();
+
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Texture* m_texture = nullptr;
+    int m_textureWidth = 0, m_textureHeight = 0;
+    bool m_textureFailed = false;
+    std::string m_rendererKind;
+    std::string m_title;
+    std::uint32_t m_background = 0;
+    bool m_initialised = false;
+    bool m_audioAttached = false;
+    std::unique_ptr<SdlInput> m_input;
+
+    // Pacing, in performance-counter ticks.
+    std::uint64_t m_frameTicks = 0;
+    std::uint64_t m_nextTurn = 0;
+    std::uint64_t m_lastWake = 0;
+    bool m_hasVsync = false;
+    bool m_vsyncPaces = false;
+};
+
+} // namespace platform::backend

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Window smoke test: starts the game under a virtual X server, checks that its window appears with
+# the title "Quillane" at 1363 x 768, grabs a frame of the screen (left in <scratch>/window-smoke/
+# for a person to look at), then ends the game the way a desktop session does (SIGTERM, which SDL
+# turns into a quit request) and expects a clean exit with status 0.
+# Usage: window_smoke.sh <quillane executable> <scratch folder>
+# Exits 77 (skipped) when no X server can be started here.
+set -u
+
+WIDTH=1363
+HEIGHT=768
+TITLE=Quillane
+
+skip() { echo "window smoke test SKIPPED: $*"; exit 77; }
+
+if [ "${1:-}" = "--inside-x" ]; then
+    shift
+    exe=$1
+    work=$2
+    touch "$work/x-server-started"
+    log="$work/game.log"
+    fail() {
+        echo "window smoke test FAILED: $*"
+        if [ -s "$log" ]; then sed 's/^/  game: /' "$log"; fi
+        [ -n "${pid:-}" ] && kill -KILL "$pid" 2>/dev/null
+        exit 1
+    }
+
+    # A video driver chosen for the unit tests would keep the window off this X server.
+    unset SDL_VIDEODRIVER
+    # The X client and GL libraries keep allocations until exit, which a sanitized build would report
+    # as leaks of ours; our own code is leak-checked by the unit tests.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    (cd "$work" && exec "$exe") >"$log" 2>&1 &
+    pid=$!
+
+    info=""
+    for _ in $(seq 1 150); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            fail "the game ended (status $?) before its window appeared"
+        fi
+        info=$(xwininfo -name "$TITLE" 2>/dev/null) && break
+        info=""
+        sleep 0.2
+    done
+    [ -n "$info" ] || fail "no window titled \"$TITLE\" appeared within 30 seconds"
+
+    field() { printf '%s\n' "$info" | sed -n "s/^ *$1: *//p" | head -n1; }
+    w=$(field Width)
+    h=$(field Height)
+    x=$(field "Absolute upper-left X")
+    y=$(field "Absolute upper-left Y")
+    state=$(field "Map State")
+    echo "window \"$TITLE\": ${w}x${h} at $x,$y, $state"
+    [ "$w" = "$WIDTH" ] && [ "$h" = "$HEIGHT" ] || fail "the window is ${w}x${h}, not ${WIDTH}x${HEIGHT}"
+    [ "$state" = "IsViewable" ] || fail "the window is not shown ($state)"
+    wid=$(printf '%s\n' "$info" | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
+    xprop -id "$wid" _NET_WM_NAME | grep -q "\"$TITLE\"" || fail "the window's _NET_WM_NAME is not \"$TITLE\""
+
+    # Give the loop time to present a few frames, then grab the window's part of the screen.
+    sleep 1
+    frame="$work/frame.png"
+    ffmpeg -loglevel error -f x11grab -draw_mouse 0 -video_size "${WIDTH}x${HEIGHT}" -i "${DISPLAY}+${x},${y}" -frames:v 1 -y "$frame" ||
+        fail "ffmpeg could not grab the screen"
+    [ -s "$frame" ] || fail "the grabbed frame is empty"
+    # The game paints its black background; the X root behind the window is white.
+    pixel=$(ffmpeg -loglevel error -i "$frame" -vf "crop=1:1:$((WIDTH / 3)):$((HEIGHT / 3))" -f rawvideo -pix_fmt rgb24 - |
+        od -An -tu1 | tr -s ' ' | sed 's/^ //;s/ $//')
+    [ "$pixel" = "0 0 0" ] || fail "the window shows ($pixel), not the black background"
+    echo "frame grabbed: $frame"
+
+    kill -TERM "$pid"
+    for _ in $(seq 1 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the game did not end within 10 seconds of SIGTERM"
+    wait "$pid"
+    status=$?
+    [ "$status" -eq 0 ] || fail "the game ended with status $status"
+    echo "window smoke test passed"
+    exit 0
+fi
+
+[ $# -eq 2 ] || { echo "usage: $0 <quillane executable> <scratch folder>"; exit 2; }
+exe=$(realpath "$1")
+[ -x "$exe" ] || { echo "window smoke test FAILED: no executable at $1"; exit 1; }
+command -v xvfb-run >/dev/null && command -v Xvfb >/dev/null || skip "xvfb-run or Xvfb is not installed (Debian package xvfb)"
+command -v xwininfo >/dev/null && command -v xprop >/dev/null || skip "xwininfo or xprop is not installed (Debian package x11-utils)"
+command -v ffmpeg >/dev/null || skip "ffmpeg is not installed (Debian package ffmpeg)"
+
+work=$(realpath -m "$2")/window-smoke
+rm -rf "$work"
+mkdir -p "$work" || { echo "window smoke test FAILED: cannot make $work"; exit 1; }
+
+xvfb-run -a -s "-screen 0 1920x1080x24 -wr -nolisten tcp" "$0" --inside-x "$exe" "$work" >"$work/run.log" 2>&1
+status=$?
+cat "$work/run.log"
+if [ ! -e "$work/x-server-started" ]; then
+    skip "the virtual X server could not be started (xvfb-run status $status)"
+fi
+exit "$status"
