@@ -119,7 +119,7 @@ private:
             item.ascent = item.size * 0.8;
             item.descent = item.size * 0.2;
         }
-        item.extraAdvance = std::isfinite(style.letterSpacing) ? style.letterSpacing : 0;
+        item.extraAdvance = bounded(style.letterSpacing);
         // Matches the widening FreeType applies when it emboldens a glyph.
         if (r.flags & PlacedGlyph::kSyntheticBold) item.extraAdvance += item.size / 24.0;
         return item;
@@ -194,7 +194,7 @@ private:
             }
         }
 
-        const double left = finite(para.leftMargin), right = finite(para.rightMargin), indent = finite(para.indent);
+        const double left = bounded(para.leftMargin), right = bounded(para.rightMargin), indent = bounded(para.indent);
         const double inner = m_params.width - 2 * TextLayout::kGutter - left - right;
         const bool wrap = m_params.wordWrap && !m_params.fitWidth;
 
@@ -339,7 +339,7 @@ private:
         bool any = false;
         for (const Item& item : items) {
             if (item.end <= begin || item.begin >= end) continue;
-            const double leading = finite(item.style->leading);
+            const double leading = bounded(item.style->leading);
             if (!any) {
                 line.ascent = item.ascent;
                 line.descent = item.descent;
@@ -356,11 +356,11 @@ private:
             const Item item = makeItem(para, resolve(para), begin, begin);
             line.ascent = item.ascent;
             line.descent = item.descent;
-            line.leading = finite(para.leading);
+            line.leading = bounded(para.leading);
         }
     }
 
-    static double finite(double v) { return std::isfinite(v) ? v : 0; }
+    static double bounded(double v) { return std::isfinite(v) ? std::clamp(v, -kMaxSpacing, kMaxSpacing) : 0; }
 
     void align() {
         double textWidth = 0;

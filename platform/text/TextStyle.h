@@ -30,5 +30,8 @@ struct TextStyle {
 // Sizes outside this range are clamped by layout: nothing smaller is legible and nothing larger fits a screen.
 inline constexpr double kMinFontSize = 1;
 inline constexpr double kMaxFontSize = 1000;
+// Spacing, margins, indent and leading are held to this many pixels either way, so no text can
+// measure beyond what a bitmap could hold.
+inline constexpr double kMaxSpacing = 10000;
 
 } // namespace platform::text

@@ -207,12 +207,15 @@ std::shared_ptr<const display::BitmapData> TextField::rasterizedContent(double s
     if (m_layout.glyphs().empty() && m_layout.underlines().empty() && !m_background && !m_border) return nullptr;
     double s = std::max(std::fabs(scaleX), std::fabs(scaleY));
     if (!std::isfinite(s) || s <= 0) s = 1;
-    // A huge zoom would ask for more pixels than a bitmap may hold; draw as large as allowed.
+    if (!std::isfinite(m_width) || !std::isfinite(m_height)) return nullptr;
+    // A huge zoom or box would ask for more pixels than a bitmap may hold; draw as large as allowed.
     const double side = static_cast<double>(display::BitmapData::MAX_SIDE);
-    s = std::min({s, side / m_width, side / m_height,
-                  std::sqrt(static_cast<double>(display::BitmapData::MAX_PIXELS) / (m_width * m_height))});
-    const int pw = std::max(1, static_cast<int>(std::ceil(m_width * s)));
-    const int ph = std::max(1, static_cast<int>(std::ceil(m_height * s)));
+    // (less a little, so rounding each side up cannot pass the pixel cap)
+    const double area = std::sqrt(static_cast<double>(display::BitmapData::MAX_PIXELS)) - 8;
+    s = std::min({s, side / m_width, side / m_height, area / std::sqrt(m_width) / std::sqrt(m_height)});
+    if (!(s > 0)) return nullptr;
+    const int pw = static_cast<int>(std::clamp(std::ceil(m_width * s), 1.0, side));
+    const int ph = static_cast<int>(std::clamp(std::ceil(m_height * s), 1.0, side));
     placement = geom::Matrix(1 / s, 0, 0, 1 / s, 0, 0);
     if (m_raster && m_rasterScale == s && m_rasterVersion == contentVersion()) return m_raster;
 

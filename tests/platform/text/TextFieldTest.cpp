@@ -8,6 +8,7 @@
 #include "platform/flash/text/TextField.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -230,6 +231,31 @@ TEST_F(TextFieldTest, BackgroundAndBorderFillTheBox) {
     EXPECT_EQ(c.at(30, 15), 0xFF102030u);
 }
 
+// The game flattens a field by drawing it into a bitmap as high as its text.
+TEST_F(TextFieldTest, DrawingIntoABitmapDataGivesTheFieldsPixels) {
+    auto f = field("Flattened gj", 20, TextFieldAutoSize::LEFT);
+    const Canvas expected = picture(*f);
+    const int w = static_cast<int>(f->width()), h = static_cast<int>(f->textHeight());
+    flash::display::BitmapData flat(w, h, true, 0);
+    flat.draw(*f);
+    int compared = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x, ++compared) {
+            ASSERT_EQ(flat.data()[y * w + x], expected.at(x, y)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(compared, 0);
+
+    flash::display::BitmapData moved(w + 20, h + 20, true, 0);
+    const flash::geom::Matrix shift(1, 0, 0, 1, 10, 5);
+    moved.draw(*f, &shift);
+    Canvas m(moved.width(), moved.height());
+    std::copy(moved.data(), moved.data() + m.pixels.size(), m.pixels.begin());
+    const auto a = expected.ink(), b = m.ink();
+    EXPECT_EQ(b.x0, a.x0 + 10);
+    EXPECT_EQ(b.y0, a.y0 + 5);
+}
+
 struct AlignCase {
     TextFormatAlign align;
     int edge;        // which part of the ink is measured: 0 left edge, 1 centre, 2 right edge
@@ -265,6 +291,31 @@ TEST_F(TextFieldTest, AMissingFontDrawsInTheDefaultFontWithOneWarning) {
     EXPECT_FALSE(picture(*f).ink().empty());
     ASSERT_EQ(m_traces.size(), 1u);
     EXPECT_NE(m_traces[0].find("Font not found: NotAFont"), std::string::npos);
+}
+
+// Guards against absurd numbers from art files turning into infinite sizes or giant bitmaps.
+TEST_F(TextFieldTest, AbsurdFormatNumbersStayWithinSaneBounds) {
+    auto f = field("Hostile", 20, TextFieldAutoSize::LEFT);
+    TextFormat hostile;
+    hostile.letterSpacing = 1e300;
+    hostile.leading = -1e300;
+    hostile.size = std::nan("");
+    hostile.indent = std::numeric_limits<double>::infinity();
+    f->setTextFormat(hostile);
+    EXPECT_TRUE(std::isfinite(f->width()));
+    EXPECT_TRUE(std::isfinite(f->height()));
+    flash::geom::Matrix placement;
+    if (auto bitmap = f->rasterizedContent(1, 1, placement)) {
+        EXPECT_LE(bitmap->width(), flash::display::BitmapData::MAX_SIDE);
+        EXPECT_LE(bitmap->height(), flash::display::BitmapData::MAX_SIDE);
+    }
+    auto huge = field("Huge");
+    huge->set_width(1e308);
+    huge->set_height(1e308);
+    auto bitmap = huge->rasterizedContent(1e9, 1e9, placement);
+    ASSERT_TRUE(bitmap);
+    EXPECT_TRUE(bitmap->valid());
+    EXPECT_TRUE(placement.isFinite());
 }
 
 TEST_F(TextFieldTest, FiltersAreKeptAsCopies) {
