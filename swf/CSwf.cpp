@@ -3,7 +3,6 @@
 #include "platform/flash/utils/Trace.h"
 #include "swf/definitions/CSwfFontNameDef.h"
 #include "swf/definitions/movieClipDef/CMovieClipDef.h"
-#include "swf/definitions/movieClipDef/CPlaceObjectTagDef.h"
 #include "swf/reader/SWFError.h"
 #include "swf/records/TagTypes.h"
 #include "swf/utils/CSwfTraceOutput.h"
@@ -142,38 +141,39 @@ void CSwf::parseVideoFrameTag(datastream::SWFData&, uint32_t) {
     // Video frames are not played; the tag loop skips the body.
 }
 
+// Height of a sprite's placement tree (0 when it places no sprite); -1 in `height` marks a sprite
+// being explored, so meeting it again is a cycle.
+int CSwf::placementHeight(const CMovieClipDef& sprite, int depth,
+                          std::unordered_map<const CMovieClipDef*, int>& height) const {
+    if (depth > kMaxPlacementNesting)
+        throwSWFError("sprite " + std::to_string(sprite.m_nCharacterID) + " is placed more than " +
+                      std::to_string(kMaxPlacementNesting) + " sprites deep");
+    const auto [it, fresh] = height.try_emplace(&sprite, -1);
+    if (!fresh) {
+        if (it->second < 0)
+            throwSWFError("sprite " + std::to_string(sprite.m_nCharacterID) +
+                          " places itself, directly or through other sprites");
+        return it->second;
+    }
+    int h = 0;
+    for (int id : sprite.m_aPlacedCharacterIds) {
+        const auto child = m_aDictionary.find(id);
+        if (child != m_aDictionary.end() && child->second->m_nBaseType == CDictionaryObjectTypes::TYPE_MOVIECLIP)
+            h = std::max(h, 1 + placementHeight(static_cast<const CMovieClipDef&>(*child->second), depth + 1, height));
+    }
+    if (depth + h > kMaxPlacementNesting)
+        throwSWFError("sprite " + std::to_string(sprite.m_nCharacterID) + " nests sprites more than " +
+                      std::to_string(kMaxPlacementNesting) + " deep");
+    height[&sprite] = h;
+    return h;
+}
+
 void CSwf::checkPlacementGraph() const {
-    // Height of each sprite's placement tree, -1 while it is being explored.
     std::unordered_map<const CMovieClipDef*, int> height;
-    std::function<int(const CMovieClipDef&, int)> explore = [&](const CMovieClipDef& sprite, int depth) -> int {
-        if (depth > kMaxPlacementNesting)
-            throwSWFError("sprite " + std::to_string(sprite.m_nCharacterID) + " is placed more than " +
-                          std::to_string(kMaxPlacementNesting) + " sprites deep");
-        const auto [it, fresh] = height.try_emplace(&sprite, -1);
-        if (!fresh) {
-            if (it->second < 0)
-                throwSWFError("sprite " + std::to_string(sprite.m_nCharacterID) +
-                              " places itself, directly or through other sprites");
-            return it->second;
-        }
-        int h = 0;
-        for (const auto& [n, frame] : sprite.m_aFrames)
-            for (const auto& tag : frame->m_aTags) {
-                const auto* place = tag->asPlaceTag();
-                if (!place || !place->hasCharacter) continue;
-                auto child = getObjectFromDictionaryByID(place->characterId);
-                if (child && child->m_nBaseType == CDictionaryObjectTypes::TYPE_MOVIECLIP)
-                    h = std::max(h, 1 + explore(static_cast<const CMovieClipDef&>(*child), depth + 1));
-            }
-        height[&sprite] = h;
-        if (depth + h > kMaxPlacementNesting)
-            throwSWFError("sprite " + std::to_string(sprite.m_nCharacterID) + " nests sprites more than " +
-                          std::to_string(kMaxPlacementNesting) + " deep");
-        return h;
-    };
+    height.reserve(m_aDictionary.size());
     for (const auto& [id, object] : m_aDictionary)
         if (object->m_nBaseType == CDictionaryObjectTypes::TYPE_MOVIECLIP)
-            explore(static_cast<const CMovieClipDef&>(*object), 0);
+            placementHeight(static_cast<const CMovieClipDef&>(*object), 0, height);
 }
 
 } // namespace swfnew

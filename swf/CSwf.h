@@ -12,6 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace swfnew::dictionaryObjects::movieClipDef {
+class CMovieClipDef;
+}
+
 namespace swfnew {
 
 // One SWF file used as a library of exported symbols. The load checks the header, walks every tag
@@ -91,6 +95,8 @@ private:
     // Refuses sprites that contain themselves, and placement chains deeper than the cap: a clip built
     // from either would recurse without end.
     void checkPlacementGraph() const;
+    int placementHeight(const dictionaryObjects::movieClipDef::CMovieClipDef& sprite, int depth,
+                        std::unordered_map<const dictionaryObjects::movieClipDef::CMovieClipDef*, int>& height) const;
 
     int m_nSpriteNesting = 0;
 };

@@ -20,9 +20,10 @@ bool SWFData::setByteArray(std::vector<uint8_t> bytes) {
     }
     m_pSource = std::make_shared<CMemoryByteSource>(std::move(bytes));
     m_bFile = false;
+    m_bAttached = true;
     m_pData = m_pSource->data();
     m_nBegin = m_nPos = 0;
-    m_nEnd = m_pSource->size();
+    m_nEnd = m_nTotal = m_pSource->size();
     bitsPending = 0;
     return true;
 }
@@ -34,10 +35,11 @@ bool SWFData::setFilePointer(std::shared_ptr<CMappedFile> file) {
     }
     if (!file) return false;
     m_pData = file->data();
-    m_nEnd = file->size();
+    m_nEnd = m_nTotal = file->size();
     m_nBegin = m_nPos = 0;
     m_pSource = std::move(file);
     m_bFile = true;
+    m_bAttached = true;
     bitsPending = 0;
     return true;
 }
@@ -45,8 +47,9 @@ bool SWFData::setFilePointer(std::shared_ptr<CMappedFile> file) {
 void SWFData::destructor() {
     m_pSource.reset();
     m_bFile = false;
+    m_bAttached = false;
     m_pData = nullptr;
-    m_nBegin = m_nEnd = m_nPos = 0;
+    m_nBegin = m_nEnd = m_nPos = m_nTotal = 0;
     bitsPending = 0;
 }
 
@@ -77,8 +80,9 @@ uint8_t SWFData::getByteAt(std::size_t index) const {
 SWFData SWFData::subReader(std::size_t length) {
     if (length > m_nEnd - m_nPos) overrun(length);
     SWFData sub;
-    sub.m_pSource = m_pSource;
     sub.m_bFile = m_bFile;
+    sub.m_bAttached = m_bAttached;
+    sub.m_nTotal = m_nTotal;
     sub.m_pData = m_pData;
     sub.m_nBegin = sub.m_nPos = m_nPos;
     sub.m_nEnd = m_nPos + length;
@@ -88,13 +92,14 @@ SWFData SWFData::subReader(std::size_t length) {
 }
 
 SWFData SWFData::window(std::size_t begin, std::size_t length) const {
-    const std::size_t total = m_pSource ? m_pSource->size() : 0;
-    if (begin > total || length > total - begin)
+    if (begin > m_nTotal || length > m_nTotal - begin)
         throw SWFError::withMessage("range of " + std::to_string(length) + " bytes at byte " + std::to_string(begin) +
                                     " is outside the data");
     SWFData w;
     w.m_pSource = m_pSource;
     w.m_bFile = m_bFile;
+    w.m_bAttached = m_bAttached;
+    w.m_nTotal = m_nTotal;
     w.m_pData = m_pData;
     w.m_nBegin = w.m_nPos = begin;
     w.m_nEnd = begin + length;

@@ -26,7 +26,9 @@ namespace swfnew::datastream {
 // memory-mapped file) through the same code, and it can hand out readers bounded to a part of the data
 // (one tag's body): every read is checked against the bound, and a read past it raises an SWFError.
 // Positions are always absolute offsets in the whole data, also in a bounded reader.
-// Readers are cheap values; copies share the bytes.
+// Readers are cheap values; copies share the bytes. A sub-reader borrows its parent's bytes (the tag
+// loop makes one per tag, so it costs no reference count): it must not outlive the reader it came from.
+// A window owns a share of the bytes and can be kept.
 class SWFData {
 public:
     int bitsPending = 0; // bits of the current byte not yet taken by bit reads
@@ -39,7 +41,7 @@ public:
     bool setFilePointer(std::shared_ptr<CMappedFile> file);
     // Drops the back end (a mapped file is unmapped once no reader holds it).
     void destructor();
-    bool hasBackEnd() const { return m_pSource != nullptr; }
+    bool hasBackEnd() const { return m_bAttached; }
     bool isFile() const { return m_bFile; }
 
     std::size_t get_position() const { return m_nPos; }
@@ -106,8 +108,10 @@ private:
     }
     [[noreturn]] void overrun(std::size_t wanted) const;
 
-    std::shared_ptr<const CByteSource> m_pSource; // the byte array or the mapped file
+    std::shared_ptr<const CByteSource> m_pSource; // the byte array or the mapped file; null in a sub-reader
     bool m_bFile = false;
+    bool m_bAttached = false;
+    std::size_t m_nTotal = 0; // size of the whole data
     const uint8_t* m_pData = nullptr;
     std::size_t m_nBegin = 0;
     std::size_t m_nEnd = 0;

@@ -20,10 +20,9 @@ public:
 
     SWFColorTransform() = default;
     explicit SWFColorTransform(datastream::SWFData& data) { parse(data); }
-    virtual ~SWFColorTransform() = default;
 
     // Reads the form without alpha terms.
-    virtual void parse(datastream::SWFData& data);
+    void parse(datastream::SWFData& data);
     flash::geom::ColorTransform get_colorTransform() const;
     std::string toString() const;
 

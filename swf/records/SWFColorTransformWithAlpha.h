@@ -9,7 +9,8 @@ public:
     SWFColorTransformWithAlpha() = default;
     explicit SWFColorTransformWithAlpha(datastream::SWFData& data) { parse(data); }
 
-    void parse(datastream::SWFData& data) override;
+    // Reads the form with alpha terms (hides the base's parse; the records are plain values).
+    void parse(datastream::SWFData& data);
 };
 
 } // namespace swfnew::readingStructures

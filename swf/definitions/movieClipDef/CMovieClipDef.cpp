@@ -8,6 +8,7 @@
 #include "swf/reader/SWFData.h"
 #include "swf/records/TagTypes.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace swfnew::dictionaryObjects::movieClipDef {
@@ -24,14 +25,24 @@ void CMovieClipDef::parse(datastream::SWFData& data) {
         if (frame->parseTags(*m_pParentSWF, data, *this) == readingStructures::TagTypes::TAG_END) break;
         m_aFrames.emplace(n, std::move(frame));
     }
+    for (const auto& [n, frame] : m_aFrames)
+        for (const auto& tag : frame->m_aTags)
+            if (const auto* place = tag->asPlaceTag(); place && place->hasCharacter)
+                m_aPlacedCharacterIds.push_back(place->characterId);
+    std::sort(m_aPlacedCharacterIds.begin(), m_aPlacedCharacterIds.end());
+    m_aPlacedCharacterIds.erase(std::unique(m_aPlacedCharacterIds.begin(), m_aPlacedCharacterIds.end()),
+                                m_aPlacedCharacterIds.end());
     getAllUsedImages(m_aImagesUsed);
     m_bLoaded = true;
 }
 
 namespace {
+// `visited` holds the sprites already walked, so each is walked once and id cycles end; the root is
+// only added to it once a nested sprite is met, which saves the set for the many sprites without one.
 void collectImages(const CMovieClipDef& sprite, std::vector<std::shared_ptr<CSwfImageDef>>& images,
                    std::unordered_set<const CMovieClipDef*>& visited, int depth) {
-    if (!sprite.m_pParentSWF || depth > CSwf::kMaxPlacementNesting || !visited.insert(&sprite).second) return;
+    if (!sprite.m_pParentSWF || depth > CSwf::kMaxPlacementNesting) return;
+    if (depth > 0 && !visited.insert(&sprite).second) return;
     for (const auto& [n, frame] : sprite.m_aFrames) {
         for (const auto& tag : frame->m_aTags) {
             const CPlaceObjectTagDef* place = tag->asPlaceTag();
@@ -46,6 +57,7 @@ void collectImages(const CMovieClipDef& sprite, std::vector<std::shared_ptr<CSwf
                 images.push_back(std::static_pointer_cast<CSwfImageDef>(object));
                 break;
             case CDictionaryObjectTypes::TYPE_MOVIECLIP:
+                if (depth == 0) visited.insert(&sprite);
                 collectImages(static_cast<const CMovieClipDef&>(*object), images, visited, depth + 1);
                 break;
             default: break;

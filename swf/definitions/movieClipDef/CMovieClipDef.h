@@ -28,6 +28,8 @@ public:
     std::vector<flash::display::FrameLabel> m_aFrameLabels; // in the order met
     int m_nFrameCount = 0;                              // the sprite's FrameCount field
     std::vector<std::shared_ptr<CSwfImageDef>> m_aImagesUsed;
+    // Every character id a place tag of this sprite puts on its timeline, each once, ascending.
+    std::vector<int> m_aPlacedCharacterIds;
 
     // Reads FrameCount and the frames. Frame n holds the tags before the n-th ShowFrame; tags after
     // the last ShowFrame are dropped.
