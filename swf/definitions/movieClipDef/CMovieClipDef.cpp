@@ -6,6 +6,7 @@
 #include "swf/definitions/CSwfShapeDef.h"
 #include "swf/definitions/movieClipDef/CPlaceObjectTagDef.h"
 #include "swf/reader/SWFData.h"
+#include "swf/reader/SWFError.h"
 #include "swf/records/TagTypes.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ void CMovieClipDef::parse(datastream::SWFData& data) {
         flash::utils::trace("WARNING: end of file encountered, no end tag.");
         return;
     }
+    if (!m_pParentSWF) throw SWFError::withMessage("sprite " + std::to_string(m_nCharacterID) + " read without its library");
     CSwf::SpriteNesting nesting(*m_pParentSWF);
     m_nFrameCount = static_cast<int>(data.readUI16());
     for (int n = 1;; ++n) {
