@@ -73,13 +73,8 @@ std::shared_ptr<const Surface> BitmapSurfaces::transformed(const std::shared_ptr
     }
     auto source = wrap(bitmap, frame);
     if (!source) return nullptr;
-    Surface out = Surface::create(bitmap->width(), bitmap->height());
+    Surface out = PixelTransform::copy(*source, ct);
     if (!out) return nullptr;
-    source->flush();
-    out.flush();
-    PixelTransform::apply(source->pixels(), source->strideWords(), out.pixels(), out.strideWords(), out.width(),
-                          out.height(), ct, !bitmap->transparent());
-    out.markDirty();
     auto copy = std::make_shared<Copy>();
     copy->owner = bitmap;
     copy->pixels = bitmap->data();
@@ -100,8 +95,6 @@ void BitmapSurfaces::setTarget(const uint32_t* pixels) {
     m_target = pixels;
     m_targetSnapshot.reset();
 }
-
-void BitmapSurfaces::clearTarget() { setTarget(nullptr); }
 
 void BitmapSurfaces::purge(uint64_t frame, uint64_t maxAge) {
     for (auto it = m_wrappers.begin(); it != m_wrappers.end();) {

@@ -28,7 +28,7 @@ public:
     // The pixels a pass draws into: a source bitmap sharing them is read from a snapshot taken
     // at its first use, so drawing a bitmap into itself reads the old pixels.
     void setTarget(const uint32_t* pixels);
-    void clearTarget();
+    const uint32_t* target() const { return m_target; }
 
     void purge(uint64_t frame, uint64_t maxAge);
     void clear();

@@ -5,15 +5,10 @@
 namespace flash::render {
 
 const Surface& CachedRaster::colored(const geom::ColorTransform& ct) {
-    if (ct.isAlphaOnly() || !surface) return surface;
+    if (PixelTransform::alphaOnly(ct) || !surface) return surface;
     if (tinted && tintTransform == ct) return tinted;
-    tinted = Surface::create(surface.width(), surface.height());
+    tinted = PixelTransform::copy(surface, ct);
     if (!tinted) return surface;
-    surface.flush();
-    tinted.flush();
-    PixelTransform::apply(surface.pixels(), surface.strideWords(), tinted.pixels(), tinted.strideWords(),
-                          surface.width(), surface.height(), ct);
-    tinted.markDirty();
     tintTransform = ct;
     return tinted;
 }

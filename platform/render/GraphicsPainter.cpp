@@ -204,7 +204,7 @@ void GraphicsPainter::fillWithBitmap(cairo_t* cr, const FillStyle& s, const geom
                                      const geom::ColorTransform& ct) {
     geom::Matrix inverse;
     if (!s.bitmap || !s.bitmap->valid() || !invertible(s.matrix * m, inverse)) return;
-    const bool alphaOnly = ct.isAlphaOnly();
+    const bool alphaOnly = PixelTransform::alphaOnly(ct);
     const double alpha = alphaOnly ? PixelTransform::clampedAlpha(ct) : 1.0;
     if (!(alpha > 0)) return;
     auto surface = alphaOnly ? m_bitmaps.wrap(s.bitmap, m_frame) : m_bitmaps.transformed(s.bitmap, ct, m_frame);
@@ -306,20 +306,15 @@ void GraphicsPainter::tiles(cairo_t* cr, const display::TileBatch& t, const geom
         total.alphaMultiplier *= std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 0.0;
         if (PixelTransform::invisible(total)) continue;
 
-        if (total.isAlphaOnly()) {
+        if (PixelTransform::alphaOnly(total)) {
             // A sub-surface keeps bilinear sampling from bleeding in the neighbouring tiles.
             cairo_surface_t* sub = cairo_surface_create_for_rectangle(sheet->get(), rect.x0, rect.y0, rect.width(),
                                                                       rect.height());
             paintImage(cr, sub, rect.width(), rect.height(), toDevice, PixelTransform::clampedAlpha(total), smooth);
             cairo_surface_destroy(sub);
         } else {
-            Surface tinted = Surface::create(rect.width(), rect.height());
+            const Surface tinted = PixelTransform::copy(*sheet, total, rect.x0, rect.y0, rect.width(), rect.height());
             if (!tinted) continue;
-            sheet->flush();
-            tinted.flush();
-            PixelTransform::apply(sheet->row(rect.y0) + rect.x0, sheet->strideWords(), tinted.pixels(),
-                                  tinted.strideWords(), rect.width(), rect.height(), total, !image->transparent());
-            tinted.markDirty();
             paintImage(cr, tinted.get(), rect.width(), rect.height(), toDevice, 1.0, smooth);
         }
     }

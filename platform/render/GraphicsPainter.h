@@ -18,6 +18,7 @@ public:
     void setFrame(uint64_t frame) { m_frame = frame; }
     // Bitmap fills and tiles sample bilinearly even when they ask for nearest pixels.
     void setForceSmooth(bool on) { m_forceSmooth = on; }
+    bool forceSmooth() const { return m_forceSmooth; }
 
     void paint(cairo_t* cr, const display::GraphicsData& g, const geom::Matrix& m, const geom::ColorTransform& ct);
 

@@ -36,6 +36,27 @@ void PixelTransform::apply(const uint32_t* src, int srcStrideWords, uint32_t* ds
     map(src, srcStrideWords, dst, dstStrideWords, w, h, srcOpaque, [&ct](const Straight& s) { return apply(s, ct); });
 }
 
+Surface PixelTransform::copy(const Surface& src, const geom::ColorTransform& ct, int x, int y, int w, int h) {
+    if (w < 0) w = src.width();
+    if (h < 0) h = src.height();
+    if (!src || x < 0 || y < 0 || x + w > src.width() || y + h > src.height()) return {};
+    Surface out = Surface::create(w, h);
+    if (!out) return out;
+    src.flush();
+    out.flush();
+    apply(src.row(y) + x, src.strideWords(), out.pixels(), out.strideWords(), w, h, ct,
+          cairo_image_surface_get_format(src.get()) == CAIRO_FORMAT_RGB24);
+    out.markDirty();
+    return out;
+}
+
+void PixelTransform::applyInPlace(const Surface& s, const geom::ColorTransform& ct) {
+    if (!s) return;
+    s.flush();
+    apply(s.pixels(), s.strideWords(), s.pixels(), s.strideWords(), s.width(), s.height(), ct);
+    s.markDirty();
+}
+
 double PixelTransform::clampedAlpha(const geom::ColorTransform& ct) {
     const double a = ct.alphaMultiplier;
     if (!(a > 0)) return 0;

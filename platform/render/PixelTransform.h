@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/flash/geom/ColorTransform.h"
+#include "platform/render/Surface.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,7 +46,15 @@ public:
     static void apply(const uint32_t* src, int srcStrideWords, uint32_t* dst, int dstStrideWords, int w, int h,
                       const geom::ColorTransform& ct, bool srcOpaque = false);
     static Straight apply(const Straight& s, const geom::ColorTransform& ct);
+    // A w x h block of a surface (from its pixel (x, y)) through ct, as a new surface; RGB24
+    // surfaces count as opaque. Empty when it cannot be made.
+    static Surface copy(const Surface& src, const geom::ColorTransform& ct, int x = 0, int y = 0, int w = -1, int h = -1);
+    // The whole surface through ct, in place.
+    static void applyInPlace(const Surface& s, const geom::ColorTransform& ct);
 
+    // A transform the compositor can do with its alpha alone (no copy of the pixels): only the
+    // alpha multiplier differs, and it does not raise alpha (that needs clamping per pixel).
+    static bool alphaOnly(const geom::ColorTransform& ct) { return ct.isAlphaOnly() && ct.alphaMultiplier <= 1; }
     // The alpha an alpha-only transform leaves to the compositor (0..1).
     static double clampedAlpha(const geom::ColorTransform& ct);
     // True when every pixel the transform touches comes out fully transparent.

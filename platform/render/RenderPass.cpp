@@ -74,14 +74,8 @@ void RenderPass::drawLayer(const geom::Rectangle& bounds, const geom::ColorTrans
     Layer sub{&lc.surface, lc.cr, region.x0, region.y0, region, true};
     draw(sub);
     double alpha = 1;
-    if (ct.isAlphaOnly()) {
-        alpha = PixelTransform::clampedAlpha(ct);
-    } else {
-        lc.surface.flush();
-        PixelTransform::apply(lc.surface.pixels(), lc.surface.strideWords(), lc.surface.pixels(),
-                              lc.surface.strideWords(), lc.surface.width(), lc.surface.height(), ct);
-        lc.surface.markDirty();
-    }
+    if (PixelTransform::alphaOnly(ct)) alpha = PixelTransform::clampedAlpha(ct);
+    else PixelTransform::applyInPlace(lc.surface, ct);
     ++m_res.stats.layerRenders;
     composite(layer, lc.surface, region.x0, region.y0, alpha, blend);
 }
@@ -116,26 +110,11 @@ void RenderPass::runImage(const Surface& image, const Surface& target, const geo
     Layer layer{&target, cr, 0, 0, area, targetIsLayer};
     const geom::Rectangle bounds = m.transformRect({0, 0, double(image.width()), double(image.height())});
     auto paint = [&](Layer& into, const geom::ColorTransform& withCt, cairo_operator_t op) {
-        const Surface* src = &image;
-        Surface tinted;
-        if (!withCt.isAlphaOnly()) {
-            tinted = Surface::create(image.width(), image.height());
-            if (!tinted) return;
-            image.flush();
-            tinted.flush();
-            PixelTransform::apply(image.pixels(), image.strideWords(), tinted.pixels(), tinted.strideWords(),
-                                  image.width(), image.height(), withCt,
-                                  cairo_image_surface_get_format(image.get()) == CAIRO_FORMAT_RGB24);
-            tinted.markDirty();
-            src = &tinted;
+        if (PixelTransform::alphaOnly(withCt)) {
+            paintOnto(into, image, m, PixelTransform::clampedAlpha(withCt), m_smoothing, op);
+        } else if (const Surface tinted = PixelTransform::copy(image, withCt)) {
+            paintOnto(into, tinted, m, 1.0, m_smoothing, op);
         }
-        const double alpha = withCt.isAlphaOnly() ? PixelTransform::clampedAlpha(withCt) : 1.0;
-        if (op != CAIRO_OPERATOR_OVER) {
-            cairo_save(into.cr);
-            cairo_set_operator(into.cr, op);
-        }
-        GraphicsPainter::paintImage(into.cr, src->get(), src->width(), src->height(), m, alpha, m_smoothing);
-        if (op != CAIRO_OPERATOR_OVER) cairo_restore(into.cr);
     };
     if (BlendCompositor::needsPixelCode(blend))
         drawLayer(bounds, ct, blend, layer, [&](Layer& sub) { paint(sub, geom::ColorTransform(), CAIRO_OPERATOR_OVER); });
@@ -194,17 +173,21 @@ void RenderPass::drawImage(Layer& layer, const std::shared_ptr<const display::Bi
     if (!bitmap || !bitmap->valid()) return;
     const IntRect where = IntRect::covering(imageToDevice.transformRect(bitmap->rect()));
     if (where.intersect(layer.clip).empty()) return;
-    const bool alphaOnly = ct.isAlphaOnly();
+    const bool alphaOnly = PixelTransform::alphaOnly(ct);
     const double alpha = alphaOnly ? PixelTransform::clampedAlpha(ct) : 1.0;
     if (!(alpha > 0)) return;
     auto surface = alphaOnly ? m_res.bitmaps.wrap(bitmap, m_res.frame) : m_res.bitmaps.transformed(bitmap, ct, m_res.frame);
     if (!surface) return;
+    paintOnto(layer, *surface, imageToDevice, alpha, smooth || m_smoothing, op);
+}
+
+void RenderPass::paintOnto(Layer& layer, const Surface& image, const geom::Matrix& imageToDevice, double alpha,
+                           bool smooth, cairo_operator_t op) {
     if (op != CAIRO_OPERATOR_OVER) {
         cairo_save(layer.cr);
         cairo_set_operator(layer.cr, op);
     }
-    GraphicsPainter::paintImage(layer.cr, surface->get(), surface->width(), surface->height(), imageToDevice, alpha,
-                                smooth || m_smoothing);
+    GraphicsPainter::paintImage(layer.cr, image.get(), image.width(), image.height(), imageToDevice, alpha, smooth);
     if (op != CAIRO_OPERATOR_OVER) cairo_restore(layer.cr);
 }
 
@@ -307,7 +290,7 @@ void RenderPass::drawCachedShape(const display::DisplayObject& o, const display:
     const size_t before = entry->bytes();
     const Surface& pixels = entry->colored(ct);
     if (entry->bytes() != before) m_res.rasters.resize(key, entry->bytes());
-    const double alpha = ct.isAlphaOnly() ? PixelTransform::clampedAlpha(ct) : 1.0;
+    const double alpha = PixelTransform::alphaOnly(ct) ? PixelTransform::clampedAlpha(ct) : 1.0;
     GraphicsPainter::paintImage(layer.cr, pixels.get(), pixels.width(), pixels.height(), toDevice, alpha,
                                 how == Resample);
 }
@@ -367,7 +350,7 @@ void RenderPass::drawFiltered(const display::DisplayObject& o, const geom::Matri
     const size_t before = entry->bytes();
     const Surface& pixels = entry->colored(ct);
     if (entry->bytes() != before) m_res.rasters.resize(key, entry->bytes());
-    composite(layer, pixels, x, y, ct.isAlphaOnly() ? PixelTransform::clampedAlpha(ct) : 1.0, blend);
+    composite(layer, pixels, x, y, PixelTransform::alphaOnly(ct) ? PixelTransform::clampedAlpha(ct) : 1.0, blend);
 }
 
 void RenderPass::composite(Layer& layer, const Surface& image, int x, int y, double alpha, BlendMode blend) {
@@ -377,13 +360,7 @@ void RenderPass::composite(Layer& layer, const Surface& image, int x, int y, dou
         BlendCompositor::composite(*layer.surface, image, x - layer.originX, y - layer.originY, clip, alpha, blend);
         return;
     }
-    const cairo_operator_t op = BlendCompositor::cairoOperator(blend);
-    if (op != CAIRO_OPERATOR_OVER) {
-        cairo_save(layer.cr);
-        cairo_set_operator(layer.cr, op);
-    }
-    GraphicsPainter::paintImage(layer.cr, image.get(), image.width(), image.height(), translation(x, y), alpha, false);
-    if (op != CAIRO_OPERATOR_OVER) cairo_restore(layer.cr);
+    paintOnto(layer, image, translation(x, y), alpha, false, BlendCompositor::cairoOperator(blend));
 }
 
 } // namespace flash::render

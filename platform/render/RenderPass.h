@@ -70,7 +70,9 @@ private:
     void drawLayer(const geom::Rectangle& bounds, const geom::ColorTransform& ct, display::BlendMode blend,
                    Layer& layer, Draw&& draw);
 
-    // Draws an image with its pixel (0, 0) at device (x, y), through ct, with a blend mode.
+    void paintOnto(Layer& layer, const Surface& image, const geom::Matrix& imageToDevice, double alpha, bool smooth,
+                   cairo_operator_t op);
+    // Draws an image with its pixel (0, 0) at device (x, y), under alpha, with a blend mode.
     void composite(Layer& layer, const Surface& image, int x, int y, double alpha, display::BlendMode blend);
     // Draws a bitmap-like image through ct (alpha-only: cairo alpha; general: a transformed copy).
     void drawImage(Layer& layer, const std::shared_ptr<const display::BitmapData>& bitmap,

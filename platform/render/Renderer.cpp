@@ -57,13 +57,16 @@ struct Renderer::Impl {
         if (o.clearColor) fill(target, *o.clearColor);
         Surface surface = Surface::wrap(target.pixels, target.width, target.height, target.strideBytes);
         if (!surface) return;
+        // Content drawn during a pass (text rasterising itself) may start a pass of its own.
+        const uint32_t* outerTarget = bitmaps.target();
+        const bool outerSmooth = painter.forceSmooth();
         bitmaps.setTarget(target.pixels);
         painter.setFrame(frame);
         painter.setForceSmooth(o.smoothing);
         RenderPass pass({bitmaps, rasters, painter, stats, frame}, o.filterScale, o.smoothing);
         draw(pass, surface, clipOf(target, o));
-        painter.setForceSmooth(false);
-        bitmaps.clearTarget();
+        painter.setForceSmooth(outerSmooth);
+        bitmaps.setTarget(outerTarget);
         surface.flush();
     }
 };

@@ -97,3 +97,13 @@ TEST(RendererColorTransform, HiddenAndFullyTransparentSubtreesAreSkippedWithoutR
     EXPECT_PIXEL(*out, 5, 5, 0xFFFFFFFF, 0);
     EXPECT_EQ(r.stats().filterRenders, 0u);
 }
+
+// Guards against handing an alpha multiplier above one to the compositor, which clamps it to one.
+TEST(RendererColorTransform, AnAlphaMultiplierAboveOneRaisesEachPixelsAlphaAndClamps) {
+    Renderer r;
+    Bitmap half(filled(10, 10, 0x40FF0000));
+    half.set_alpha(3);
+    EXPECT_PIXEL(*renderInto(r, half, 10, 10, 0xFFFFFFFF), 5, 5, 0xFFFF3F3F, 2);
+    half.set_alpha(8);
+    EXPECT_PIXEL(*renderInto(r, half, 10, 10, 0xFFFFFFFF), 5, 5, 0xFFFF0000, 0);
+}
