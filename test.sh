@@ -6,6 +6,8 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLANE_WERROR=ON -DQUILLANE_SANITIZE=ON >/dev/null
 cmake --build build/test
+# A short, bounded libFuzzer run on the SWF reader (skips itself with a message without clang 16+).
+tests/fuzz/run.sh
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build/test

@@ -9,7 +9,7 @@ PACKAGES=(
   libturbojpeg0-dev libpng-dev libgif-dev zlib1g-dev libvorbis-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
-  ffmpeg fonts-dejavu-core xvfb xauth clang libclang-rt-14-dev
+  ffmpeg fonts-dejavu-core xvfb xauth x11-utils clang-16 libclang-rt-16-dev
 )
 
 missing=()
