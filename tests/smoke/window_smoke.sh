@@ -34,17 +34,27 @@ if [ "${1:-}" = "--inside-x" ]; then
     (cd "$work" && exec "$exe") >"$log" 2>&1 &
     pid=$!
 
-    info=""
+    # Our window: the right title and our process id (another test's game may share this server).
+    ourWindow() {
+        xwininfo -root -tree 2>/dev/null | sed -n "s/^ *\(0x[0-9a-f]*\) \"$TITLE\".*/\1/p" | while read -r id; do
+            if xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -q "= $pid\$"; then
+                echo "$id"
+                break
+            fi
+        done
+    }
+    wid=""
     for _ in $(seq 1 150); do
         if ! kill -0 "$pid" 2>/dev/null; then
             wait "$pid"
             fail "the game ended (status $?) before its window appeared"
         fi
-        info=$(xwininfo -name "$TITLE" 2>/dev/null) && break
-        info=""
+        wid=$(ourWindow)
+        [ -n "$wid" ] && break
         sleep 0.2
     done
-    [ -n "$info" ] || fail "no window titled \"$TITLE\" appeared within 30 seconds"
+    [ -n "$wid" ] || fail "no window titled \"$TITLE\" appeared within 30 seconds"
+    info=$(xwininfo -id "$wid") || fail "the window went away"
 
     field() { printf '%s\n' "$info" | sed -n "s/^ *$1: *//p" | head -n1; }
     w=$(field Width)
@@ -55,19 +65,22 @@ if [ "${1:-}" = "--inside-x" ]; then
     echo "window \"$TITLE\": ${w}x${h} at $x,$y, $state"
     [ "$w" = "$WIDTH" ] && [ "$h" = "$HEIGHT" ] || fail "the window is ${w}x${h}, not ${WIDTH}x${HEIGHT}"
     [ "$state" = "IsViewable" ] || fail "the window is not shown ($state)"
-    wid=$(printf '%s\n' "$info" | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
     xprop -id "$wid" _NET_WM_NAME | grep -q "\"$TITLE\"" || fail "the window's _NET_WM_NAME is not \"$TITLE\""
 
-    # Give the loop time to present a few frames, then grab the window's part of the screen.
-    sleep 1
+    # Grab the window's part of the screen until the game has presented a frame there (a loaded
+    # machine may take a while): it paints its black background over the X root, which is white.
     frame="$work/frame.png"
-    ffmpeg -loglevel error -f x11grab -draw_mouse 0 -video_size "${WIDTH}x${HEIGHT}" -i "${DISPLAY}+${x},${y}" -frames:v 1 -y "$frame" ||
-        fail "ffmpeg could not grab the screen"
-    [ -s "$frame" ] || fail "the grabbed frame is empty"
-    # The game paints its black background; the X root behind the window is white.
-    pixel=$(ffmpeg -loglevel error -i "$frame" -vf "crop=1:1:$((WIDTH / 3)):$((HEIGHT / 3))" -f rawvideo -pix_fmt rgb24 - |
-        od -An -tu1 | tr -s ' ' | sed 's/^ //;s/ $//')
-    [ "$pixel" = "0 0 0" ] || fail "the window shows ($pixel), not the black background"
+    pixel=""
+    for _ in $(seq 1 20); do
+        sleep 0.5
+        ffmpeg -loglevel error -f x11grab -draw_mouse 0 -video_size "${WIDTH}x${HEIGHT}" -i "${DISPLAY}+${x},${y}" \
+            -frames:v 1 -y "$frame" || fail "ffmpeg could not grab the screen"
+        [ -s "$frame" ] || fail "the grabbed frame is empty"
+        pixel=$(ffmpeg -loglevel error -i "$frame" -vf "crop=1:1:$((WIDTH / 3)):$((HEIGHT / 3))" -f rawvideo \
+            -pix_fmt rgb24 - | od -An -tu1 | tr -s ' ' | sed 's/^ //;s/ $//')
+        [ "$pixel" = "0 0 0" ] && break
+    done
+    [ "$pixel" = "0 0 0" ] || fail "after 10 seconds the window still shows ($pixel), not the black background"
     echo "frame grabbed: $frame"
 
     kill -TERM "$pid"
@@ -94,7 +107,8 @@ work=$(realpath -m "$2")/window-smoke
 rm -rf "$work"
 mkdir -p "$work" || { echo "window smoke test FAILED: cannot make $work"; exit 1; }
 
-xvfb-run -a -s "-screen 0 1920x1080x24 -wr -nolisten tcp" "$0" --inside-x "$exe" "$work" >"$work/run.log" 2>&1
+# A display number of our own makes a clash with a parallel run of this test unlikely.
+xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1920x1080x24 -wr -nolisten tcp" "$0" --inside-x "$exe" "$work" >"$work/run.log" 2>&1
 status=$?
 cat "$work/run.log"
 if [ ! -e "$work/x-server-started" ]; then

@@ -39,17 +39,26 @@ Rgba readPng(const std::string& path) {
     return out;
 }
 
-std::filesystem::path scratchFile(const std::string& name) {
+std::filesystem::path scratchFolder() {
     const char* root = std::getenv("QUILLANE_TEST_TMP");
-    const std::filesystem::path dir = std::filesystem::path(root && *root ? root : "/tmp") /
-                                      ("png-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir / name;
+    return std::filesystem::path(root && *root ? root : "/tmp") / ("png-" + std::to_string(::getpid()));
 }
 
-} // namespace
+std::filesystem::path scratchFile(const std::string& name) {
+    std::filesystem::create_directories(scratchFolder());
+    return scratchFolder() / name;
+}
 
-using PngWriterTest = quillane::test::HeadlessApp;
+class PngWriterTest : public quillane::test::HeadlessApp {
+protected:
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(scratchFolder(), ec);
+        HeadlessApp::TearDown();
+    }
+};
+
+} // namespace
 
 TEST_F(PngWriterTest, AHeadlessFrameWrittenAsPngReadsBackWithTheStageColourAtRenderScale) {
     auto config = smallWindow();
@@ -74,7 +83,6 @@ TEST_F(PngWriterTest, AHeadlessFrameWrittenAsPngReadsBackWithTheStageColourAtRen
     EXPECT_EQ(png.at(60, 30), 0xFFCC00FFu); // the box, at half its stage position
     EXPECT_EQ(png.at(75, 30), 0x336699FFu);
     EXPECT_EQ(png.at(159, 99), 0x336699FFu);
-    std::filesystem::remove(path);
 }
 
 TEST_F(PngWriterTest, TranslucentPixelsAreStoredWithStraightColour) {
@@ -88,7 +96,6 @@ TEST_F(PngWriterTest, TranslucentPixelsAreStoredWithStraightColour) {
     // Premultiplied storage must not leak out as darkened colour.
     EXPECT_EQ(png.at(0, 0), 0xFF00FF80u);
     EXPECT_EQ(png.at(1, 0) & 0xFF, 0u);
-    std::filesystem::remove(path);
 }
 
 TEST_F(PngWriterTest, AnEmptyBitmapOrAnUnwritablePathFailsWithATrace) {
