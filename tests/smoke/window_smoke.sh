@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Window smoke test: starts the game under a virtual X server, checks that its window appears with
-# the title "Quillane" at 1363 x 768, grabs a frame of the screen (left in <scratch>/window-smoke/
+# the title "Quillane" at 1363 x 768 (or full screen), grabs a frame of the screen (left in <scratch>/window-smoke/
 # for a person to look at), then ends the game the way a desktop session does (SIGTERM, which SDL
 # turns into a quit request) and expects a clean exit with status 0.
 # Usage: window_smoke.sh <quillane executable> <scratch folder>
@@ -9,6 +9,8 @@ set -u
 
 WIDTH=1363
 HEIGHT=768
+SCREEN_WIDTH=1920
+SCREEN_HEIGHT=1080
 TITLE=Quillane
 
 skip() { echo "window smoke test SKIPPED: $*"; exit 77; }
@@ -63,7 +65,9 @@ if [ "${1:-}" = "--inside-x" ]; then
     y=$(field "Absolute upper-left Y")
     state=$(field "Map State")
     echo "window \"$TITLE\": ${w}x${h} at $x,$y, $state"
-    [ "$w" = "$WIDTH" ] && [ "$h" = "$HEIGHT" ] || fail "the window is ${w}x${h}, not ${WIDTH}x${HEIGHT}"
+    # The game may go full screen at start, which fills the virtual screen.
+    [ "${w}x${h}" = "${WIDTH}x${HEIGHT}" ] || [ "${w}x${h}" = "${SCREEN_WIDTH}x${SCREEN_HEIGHT}" ] ||
+        fail "the window is ${w}x${h}, neither ${WIDTH}x${HEIGHT} nor the full screen"
     [ "$state" = "IsViewable" ] || fail "the window is not shown ($state)"
     xprop -id "$wid" _NET_WM_NAME | grep -q "\"$TITLE\"" || fail "the window's _NET_WM_NAME is not \"$TITLE\""
 
@@ -73,10 +77,10 @@ if [ "${1:-}" = "--inside-x" ]; then
     pixel=""
     for _ in $(seq 1 20); do
         sleep 0.5
-        ffmpeg -loglevel error -f x11grab -draw_mouse 0 -video_size "${WIDTH}x${HEIGHT}" -i "${DISPLAY}+${x},${y}" \
+        ffmpeg -loglevel error -f x11grab -draw_mouse 0 -video_size "${w}x${h}" -i "${DISPLAY}+${x},${y}" \
             -frames:v 1 -y "$frame" || fail "ffmpeg could not grab the screen"
         [ -s "$frame" ] || fail "the grabbed frame is empty"
-        pixel=$(ffmpeg -loglevel error -i "$frame" -vf "crop=1:1:$((WIDTH / 3)):$((HEIGHT / 3))" -f rawvideo \
+        pixel=$(ffmpeg -loglevel error -i "$frame" -vf "crop=1:1:$((w / 3)):$((h / 3))" -f rawvideo \
             -pix_fmt rgb24 - | od -An -tu1 | tr -s ' ' | sed 's/^ //;s/ $//')
         [ "$pixel" = "0 0 0" ] && break
     done
@@ -108,7 +112,7 @@ rm -rf "$work"
 mkdir -p "$work" || { echo "window smoke test FAILED: cannot make $work"; exit 1; }
 
 # A display number of our own makes a clash with a parallel run of this test unlikely.
-xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1920x1080x24 -wr -nolisten tcp" "$0" --inside-x "$exe" "$work" >"$work/run.log" 2>&1
+xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 ${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24 -wr -nolisten tcp" "$0" --inside-x "$exe" "$work" >"$work/run.log" 2>&1
 status=$?
 cat "$work/run.log"
 if [ ! -e "$work/x-server-started" ]; then
