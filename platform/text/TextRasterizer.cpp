@@ -58,33 +58,44 @@ inline std::uint32_t* row(const PixelTarget& t, int y) {
     return reinterpret_cast<std::uint32_t*>(t.data + static_cast<std::ptrdiff_t>(y) * t.stride);
 }
 
-// Source-over of a straight colour with coverage `cov` onto a premultiplied pixel.
-inline void blend(std::uint32_t& dst, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t alpha,
-                  std::uint32_t cov) {
-    const std::uint32_t a = mul255(alpha, cov);
-    if (a == 0) return;
-    const std::uint32_t sr = mul255(r, a), sg = mul255(g, a), sb = mul255(b, a);
-    if (a == 255) {
-        dst = 0xFF000000u | (sr << 16) | (sg << 8) | sb;
+// Source-over of a premultiplied pixel; two channels at a time.
+inline void over(std::uint32_t& dst, std::uint32_t src) {
+    const std::uint32_t a = src >> 24;
+    if (a == 255 || dst == 0) {
+        dst = src;
         return;
     }
     const std::uint32_t inv = 255 - a;
-    const std::uint32_t da = dst >> 24, dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF;
-    dst = ((a + mul255(da, inv)) << 24) | ((sr + mul255(dr, inv)) << 16) | ((sg + mul255(dg, inv)) << 8) |
-          (sb + mul255(db, inv));
+    std::uint32_t rb = (dst & 0x00FF00FFu) * inv + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    std::uint32_t ag = ((dst >> 8) & 0x00FF00FFu) * inv + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    dst = src + rb + ag;
 }
+
+// A straight colour premultiplied at every coverage, so drawing a glyph pixel is one lookup and one blend.
+struct CoverageColors {
+    std::uint32_t at[256];
+
+    explicit CoverageColors(std::uint32_t argb) {
+        const std::uint32_t alpha = argb >> 24, r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+        for (std::uint32_t cov = 0; cov < 256; ++cov) {
+            const std::uint32_t a = mul255(alpha, cov);
+            at[cov] = (a << 24) | (mul255(r, a) << 16) | (mul255(g, a) << 8) | mul255(b, a);
+        }
+    }
+};
 
 void fillDevice(const PixelTarget& t, const Clip& clip, int x0, int y0, int x1, int y1, std::uint32_t argb) {
     x0 = std::max(x0, clip.x0);
     y0 = std::max(y0, clip.y0);
     x1 = std::min(x1, clip.x1);
     y1 = std::min(y1, clip.y1);
-    const std::uint32_t alpha = argb >> 24;
-    if (x1 <= x0 || y1 <= y0 || alpha == 0) return;
-    const std::uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    if (x1 <= x0 || y1 <= y0 || (argb >> 24) == 0) return;
+    const std::uint32_t src = CoverageColors(argb).at[255];
     for (int y = y0; y < y1; ++y) {
         std::uint32_t* p = row(t, y);
-        for (int x = x0; x < x1; ++x) blend(p[x], r, g, b, alpha, 255);
+        for (int x = x0; x < x1; ++x) over(p[x], src);
     }
 }
 
@@ -98,15 +109,14 @@ void TextRasterizer::drawText(const TextLayout& layout, const PixelTarget& targe
     const double s = params.scale;
 
     std::uint32_t lastColor = 0xFFFFFFFFu;
-    std::uint32_t cr = 0, cg = 0, cb = 0, ca = 0;
+    CoverageColors colors(0);
     for (const PlacedGlyph& g : layout.glyphs()) {
         if (g.font >= layout.fonts().size()) continue;
         if (g.color != lastColor) {
             lastColor = g.color;
-            const std::uint32_t c = finalColor(0xFF000000u | g.color, params);
-            ca = c >> 24, cr = (c >> 16) & 0xFF, cg = (c >> 8) & 0xFF, cb = c & 0xFF;
+            colors = CoverageColors(finalColor(0xFF000000u | g.color, params));
         }
-        if (ca == 0) continue;
+        if (colors.at[255] == 0) continue;
         const double gx = params.x + g.x * s;
         const double gy = params.y + g.y * s;
         if (!(std::fabs(gx) < 1e9 && std::fabs(gy) < 1e9)) continue;
@@ -134,8 +144,8 @@ void TextRasterizer::drawText(const TextLayout& layout, const PixelTarget& targe
             const std::uint8_t* cov = bm->coverage.data() + static_cast<std::size_t>(y - top) * bm->width;
             std::uint32_t* p = row(target, y);
             for (int x = x0; x < x1; ++x) {
-                const std::uint32_t c = cov[x - left];
-                if (c) blend(p[x], cr, cg, cb, ca, c);
+                const std::uint8_t c = cov[x - left];
+                if (c) over(p[x], colors.at[c]);
             }
         }
     }

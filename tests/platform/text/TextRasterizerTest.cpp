@@ -147,6 +147,14 @@ TEST_F(TextRasterizerTest, TextOnAnOpaquePlateKeepsThePlateOpaque) {
     EXPECT_GT(white, 10);
 }
 
+TEST_F(TextRasterizerTest, TranslucentColourBlendsOverWhatIsBelow) {
+    Canvas c(4, 1, 0xFF0000FF);
+    c.pixels[3] = 0x80000080; // half-transparent blue, premultiplied
+    TextRasterizer::fillRect(c.target(), {}, 0, 0, 4, 1, 0x80FF0000);
+    EXPECT_EQ(c.at(0, 0), 0xFF80007Fu);
+    EXPECT_EQ(c.at(3, 0), 0xC0800040u);
+}
+
 TEST_F(TextRasterizerTest, BoxBorderIsOnePixelInsideTheBox) {
     Canvas c(120, 60);
     RasterParams p;
