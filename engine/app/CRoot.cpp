@@ -8,6 +8,9 @@
 #include "engine/app/CClassDefs.h"
 #include "engine/app/CG.h"
 #include "engine/app/Conf.h"
+#include "engine/sound/CMusicAndAmbience.h"
+#include "engine/sound/CSoundManager.h"
+#include "engine/sound/StoredVolumes.h"
 
 #include <array>
 #include <map>
@@ -40,6 +43,17 @@ std::map<CRoot::Step, CRoot::StepAction> engineSteps() {
     // Without an asset loader there is nothing to wait for.
     s[Step::LoadEffects] = [](CRoot& root) { root.onSWFsLoaded(); };
     s[Step::UpdateList] = [](CRoot&) { CG::updatelist = corecode::create<CObjectUpdateList>(); };
+    s[Step::SoundManager] = [](CRoot&) { corecode::sound::CSoundManager::init(); };
+    s[Step::MusicVolume] = [](CRoot&) {
+        corecode::sound::CSoundManager::setMusicVolume(corecode::sound::StoredVolumes::read("musicVol"));
+    };
+    s[Step::SfxVolume] = [](CRoot&) {
+        corecode::sound::CSoundManager::setSFXVolume(corecode::sound::StoredVolumes::read("sfxVol"));
+    };
+    s[Step::MusicAndAmbience] = [](CRoot&) {
+        CG::musicAndAmbience = corecode::create<corecode::sound::CMusicAndAmbience>();
+        CG::musicAndAmbience->loadFile("musicAndAmbience.xml");
+    };
     return s;
 }
 
