@@ -13,7 +13,7 @@ namespace platform::text {
 
 // Every font the program has loaded, found by family name (any case) or by file name.
 // Names that are not registered are looked for as "<font folder>/<name>.ttf"; when that fails too
-// the default font stands in, with one trace per name.
+// the default font stands in, with one trace per name. Main thread only.
 class FontRegistry {
 public:
     static FontRegistry& instance();

@@ -18,7 +18,7 @@ struct GlyphBitmap {
 };
 
 // Glyphs rendered by FreeType once per face, size, glyph, quarter-pixel offset and synthetic style,
-// then reused by every text that draws them.
+// then reused by every text that draws them. Main thread only.
 class GlyphCache {
 public:
     static constexpr int kSubpixelSteps = 4;

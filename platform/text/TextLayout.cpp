@@ -174,7 +174,7 @@ private:
         std::vector<Item> items;
         itemize(begin, end, items);
         std::vector<ShapedGlyph> glyphs;
-        std::vector<std::uint16_t> glyphItem;
+        std::vector<std::uint32_t> glyphItem;
         std::vector<double> advance(end - begin, 0.0);
         for (std::size_t k = 0; k < items.size(); ++k) {
             const Item& item = items[k];
@@ -183,7 +183,7 @@ private:
                 TextShaper::shape(*m_out.m_fonts[item.font], item.size, m_shapingText, item.begin, item.end,
                                   item.style->kerning, glyphs);
             }
-            glyphItem.resize(glyphs.size(), static_cast<std::uint16_t>(k));
+            glyphItem.resize(glyphs.size(), static_cast<std::uint32_t>(k));
             for (std::size_t g = before; g < glyphs.size(); ++g) {
                 const std::size_t cluster = glyphs[g].cluster;
                 if (cluster >= begin && cluster < end) advance[cluster - begin] += glyphs[g].xAdvance;
