@@ -40,7 +40,10 @@ struct IntRect {
     }
 
     static constexpr int kLimit = 1 << 28;
-    static int clampCoord(double v) { return static_cast<int>(std::clamp(v, double(-kLimit), double(kLimit))); }
+    static int clampCoord(double v) {
+        if (std::isnan(v)) return 0;
+        return static_cast<int>(std::clamp(v, double(-kLimit), double(kLimit)));
+    }
     static int sat(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -kLimit, kLimit)); }
 };
 

@@ -71,7 +71,7 @@ struct Renderer::Impl {
     }
 };
 
-Renderer::Renderer() : m(std::make_unique<Impl>()) {}
+Renderer::Renderer() : m_impl(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
 Renderer& Renderer::shared() {
@@ -101,39 +101,38 @@ void Renderer::renderStage(const display::Stage& stage, const RenderTarget& targ
 }
 
 void Renderer::render(const display::DisplayObject& root, const RenderTarget& target, const RenderOptions& o) {
-    m->run(target, o, [&](RenderPass& pass, const Surface& surface, const IntRect& clip) {
+    m_impl->run(target, o, [&](RenderPass& pass, const Surface& surface, const IntRect& clip) {
         pass.run(root, surface, o.matrix, o.colorTransform, o.blendMode, clip, o.applyRootTransform, o.targetIsLayer);
     });
 }
 
 void Renderer::renderBitmap(const display::BitmapData& source, const RenderTarget& target, const RenderOptions& o) {
     if (!source.valid()) return;
-    m->run(target, o, [&](RenderPass& pass, const Surface& surface, const IntRect& clip) {
-        auto image = m->bitmaps.wrapTransient(source);
+    m_impl->run(target, o, [&](RenderPass& pass, const Surface& surface, const IntRect& clip) {
+        auto image = m_impl->bitmaps.wrapTransient(source);
         if (image)
             pass.runImage(*image, surface, o.matrix, o.colorTransform, o.blendMode, clip, o.targetIsLayer);
     });
 }
 
 void Renderer::nextFrame() {
-    ++m->frame;
-    m->rasters.purge(m->frame, kMaxUnusedFrames);
-    m->bitmaps.purge(m->frame, kMaxUnusedFrames);
+    ++m_impl->frame;
+    m_impl->rasters.purge(m_impl->frame, kMaxUnusedFrames);
+    m_impl->bitmaps.purge(m_impl->frame, kMaxUnusedFrames);
 }
 
 void Renderer::setCacheBudget(size_t bytes) {
-    m->rasters.setBudget(rasterShare(bytes));
-    m->bitmaps.setBudget(copyShare(bytes));
+    m_impl->rasters.setBudget(rasterShare(bytes));
+    m_impl->bitmaps.setBudget(copyShare(bytes));
 }
 
-size_t Renderer::cacheBytes() const { return m->rasters.bytes() + m->bitmaps.bytes(); }
+size_t Renderer::cacheBytes() const { return m_impl->rasters.bytes() + m_impl->bitmaps.bytes(); }
 
 void Renderer::clearCaches() {
-    m->rasters.clear();
-    m->bitmaps.clear();
+    m_impl->rasters.clear();
+    m_impl->bitmaps.clear();
 }
 
-const RenderStats& Renderer::stats() const { return m->stats; }
-void Renderer::resetStats() { m->stats = {}; }
+const RenderStats& Renderer::stats() const { return m_impl->stats; }
 
 } // namespace flash::render

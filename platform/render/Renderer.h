@@ -98,14 +98,14 @@ public:
 
     void setCacheBudget(size_t bytes);
     size_t cacheBytes() const;
+    // Drops every cached raster and copy (the hook for a full collection).
     void clearCaches();
 
     const RenderStats& stats() const;
-    void resetStats();
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> m;
+    std::unique_ptr<Impl> m_impl;
 };
 
 } // namespace flash::render
