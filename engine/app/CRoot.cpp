@@ -2,6 +2,7 @@
 
 #include "engine/CLayerManager.h"
 #include "engine/CMainTimer.h"
+#include "engine/CMouse.h"
 #include "engine/CObjectUpdateList.h"
 #include "engine/CRandom.h"
 #include "engine/CTextTagReader.h"
@@ -43,6 +44,10 @@ std::map<CRoot::Step, CRoot::StepAction> engineSteps() {
     // Without an asset loader there is nothing to wait for.
     s[Step::LoadEffects] = [](CRoot& root) { root.onSWFsLoaded(); };
     s[Step::UpdateList] = [](CRoot&) { CG::updatelist = corecode::create<CObjectUpdateList>(); };
+    s[Step::Mouse] = [](CRoot&) {
+        CG::mouse = corecode::create<CMouse>();
+        CG::mouse->setMouseUpOnMouseOut(true);
+    };
     s[Step::SoundManager] = [](CRoot&) { corecode::sound::CSoundManager::init(); };
     s[Step::MusicVolume] = [](CRoot&) {
         corecode::sound::CSoundManager::setMusicVolume(corecode::sound::StoredVolumes::read("musicVol"));

@@ -1,0 +1,67 @@
+#pragma once
+#include <concepts>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace corecode {
+
+// The name of the item selected in the inventory bar; empty when nothing is selected.
+using SelectedItem = std::optional<std::string>;
+
+// The function of a mouse listener, with an identity, so that unregistering can find "the same
+// function" again (std::function cannot be compared): a method bound to an object equals every
+// other binding of that method on that object; any other function equals only its own copies.
+class MouseFunc {
+public:
+    using Fn = std::function<void(const SelectedItem&)>;
+
+    MouseFunc() = default;
+    MouseFunc(std::nullptr_t) {}
+    template <class F>
+        requires(!std::same_as<std::remove_cvref_t<F>, MouseFunc> && std::is_invocable_v<F&, const SelectedItem&>)
+    MouseFunc(F fn) : m_fn(std::move(fn)) {
+        if (!m_fn) return;
+        // Only the control block matters: it outlives the token as long as a copy refers to it.
+        const auto token = std::make_shared<char>(0);
+        m_identity = token;
+    }
+
+    // Binds a method to an object held weakly: the object is held strongly during a call, and a
+    // call after it has gone does nothing.
+    template <auto Method, class T>
+    static MouseFunc bind(const std::shared_ptr<T>& owner) {
+        MouseFunc f;
+        if (!owner) return f;
+        f.m_fn = [weak = std::weak_ptr<T>(owner)](const SelectedItem& item) {
+            if (const std::shared_ptr<T> o = weak.lock()) ((*o).*Method)(item);
+        };
+        f.m_identity = owner;
+        f.m_method = &s_methodKey<Method>;
+        return f;
+    }
+
+    explicit operator bool() const { return static_cast<bool>(m_fn); }
+    void operator()(const SelectedItem& item) const {
+        if (m_fn) m_fn(item);
+    }
+    bool operator==(const MouseFunc& other) const {
+        return m_method == other.m_method && !m_identity.owner_before(other.m_identity) &&
+               !other.m_identity.owner_before(m_identity);
+    }
+
+private:
+    // One distinct address per bound method. Not const, so no linker ever folds two of them.
+    template <auto Method>
+    static inline char s_methodKey = 0;
+
+    Fn m_fn;
+    std::weak_ptr<const void> m_identity;
+    const void* m_method = nullptr;
+};
+
+} // namespace corecode
