@@ -5,6 +5,7 @@
 #include "engine/CMouse.h"
 #include "engine/CObjectUpdateList.h"
 #include "engine/CRandom.h"
+#include "engine/CSaveGame.h"
 #include "engine/CTextTagReader.h"
 #include "engine/app/CClassDefs.h"
 #include "engine/app/CG.h"
@@ -41,6 +42,10 @@ std::map<CRoot::Step, CRoot::StepAction> engineSteps() {
         CG::textloader->loadXMLFile("external/text/" + (CG::conf ? CG::conf->m_szLanguage : "") + "/text.xml");
     };
     s[Step::MainTimer] = [](CRoot&) { corecode::CMainTimer::start(CG::root.get()); };
+    s[Step::SaveGame] = [](CRoot&) { CG::savegame = corecode::create<CSaveGame>("quillane_save"); };
+    s[Step::PersistentSaveGame] = [](CRoot&) {
+        CG::persSavegame = corecode::create<CSaveGame>("quillane_persistent_save");
+    };
     // Without an asset loader there is nothing to wait for.
     s[Step::LoadEffects] = [](CRoot& root) { root.onSWFsLoaded(); };
     s[Step::UpdateList] = [](CRoot&) { CG::updatelist = corecode::create<CObjectUpdateList>(); };

@@ -5,18 +5,31 @@
 #include "engine/app/CClassDefs.h"
 #include "engine/app/CG.h"
 #include "engine/app/CRoot.h"
+#include "platform/flash/system/ApplicationStorage.h"
 #include "platform/flash/system/Runtime.h"
 #include "platform/flash/utils/Trace.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 // A fresh platform and engine state for each test, with the trace lines captured.
 class EngineTest : public ::testing::Test {
 protected:
+    // In the constructor, so a derived fixture's own scratch storage (made after it) wins.
+    EngineTest() {
+        // The save stores of a started game must never touch the player's real saves.
+        const char* tmp = std::getenv("QUILLANE_TEST_TMP");
+        m_storageDir = std::filesystem::path(tmp ? tmp : std::filesystem::temp_directory_path().string()) /
+                       ("engine-storage-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_storageDir);
+        flash::system::ApplicationStorage::setDirectory(m_storageDir.string() + "/");
+    }
     void SetUp() override {
         flash::system::Runtime::instance().reset();
         corecode::CMainTimer::reset();
@@ -28,6 +41,7 @@ protected:
         flash::utils::setTraceSink([this](const std::string& line) { traces.push_back(line); });
     }
     void TearDown() override {
+        flash::system::ApplicationStorage::setDirectory("");
         flash::utils::setTraceSink(nullptr);
         corecode::CMainTimer::reset();
         CG::reset();
@@ -56,4 +70,5 @@ protected:
     }
 
     std::vector<std::string> traces;
+    std::filesystem::path m_storageDir;
 };

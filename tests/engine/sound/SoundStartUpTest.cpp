@@ -65,7 +65,8 @@ TEST_F(SoundStartUpTest, TheDirectorLoadsItsTableAndItsCallbackRunsAfterTheEarli
     ASSERT_NE(CG::musicAndAmbience, nullptr);
     EXPECT_TRUE(CG::musicAndAmbience->m_bLoaded);
     EXPECT_EQ(corecode::CMainTimer::callbackNames(),
-              (Names{"LocManagerUpdate", "UpdateList", "Cmouse", "BBT_update", "music and ambience", "hints"}));
+              (Names{"saveGame", "saveGame", "LocManagerUpdate", "UpdateList", "Cmouse", "BBT_update",
+                     "music and ambience", "hints"}));
     CG::musicAndAmbience->gotoScene("CSplash_scene");
     frame();
     EXPECT_EQ(voices(), 1u);
