@@ -1,6 +1,7 @@
 #include "engine/app/ApplicationMain.h"
 
 #include "engine/app/CContainerClass.h"
+#include "platform/assets/Assets.h"
 #include "platform/flash/display/Stage.h"
 #include "platform/flash/system/Runtime.h"
 #include "platform/flash/utils/Trace.h"
@@ -13,6 +14,8 @@ void ApplicationMain::start() {
     stage->align = "TL";
     stage->scaleMode = "noScale";
     setWorkingDirectoryToExecutable();
+    // The asset library lists the packaged files of the folder the game runs from.
+    flash::assets::Assets::init(std::filesystem::current_path());
     CContainerClass::main();
 }
 
