@@ -1,0 +1,12 @@
+#include "tools/demo-data/DemoAreas.h"
+
+namespace demodata {
+
+AreaData groundsArea() {
+    AreaData a;
+    a.name = "grounds";
+    a.texts = {{"yard4", "The gate will not move an inch."}};
+    return a;
+}
+
+} // namespace demodata

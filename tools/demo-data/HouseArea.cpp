@@ -1,0 +1,39 @@
+#include "tools/demo-data/DemoAreas.h"
+
+namespace demodata {
+
+AreaData houseArea() {
+    AreaData a;
+    a.name = "house";
+    a.assets.clips = {
+        clip("hint_cellar_door", {0, 0, 320, 200}),
+    };
+    a.texts = {
+        {"cellar1", "My head... Where am I? This looks like a cellar."},
+        {"cellar5", "The door is locked from the other side."},
+        {"cellar6", "If the key falls out now, it will land where I cannot reach it."},
+        {"item_screwdriver", "screwdriver"},
+        {"item_newspaper", "newspaper"},
+    };
+    a.sounds = {
+        {"Music/house_theme.ogg", {220.0, 261.63, 246.94, 196.0}, 700, 0.3},
+        {"SFX/ambience/cellar_drip.ogg", {1318.5}, 80, 0.3},
+    };
+    a.musicScenes = {
+        {"Cellar_scene",
+         {{"house_theme.ogg", {{"volume", "0.6"}, {"chance", "2"}}}, {"silence", {{"length", "4000"}}}},
+         {{"cellar_drip.ogg", {{"volume", "0.7"}, {"panning", "-0.4"}, {"chance", "3"}, {"countdown", "4"}}}}},
+    };
+    a.hints = {
+        {1, "Look around the cellar. The window is too high, but the door may be worth a closer look.", "hint_cellar_door"},
+        {2, "The key is in the lock on the other side of the door. Something flat under the door could catch it.", ""},
+        {3, "Push the key out of the lock with something thin.", ""},
+    };
+    a.diary = {
+        {1, "A note", "If you are reading this, the house has chosen you.\nDo not trust the clocks."},
+        {2, "A torn page", "Third day. The cellar door sticks again.\nI hid the small key where the light never reaches."},
+    };
+    return a;
+}
+
+} // namespace demodata
