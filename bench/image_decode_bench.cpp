@@ -1,5 +1,6 @@
 // Image decoding cost against the libraries underneath: a 1920 x 1080 JPEG with an alpha plane
 // through decodeImage next to bare TurboJPEG plus the same alpha merge, and a PNG of that size.
+#include "bench/BenchImages.h"
 #include "platform/flash/display/BitmapData.h"
 #include "platform/image/ImageDecoder.h"
 
@@ -17,26 +18,9 @@ namespace {
 constexpr int kW = 1920, kH = 1080;
 constexpr int kPixelFormat = std::endian::native == std::endian::little ? TJPF_BGRA : TJPF_ARGB;
 
-// Painted-looking content: smooth gradients with some grain, so the encoder works as on real art.
-std::vector<uint32_t> scenePixels() {
-    std::mt19937 rng(5);
-    std::vector<uint32_t> px(size_t(kW) * kH);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const int grain = int(rng() % 9) - 4;
-            auto c = [&](double v) { return uint32_t(std::clamp(int(v) + grain, 0, 255)); };
-            px[size_t(y) * kW + size_t(x)] = 0xFF000000u | c(128 + 100 * std::sin(x / 97.0)) << 16 |
-                                             c(255.0 * y / kH) << 8 | c(128 + 90 * std::cos((x + y) / 53.0));
-        }
-    return px;
-}
+std::vector<uint32_t> scenePixels() { return bench_images::scenePixels(kW, kH); }
 
-std::vector<uint8_t> alphaPlane() {
-    std::vector<uint8_t> alpha(size_t(kW) * kH);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) alpha[size_t(y) * kW + size_t(x)] = uint8_t(x < 200 ? x : (x + y) % 256);
-    return alpha;
-}
+std::vector<uint8_t> alphaPlane() { return bench_images::alphaPlane(kW, kH); }
 
 const std::vector<uint8_t>& sceneJpeg() {
     static const std::vector<uint8_t> jpeg = [] {

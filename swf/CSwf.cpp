@@ -2,6 +2,7 @@
 
 #include "platform/flash/utils/Trace.h"
 #include "swf/definitions/CSwfFontNameDef.h"
+#include "swf/definitions/CSwfImageDef.h"
 #include "swf/definitions/movieClipDef/CMovieClipDef.h"
 #include "swf/reader/SWFError.h"
 #include "swf/records/TagTypes.h"
@@ -105,6 +106,12 @@ std::optional<std::string> CSwf::getFontNameFromId(int id) const {
     auto object = getObjectFromDictionaryByID(id);
     if (!object || object->m_nBaseType != CDictionaryObjectTypes::TYPE_FONTNAME) return std::nullopt;
     return static_cast<const dictionaryObjects::CSwfFontNameDef&>(*object).m_szFontName;
+}
+
+std::shared_ptr<flash::display::BitmapData> CSwf::getBitmapData(const std::string& name) const {
+    auto object = getObjectFromDictionaryByName(name);
+    if (!object || object->m_nBaseType != CDictionaryObjectTypes::TYPE_IMAGE) return nullptr;
+    return static_cast<dictionaryObjects::CSwfImageDef&>(*object).getBitmapData();
 }
 
 void CSwf::parseJPEGTables(datastream::SWFData& body, uint32_t length) {

@@ -12,6 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
+namespace flash::display {
+class BitmapData;
+}
 namespace swfnew::dictionaryObjects::movieClipDef {
 class CMovieClipDef;
 }
@@ -71,6 +74,9 @@ public:
     std::shared_ptr<dictionaryObjects::CDictionaryObject> getObjectFromDictionaryByName(const std::string& name) const;
     // The font name of a DefineFontName with that id; nullopt when there is none.
     std::optional<std::string> getFontNameFromId(int id) const;
+    // The decoded pixels of the image exported under that name; null for another kind, an unknown name
+    // or an image that cannot be decoded.
+    std::shared_ptr<flash::display::BitmapData> getBitmapData(const std::string& name) const;
 
     // Tag handlers of the tag loop; each gets a reader bounded to the tag's body.
     void parseJPEGTables(datastream::SWFData& body, uint32_t length);

@@ -8,6 +8,7 @@
 #include "swf/reader/SWFData.h"
 #include "swf/reader/SWFError.h"
 #include "swf/records/TagTypes.h"
+#include "swf/utils/CSwfMemoryManager.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -73,6 +74,12 @@ void CMovieClipDef::getAllUsedImages(std::vector<std::shared_ptr<CSwfImageDef>>&
     std::unordered_set<const CMovieClipDef*> visited;
     collectImages(*this, images, visited, 0);
 }
+
+void CMovieClipDef::preloadAllImages() const {
+    for (const auto& image : m_aImagesUsed) image->getBitmapData();
+}
+
+void CMovieClipDef::unloadAllImages() const { utils::CSwfMemoryManager::unloadAllImages(m_aImagesUsed); }
 
 std::optional<std::string> CMovieClipDef::getLabelFromFrameNum(int frameNum) const {
     for (const auto& label : m_aFrameLabels)

@@ -39,6 +39,10 @@ public:
     // lists it again), bitmap fills of placed shapes, and recursively those of placed sprites (each
     // sprite visited once, so id cycles end).
     void getAllUsedImages(std::vector<std::shared_ptr<CSwfImageDef>>& images) const;
+    // Decodes every image of m_aImagesUsed that is not decoded (as far as the image budget keeps them).
+    void preloadAllImages() const;
+    // Unloads every image of m_aImagesUsed through the image budget (the old scene's, at a scene change).
+    void unloadAllImages() const;
     // The first label of the frame; nullopt when it has none.
     std::optional<std::string> getLabelFromFrameNum(int frameNum) const;
     // The frame of the first label with exactly this name; 0 when none.
