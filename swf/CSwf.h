@@ -19,6 +19,10 @@ namespace swfnew::dictionaryObjects::movieClipDef {
 class CMovieClipDef;
 }
 
+namespace swfnew::movieclip2 {
+class MovieClip2;
+}
+
 namespace swfnew {
 
 // One SWF file used as a library of exported symbols. The load checks the header, walks every tag
@@ -60,6 +64,14 @@ public:
     bool loadFromByteArray(std::vector<uint8_t> bytes, LoadedCallback loaded = {});
     // Maps the file; traces "Error - cannot open SWF file : " and returns false when it cannot.
     bool loadFromFile(const std::string& path, LoadedCallback loaded = {});
+    // Copies "assets/<fileName>" into the application storage folder and loads the copy; loads from
+    // the asset library when the copy cannot be written.
+    bool loadFromAppDataFolder(const std::string& fileName, LoadedCallback loaded, bool force = false);
+    bool loadFromAssetFolder(const std::string& fileName, LoadedCallback loaded);
+    // The path of the copy in the storage folder, or nullopt when it cannot be written. Without
+    // force an existing copy is used as it is; with force it is replaced unless it is already
+    // identical (same size and modification time as the packaged file).
+    std::optional<std::string> saveAssetToAppResourceFolder(const std::string& fileName, bool force = false);
     bool parseHeader();
     void destructor();
 
@@ -77,6 +89,9 @@ public:
     // The decoded pixels of the image exported under that name; null for another kind, an unknown name
     // or an image that cannot be decoded.
     std::shared_ptr<flash::display::BitmapData> getBitmapData(const std::string& name) const;
+    // A new timeline clip of the sprite exported under that name, showing frame 1, its images
+    // decoded first when asked; null for another kind or an unknown name.
+    std::shared_ptr<movieclip2::MovieClip2> getMovieClip(const std::string& name, bool preloadImages = true) const;
 
     // Tag handlers of the tag loop; each gets a reader bounded to the tag's body.
     void parseJPEGTables(datastream::SWFData& body, uint32_t length);

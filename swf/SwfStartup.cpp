@@ -1,0 +1,40 @@
+#include "swf/SwfStartup.h"
+
+#include "engine/app/CG.h"
+#include "engine/app/CRoot.h"
+#include "platform/app/Application.h"
+#include "platform/flash/utils/Trace.h"
+#include "swf/CAssetLoader.h"
+#include "swf/CSwf.h"
+#include "swf/utils/CSwfMemoryManager.h"
+
+#include <cstdio>
+
+namespace swfnew {
+namespace {
+void stopStartup(const std::string& fileName) {
+    const std::string reason = CG::assetLoader ? CG::assetLoader->lastError() : std::string("no asset loader");
+    const std::string message = "cannot start: the art library " + fileName + " could not be loaded (" + reason + ")";
+    flash::utils::trace(message);
+    std::fprintf(stderr, "Quillane: %s\n", message.c_str());
+    if (auto* app = platform::app::Application::current()) app->exit(kExitArtLibraryFailed);
+}
+} // namespace
+
+void installStartupSteps() {
+    using Step = CRoot::Step;
+    CRoot::setStep(Step::AssetLoader, [](CRoot&) { CG::assetLoader = std::make_shared<corecode::CAssetLoader>(); });
+    CRoot::setStep(Step::ImageBudget, [](CRoot&) { utils::CSwfMemoryManager::Init(80); });
+    CRoot::setStep(Step::LoadAssets, [](CRoot&) {
+        if (!CG::assetLoader->loadFromAppDataFolder("assets.swf", nullptr, true)) stopStartup("assets.swf");
+    });
+    CRoot::setStep(Step::LoadEffects, [](CRoot& root) {
+        // The rest of the start-up runs from the completion, inside this call.
+        auto loaded = [&root](CSwf&) { root.onSWFsLoaded(); };
+        if (!CG::assetLoader->libraries().count("assets")) return; // the first library already failed
+        if (!CG::assetLoader->loadFromAppDataFolder("effect_assets_flash.swf", loaded, true))
+            stopStartup("effect_assets_flash.swf");
+    });
+}
+
+} // namespace swfnew

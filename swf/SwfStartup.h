@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace swfnew {
+
+// Installs the asset loader, the image budget and the loading of both art libraries at their
+// places in the game's start-up. A library that cannot be loaded stops the start-up with a
+// message on standard error and a non-zero exit status, instead of a black window.
+void installStartupSteps();
+
+// The exit status used when an art library cannot be loaded.
+constexpr int kExitArtLibraryFailed = 3;
+
+} // namespace swfnew
