@@ -1,8 +1,9 @@
 // Measuring and rasterising a caption: the caption bar's field (1333 pixels wide, size 42,
 // centred, wrapped) showing a 60-character line, the way the game redraws it at each new text.
+#include "engine/app/TextField.h"
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/text/Font.h"
-#include "platform/flash/text/TextField.h"
+#include "platform/flash/text/TextField_original.h"
 #include "platform/text/GlyphCache.h"
 
 #include <benchmark/benchmark.h>
@@ -17,13 +18,16 @@ constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const std::string kCaptions[2] = {"The cellar door is locked. Perhaps the key is somewhere near.",
                                   "I should look around the kitchen before going up the stairs."};
 
-std::shared_ptr<flash::text::TextField> captionField(benchmark::State& state) {
+// The caption bar's look on a framework field (a new one, or the one a game field holds).
+std::shared_ptr<flash::text::TextField_original> captionField(benchmark::State& state,
+                                                              std::shared_ptr<flash::text::TextField_original> field = nullptr) {
     auto font = flash::text::Font::fromFile(kFont);
     if (!font) {
         state.SkipWithError("DejaVu Sans not found (install fonts-dejavu-core)");
         return nullptr;
     }
-    auto field = std::make_shared<flash::text::TextField>();
+    if (!field) field = std::make_shared<flash::text::TextField_original>();
+    field->set_autoSize(flash::text::TextFieldAutoSize::NONE);
     flash::text::TextFormat format(font->fontName(), 42, 0xECE1CD);
     format.align = flash::text::TextFormatAlign::CENTER;
     field->set_defaultTextFormat(format);
@@ -35,7 +39,7 @@ std::shared_ptr<flash::text::TextField> captionField(benchmark::State& state) {
 }
 
 // One caption change: new text, measured, drawn into a new transparent bitmap.
-void showCaption(flash::text::TextField& field, const std::string& text) {
+void showCaption(flash::text::TextField_original& field, const std::string& text) {
     field.set_text(text);
     const double height = field.textHeight();
     flash::display::BitmapData bitmap(static_cast<int>(field.width()), static_cast<int>(height), true, 0);
@@ -77,6 +81,20 @@ void BM_CaptionMeasureOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CaptionMeasureOnly)->Unit(benchmark::kMicrosecond);
+
+// The game's own path: the game text field's setText, which flattens its framework field into a
+// new bitmap through BitmapData::draw.
+void BM_GameFieldSetText(benchmark::State& state) {
+    flash::text::TextField game;
+    if (!captionField(state, game.m_pTextField)) return;
+    game.setText(kCaptions[1]);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        game.setText(kCaptions[i++ & 1]);
+        benchmark::DoNotOptimize(game.m_pTextBitmap.get());
+    }
+}
+BENCHMARK(BM_GameFieldSetText)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

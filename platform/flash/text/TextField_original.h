@@ -16,6 +16,9 @@ class BitmapData;
 
 namespace flash::text {
 
+// Flash's text field, under the name it keeps once the game brings its own flash::text::TextField
+// (a sprite showing one of these as a bitmap).
+//
 // A box of styled text on the display list, measured like Flash's text field: a 2-pixel gutter
 // inside the box, textWidth/textHeight without it. Text is set plainly (`text`, in the default
 // format) or as the HTML subset (`htmlText`). Layout happens when something needs it; drawing
@@ -25,9 +28,9 @@ namespace flash::text {
 // (in Flash they only limit what a user types and whether text can be selected), multiline too
 // (line breaks in the text always break lines), and every font is drawn from the font registry
 // whatever embedFonts says.
-class TextField : public display::DisplayObject {
+class TextField_original : public display::DisplayObject {
 public:
-    TextField();
+    TextField_original();
     display::DisplayKind kind() const override { return display::DisplayKind::Text; }
 
     // Plain text; line breaks are "\n" (a "\r" or "\r\n" given in is read as one).

@@ -5,14 +5,14 @@
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/filters/Filters.h"
 #include "platform/flash/text/Font.h"
-#include "platform/flash/text/TextField.h"
+#include "platform/flash/text/TextField_original.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
-using flash::text::TextField;
+using flash::text::TextField_original;
 using flash::text::TextFieldAutoSize;
 using flash::text::TextFormat;
 using flash::text::TextFormatAlign;
@@ -26,9 +26,9 @@ protected:
         ASSERT_TRUE(m_font);
     }
 
-    std::shared_ptr<TextField> field(const std::string& text, double size = 20,
+    std::shared_ptr<TextField_original> field(const std::string& text, double size = 20,
                                      TextFieldAutoSize autoSize = TextFieldAutoSize::NONE) {
-        auto f = std::make_shared<TextField>();
+        auto f = std::make_shared<TextField_original>();
         TextFormat format(m_font->fontName(), size, 0xFFFFFF);
         f->set_defaultTextFormat(format);
         f->set_autoSize(autoSize);
@@ -37,7 +37,7 @@ protected:
     }
 
     // The pixels the renderer would get at device scale 1, as a canvas.
-    static Canvas picture(const TextField& f, double scale = 1) {
+    static Canvas picture(const TextField_original& f, double scale = 1) {
         flash::geom::Matrix placement;
         auto bitmap = f.rasterizedContent(scale, scale, placement);
         if (!bitmap) return Canvas(0, 0);
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(TextFieldTest, ANewFieldIsAnEmptyHundredPixelBox) {
-    TextField f;
+    TextField_original f;
     EXPECT_EQ(f.text(), "");
     EXPECT_EQ(f.width(), 100);
     EXPECT_EQ(f.height(), 100);
@@ -281,7 +281,7 @@ TEST_F(TextFieldTest, AlignmentPlacesTheInkInTheBox) {
 
 // Guards against a font name that is not registered drawing nothing or warning on every layout.
 TEST_F(TextFieldTest, AMissingFontDrawsInTheDefaultFontWithOneWarning) {
-    auto f = std::make_shared<TextField>();
+    auto f = std::make_shared<TextField_original>();
     f->set_defaultTextFormat(TextFormat("NotAFont", 20, 0xFFFFFF));
     f->set_autoSize(TextFieldAutoSize::LEFT);
     f->set_text("Still readable");
@@ -328,7 +328,7 @@ TEST_F(TextFieldTest, FiltersAreKeptAsCopies) {
 // Not a check: typical game text fields on a dark plate, for a person to look at.
 TEST_F(TextFieldTest, WritesASamplePictureForPeopleToLookAt) {
     Canvas c(1363, 330, 0xFF2A2A33);
-    auto draw = [&c](const TextField& f) {
+    auto draw = [&c](const TextField_original& f) {
         platform::text::RasterParams p;
         p.x = f.x();
         p.y = f.y();

@@ -1,4 +1,4 @@
-#include "platform/flash/text/TextField.h"
+#include "platform/flash/text/TextField_original.h"
 
 #include "platform/flash/display/BitmapData.h"
 #include "platform/text/HtmlText.h"
@@ -39,32 +39,32 @@ std::pair<std::size_t, std::size_t> range(int begin, int end, std::size_t length
 
 } // namespace
 
-TextField::TextField() {
+TextField_original::TextField_original() {
     // A new field draws black 12-pixel text in the default font, as Flash does.
     m_default.size = 12;
     m_default.color = 0x000000;
 }
 
-std::string TextField::text() const { return platform::text::encodeUtf8(m_content.text()); }
+std::string TextField_original::text() const { return platform::text::encodeUtf8(m_content.text()); }
 
-void TextField::set_text(const std::string& text) {
+void TextField_original::set_text(const std::string& text) {
     m_content = platform::text::StyledText(plainText(text), m_default);
     changed();
 }
 
-std::string TextField::htmlText() const { return platform::text::toHtml(m_content, m_default); }
+std::string TextField_original::htmlText() const { return platform::text::toHtml(m_content, m_default); }
 
-void TextField::set_htmlText(const std::string& html) {
+void TextField_original::set_htmlText(const std::string& html) {
     m_content = platform::text::parseHtml(html, m_default);
     changed();
 }
 
-void TextField::set_defaultTextFormat(const TextFormat& format) {
+void TextField_original::set_defaultTextFormat(const TextFormat& format) {
     format.applyTo(m_default);
     changed();
 }
 
-void TextField::setTextFormat(const TextFormat& format, int beginIndex, int endIndex) {
+void TextField_original::setTextFormat(const TextFormat& format, int beginIndex, int endIndex) {
     const auto [b, e] = range(beginIndex, endIndex, m_content.length());
     if (b >= e) return;
     m_content.editStyles(b, e, [&format](TextStyle& s) {
@@ -84,7 +84,7 @@ void TextField::setTextFormat(const TextFormat& format, int beginIndex, int endI
     changed();
 }
 
-TextFormat TextField::getTextFormat(int beginIndex, int endIndex) const {
+TextFormat TextField_original::getTextFormat(int beginIndex, int endIndex) const {
     const auto [b, e] = range(beginIndex, endIndex, m_content.length());
     if (b >= e) return defaultTextFormat();
     TextFormat result = TextFormat::fromStyle(m_content.styleAt(b));
@@ -95,50 +95,50 @@ TextFormat TextField::getTextFormat(int beginIndex, int endIndex) const {
     return result;
 }
 
-void TextField::set_textColor(std::uint32_t rgb) {
+void TextField_original::set_textColor(std::uint32_t rgb) {
     rgb &= 0xFFFFFF;
     m_default.color = rgb;
     m_content.editStyles(0, m_content.length(), [rgb](TextStyle& s) { s.color = rgb; });
     changed();
 }
 
-void TextField::set_autoSize(TextFieldAutoSize mode) {
+void TextField_original::set_autoSize(TextFieldAutoSize mode) {
     // Settle the box under the old mode first, so only the new mode moves the field.
     ensureLayout();
     m_autoSize = mode;
     changed();
 }
 
-void TextField::set_wordWrap(bool v) {
+void TextField_original::set_wordWrap(bool v) {
     m_wordWrap = v;
     changed();
 }
 
-void TextField::set_border(bool v) {
+void TextField_original::set_border(bool v) {
     m_border = v;
     changed();
 }
 
-void TextField::set_borderColor(std::uint32_t rgb) {
+void TextField_original::set_borderColor(std::uint32_t rgb) {
     m_borderColor = rgb & 0xFFFFFF;
     changed();
 }
 
-void TextField::set_background(bool v) {
+void TextField_original::set_background(bool v) {
     m_background = v;
     changed();
 }
 
-void TextField::set_backgroundColor(std::uint32_t rgb) {
+void TextField_original::set_backgroundColor(std::uint32_t rgb) {
     m_backgroundColor = rgb & 0xFFFFFF;
     changed();
 }
 
-void TextField::set_width(double v) { setBoxSide(v, scaleX(), m_width); }
+void TextField_original::set_width(double v) { setBoxSide(v, scaleX(), m_width); }
 
-void TextField::set_height(double v) { setBoxSide(v, scaleY(), m_height); }
+void TextField_original::set_height(double v) { setBoxSide(v, scaleY(), m_height); }
 
-void TextField::setBoxSide(double v, double scale, double& side) {
+void TextField_original::setBoxSide(double v, double scale, double& side) {
     m_bHasScriptedMatrix = true;
     if (!std::isfinite(v)) return;
     ensureLayout();
@@ -148,22 +148,22 @@ void TextField::setBoxSide(double v, double scale, double& side) {
     changed();
 }
 
-double TextField::boxWidth() const {
+double TextField_original::boxWidth() const {
     ensureLayout();
     return m_width;
 }
 
-double TextField::boxHeight() const {
+double TextField_original::boxHeight() const {
     ensureLayout();
     return m_height;
 }
 
-const TextLayout& TextField::layout() const {
+const TextLayout& TextField_original::layout() const {
     ensureLayout();
     return m_layout;
 }
 
-void TextField::changed() {
+void TextField_original::changed() {
     m_layoutDirty = true;
     markContentChanged();
     if (m_autoSize != TextFieldAutoSize::CENTER && m_autoSize != TextFieldAutoSize::RIGHT) return;
@@ -178,7 +178,7 @@ void TextField::changed() {
     set_matrix(m);
 }
 
-void TextField::ensureLayout() const {
+void TextField_original::ensureLayout() const {
     if (!m_layoutDirty) return;
     const bool fit = m_autoSize != TextFieldAutoSize::NONE && !m_wordWrap;
     m_layout = TextLayout::build(m_content, m_default, platform::text::LayoutParams{m_width, m_wordWrap, fit});
@@ -189,7 +189,7 @@ void TextField::ensureLayout() const {
     m_layoutDirty = false;
 }
 
-void TextField::renderTo(const platform::text::PixelTarget& target, const platform::text::RasterParams& params) const {
+void TextField_original::renderTo(const platform::text::PixelTarget& target, const platform::text::RasterParams& params) const {
     using platform::text::TextRasterizer;
     ensureLayout();
     platform::text::RasterParams p = params;
@@ -200,7 +200,7 @@ void TextField::renderTo(const platform::text::PixelTarget& target, const platfo
     if (m_border) TextRasterizer::strokeBox(target, p, m_width, m_height, 0xFF000000u | m_borderColor);
 }
 
-std::shared_ptr<const display::BitmapData> TextField::rasterizedContent(double scaleX, double scaleY,
+std::shared_ptr<const display::BitmapData> TextField_original::rasterizedContent(double scaleX, double scaleY,
                                                                         geom::Matrix& placement) const {
     ensureLayout();
     if (!(m_width > 0) || !(m_height > 0)) return nullptr;
@@ -232,7 +232,7 @@ std::shared_ptr<const display::BitmapData> TextField::rasterizedContent(double s
     return m_raster;
 }
 
-geom::Rectangle TextField::ownBoundsIn(const geom::Matrix& m) const {
+geom::Rectangle TextField_original::ownBoundsIn(const geom::Matrix& m) const {
     ensureLayout();
     return m.transformRect(geom::Rectangle(0, 0, m_width, m_height));
 }
