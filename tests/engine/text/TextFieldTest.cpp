@@ -242,6 +242,15 @@ TEST_F(TextFieldTest, EmptyOrZeroSizeTextShowsNoBitmap) {
     EXPECT_TRUE(m_traces.empty());
 }
 
+// Guards against a hostile box size from an art file crashing or allocating without bound.
+TEST_F(TextFieldTest, AFieldTooLargeForABitmapShowsNothingAndSaysSo) {
+    auto tf = made("Huge", "plain", 20, "left", false, 2000000000);
+    EXPECT_EQ(tf->numChildren(), 0);
+    EXPECT_EQ(tf->m_pTextBitmap, nullptr);
+    ASSERT_FALSE(m_traces.empty());
+    EXPECT_NE(m_traces.back().find("BitmapData: refused size"), std::string::npos);
+}
+
 // Guards against init marking a new field as placed by code, which would stop its timeline placing it.
 TEST_F(TextFieldTest, InitMovesTheSpriteOnlyForANonZeroPosition) {
     auto atOrigin = made("Placed", "plain");
