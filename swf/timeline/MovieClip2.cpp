@@ -1,6 +1,7 @@
 #include "swf/timeline/MovieClip2.h"
 
 #include "platform/flash/display/Bitmap.h"
+#include "engine/app/TextField.h"
 #include "platform/flash/display/Shape.h"
 #include "platform/flash/utils/Trace.h"
 #include "swf/CSwf.h"
@@ -27,16 +28,10 @@ using flash::utils::trace;
 int MovieClip2::s_buildDepth = 0;
 
 namespace {
-MovieClip2::TextFieldFactory& textFieldFactory() {
-    static MovieClip2::TextFieldFactory f;
-    return f;
-}
 // Nested clips build their first frame inside their parent's; the library refuses deeper placement
 // chains at load, this is the last guard against a stack overflow.
 constexpr int kMaxBuildDepth = 96;
 } // namespace
-
-void MovieClip2::setTextFieldFactory(TextFieldFactory factory) { textFieldFactory() = std::move(factory); }
 
 MovieClip2::~MovieClip2() = default;
 
@@ -268,12 +263,8 @@ void MovieClip2::makeObject(CControlTagContainer& c) {
         return;
     }
     case CDictionaryObjectTypes::TYPE_TEXTFIELD: {
-        const auto& factory = textFieldFactory();
-        auto text = factory ? factory(static_cast<const dictionaryObjects::CSwfTextDef&>(*def)) : nullptr;
-        if (!text) {
-            trace("*** Trying to add something but dont know what it is...");
-            return;
-        }
+        std::shared_ptr<DisplayObject> text = static_cast<const dictionaryObjects::CSwfTextDef&>(*def).createTextField();
+        if (!text) return;
         addChildAtSWFDepth(c.m_nDepth, text);
         c.m_pRealObjectInstance = text;
         c.m_pControlTag->copyToDisplayObject(*text);

@@ -10,9 +10,6 @@
 #include <variant>
 #include <vector>
 
-namespace swfnew::dictionaryObjects {
-class CSwfTextDef;
-}
 namespace swfnew::dictionaryObjects::movieClipDef {
 class CMovieClipDef;
 class CFrameDef;
@@ -58,12 +55,6 @@ public:
     bool doesChildExistInCurrentTagList(const flash::display::DisplayObject* obj) const;
     bool findChildInSwfDpethList(const flash::display::DisplayObject* obj) const;
     void gotoFrameNumber(int n);
-
-    // Makes the display object for an edit text placed on a timeline. The text layer installs it;
-    // without one, edit texts are traced and left out.
-    using TextFieldFactory = std::function<std::shared_ptr<flash::display::DisplayObject>(
-        const dictionaryObjects::CSwfTextDef&)>;
-    static void setTextFieldFactory(TextFieldFactory factory);
 
 private:
     void gotoAndPlayRef(const FrameRef& frame);
