@@ -9,11 +9,34 @@
 #include <filesystem>
 #include <system_error>
 
-void ApplicationMain::start() {
+platform::app::AppConfig ApplicationMain::appConfig() {
+    platform::app::AppConfig config;
+    config.company = PACKAGE.company;
+    config.package = PACKAGE.file;
+    config.width = WINDOW.width;
+    config.height = WINDOW.height;
+    config.fps = WINDOW.fps;
+    config.background = WINDOW.background;
+    config.title = WINDOW.title;
+    config.resizable = WINDOW.resizable;
+    return config;
+}
+
+void ApplicationMain::start() { startWithDataIn({}); }
+
+void ApplicationMain::startWithDataIn(const std::filesystem::path& folder) {
     const auto stage = flash::system::Runtime::instance().stage();
     stage->align = "TL";
     stage->scaleMode = "noScale";
-    setWorkingDirectoryToExecutable();
+    if (folder.empty()) {
+        setWorkingDirectoryToExecutable();
+    } else {
+        std::error_code ec;
+        std::filesystem::current_path(folder, ec);
+        if (ec)
+            flash::utils::trace("ApplicationMain: could not change to the data folder " + folder.string() + ": " +
+                                ec.message());
+    }
     // The asset library lists the packaged files of the folder the game runs from.
     flash::assets::Assets::init(std::filesystem::current_path());
     CContainerClass::main();

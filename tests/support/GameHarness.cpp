@@ -1,0 +1,396 @@
+#include "tests/support/GameHarness.h"
+
+#include "engine/CLayerManager.h"
+#include "engine/CMainTimer.h"
+#include "engine/CMouse.h"
+#include "engine/ClassRegistry.h"
+#include "engine/UniformRandom.h"
+#include "engine/app/ApplicationMain.h"
+#include "engine/app/CClassDefs.h"
+#include "engine/app/CG.h"
+#include "engine/app/CRoot.h"
+#include "engine/sound/CSoundManager.h"
+#include "engine/sound/StoredVolumes.h"
+#include "platform/app/Application.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/NullOutput.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/flash/display/DisplayObjectContainer.h"
+#include "platform/flash/display/Stage.h"
+#include "platform/flash/system/ApplicationStorage.h"
+#include "platform/flash/system/Runtime.h"
+#include "platform/flash/utils/Trace.h"
+#include "platform/text/FontRegistry.h"
+#include "swf/CAssetLoader.h"
+#include "swf/SwfStartup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fcntl.h>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+
+namespace testsupport {
+namespace {
+
+using flash::display::DisplayObject;
+using flash::display::DisplayObjectContainer;
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+std::vector<std::string> splitPath(std::string_view path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (end > start) parts.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// The nearest descendant of that name, breadth first.
+DisplayObjectPtr findDescendant(const DisplayObjectContainer& root, const std::string& name) {
+    std::deque<const DisplayObjectContainer*> queue{&root};
+    while (!queue.empty()) {
+        const DisplayObjectContainer* c = queue.front();
+        queue.pop_front();
+        for (int i = 0; i < c->numChildren(); ++i) {
+            const DisplayObjectPtr child = c->getChildAt(i);
+            if (!child) continue;
+            if (child->name() == name) return child;
+            if (const auto* sub = dynamic_cast<const DisplayObjectContainer*>(child.get())) queue.push_back(sub);
+        }
+    }
+    return nullptr;
+}
+
+std::string childNames(const DisplayObject* obj) {
+    const auto* c = dynamic_cast<const DisplayObjectContainer*>(obj);
+    if (!c || c->numChildren() == 0) return "no children";
+    std::string out;
+    for (int i = 0; i < c->numChildren(); ++i) {
+        const DisplayObjectPtr child = c->getChildAt(i);
+        out += (i ? ", " : "") + (child && !child->name().empty() ? child->name() : std::string("(unnamed)"));
+    }
+    return "children: " + out;
+}
+
+bool containsNoCase(const std::string& line, std::string_view word) {
+    const auto it = std::search(line.begin(), line.end(), word.begin(), word.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+    return it != line.end();
+}
+
+// Standard error goes to a file while the game starts, so a test can read the stop message.
+class StderrCapture {
+public:
+    explicit StderrCapture(std::filesystem::path file) : m_file(std::move(file)) {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        const int fd = ::open(m_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            ::dup2(fd, STDERR_FILENO);
+            ::close(fd);
+        }
+    }
+    ~StderrCapture() { restore(); }
+    std::string finish() {
+        restore();
+        std::ifstream in(m_file);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+private:
+    void restore() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        std::cerr.flush();
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    std::filesystem::path m_file;
+    int m_saved = -1;
+};
+
+std::atomic<int> g_harnessCount{0};
+
+} // namespace
+
+std::filesystem::path GameHarness::demoDataFolder() {
+#ifdef QUILLANE_DEMO_DATA_DIR
+    return QUILLANE_DEMO_DATA_DIR;
+#else
+    return {};
+#endif
+}
+
+std::filesystem::path GameHarness::scratchFolder(const std::string& name) {
+    const char* tmp = std::getenv("QUILLANE_TEST_TMP");
+    const std::filesystem::path base = tmp && *tmp ? tmp : std::filesystem::temp_directory_path();
+    const std::filesystem::path dir = base / ("harness-" + std::to_string(::getpid()) + "-" + name);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
+
+GameHarness::GameHarness() : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(Options options) : m_options(std::move(options)) {
+    if (m_options.dataFolder.empty()) m_options.dataFolder = demoDataFolder();
+    if (m_options.storageFolder.empty())
+        m_options.storageFolder = scratchFolder("storage-" + std::to_string(++g_harnessCount));
+    m_options.dataFolder = std::filesystem::absolute(m_options.dataFolder);
+    m_options.storageFolder = std::filesystem::absolute(m_options.storageFolder);
+    m_previousDir = std::filesystem::current_path();
+    resetGame();
+}
+
+GameHarness::~GameHarness() {
+    if (::testing::Test::HasFailure()) {
+        // The game's own account of what happened, for the failing test's log.
+        const std::size_t from = m_traces.size() > 120 ? m_traces.size() - 120 : 0;
+        std::cout << "---- last trace lines of the game ----\n";
+        for (std::size_t i = from; i < m_traces.size(); ++i) std::cout << m_traces[i] << "\n";
+        if (!m_stderr.empty()) std::cout << "---- standard error ----\n" << m_stderr << "\n";
+    }
+    m_app.reset();
+    m_backend.reset();
+    clearGlobalState();
+    platform::audio::Mixer::instance().reset();
+    corecode::UniformRandom::setSource(nullptr);
+    flash::system::ApplicationStorage::setDirectory("");
+    flash::utils::setTraceSink(nullptr);
+    std::error_code ec;
+    std::filesystem::current_path(m_previousDir, ec);
+}
+
+void GameHarness::clearGlobalState() {
+    flash::system::Runtime::instance().reset();
+    corecode::CMainTimer::reset();
+    CG::reset();
+    CRoot::resetSteps();
+    CClassDefs::clearClassLists();
+    corecode::ClassRegistry::clear();
+    CMouse::setInventoryHooks(nullptr, nullptr);
+    corecode::sound::CSoundManager::init();
+    corecode::sound::StoredVolumes::setReader(nullptr);
+    platform::text::FontRegistry::instance().clear();
+}
+
+void GameHarness::resetGame() {
+    flash::utils::setTraceSink([this](const std::string& line) { m_traces.push_back(line); });
+    clearGlobalState();
+
+    auto random = std::make_shared<std::mt19937>(m_options.randomSeed);
+    corecode::UniformRandom::setSource([random] { return std::uniform_real_distribution<double>(0, 1)(*random); });
+
+    // What the mixer plays is kept (a frame at a time), so a test can tell a sound was heard.
+    auto& mixer = platform::audio::Mixer::instance();
+    mixer.reset();
+    auto capture = std::make_unique<platform::audio::NullOutput>(true);
+    m_audio = capture.get();
+    mixer.attach(std::move(capture));
+
+    flash::system::ApplicationStorage::setDirectory(m_options.storageFolder.string() + "/");
+
+    // The same layers as the game program installs.
+    swfnew::installStartupSteps();
+}
+
+bool GameHarness::boot() {
+    if (m_booted) {
+        ADD_FAILURE() << "GameHarness: boot() called twice; make a new harness to start again";
+        return false;
+    }
+    m_booted = true;
+    m_backend = std::make_unique<platform::backend::HeadlessBackend>(m_options.screenWidth, m_options.screenHeight);
+    m_app = std::make_unique<platform::app::Application>(*m_backend, ApplicationMain::appConfig());
+
+    StderrCapture err(m_options.storageFolder.parent_path() /
+                      (m_options.storageFolder.filename().string() + "-stderr.txt"));
+    const std::filesystem::path data = m_options.dataFolder;
+    const bool ok = m_app->start([data](platform::app::Application&) { ApplicationMain::startWithDataIn(data); });
+    m_stderr = err.finish();
+    afterFrame();
+    return ok;
+}
+
+void GameHarness::runFrames(int frames) {
+    if (!m_app) {
+        ADD_FAILURE() << "GameHarness: runFrames() before boot()";
+        return;
+    }
+    for (int i = 0; i < frames && !m_app->exitRequested(); ++i) {
+        m_app->runFrames(1);
+        afterFrame();
+    }
+}
+
+void GameHarness::runFor(double ms) {
+    auto& runtime = flash::system::Runtime::instance();
+    const double end = runtime.now() + ms;
+    while (m_app && !m_app->exitRequested() && runtime.now() < end) runFrames(1);
+}
+
+void GameHarness::advanceClock(double ms) { flash::system::Runtime::instance().advanceTime(ms); }
+
+void GameHarness::afterFrame() {
+    for (const auto& [id, sound] : corecode::sound::CSoundManager::m_llSounds) {
+        if (!sound || sound->m_nTimeLastPlayed <= 0) continue;
+        double& seen = m_lastPlayed[id];
+        if (seen == sound->m_nTimeLastPlayed) continue;
+        seen = sound->m_nTimeLastPlayed;
+        m_soundsPlayed.push_back(id);
+    }
+    if (m_audio) {
+        for (const float s : m_audio->takeCaptured()) m_loudest = std::max(m_loudest, std::abs(s));
+    }
+}
+
+std::shared_ptr<DisplayObject> GameHarness::find(std::string_view path) const {
+    const std::vector<std::string> parts = splitPath(path);
+    if (parts.empty() || !CG::layers) return nullptr;
+    DisplayObjectPtr current = CG::layers->getLayer(parts[0]);
+    for (std::size_t i = 1; current && i < parts.size(); ++i) {
+        const auto* container = dynamic_cast<const DisplayObjectContainer*>(current.get());
+        if (!container) return nullptr;
+        DisplayObjectPtr next = container->getChildByName(parts[i]);
+        current = next ? next : findDescendant(*container, parts[i]);
+    }
+    return current;
+}
+
+std::shared_ptr<DisplayObject> GameHarness::clip(std::string_view path) const {
+    if (auto found = find(path)) return found;
+    // Say how far the path reached and what is there instead.
+    const std::vector<std::string> parts = splitPath(path);
+    std::string reached;
+    DisplayObjectPtr last;
+    for (const std::string& part : parts) {
+        const std::string prefix = reached.empty() ? part : reached + "/" + part;
+        DisplayObjectPtr obj = find(prefix);
+        if (!obj) break;
+        reached = prefix;
+        last = obj;
+    }
+    if (!last)
+        ADD_FAILURE() << "GameHarness: no clip at \"" << path << "\": there is no layer \""
+                      << (parts.empty() ? "" : parts[0]) << "\" (layers: " << ::testing::PrintToString(layerNames())
+                      << ")";
+    else
+        ADD_FAILURE() << "GameHarness: no clip at \"" << path << "\": \"" << reached << "\" has no such child ("
+                      << childNames(last.get()) << ")";
+    return nullptr;
+}
+
+std::optional<std::pair<double, double>> GameHarness::centreOf(std::string_view path) const {
+    const DisplayObjectPtr obj = clip(path);
+    if (!obj) return std::nullopt;
+    const auto stage = flash::system::Runtime::instance().stage();
+    const flash::geom::Rectangle r = obj->getBounds(stage.get());
+    if (!(r.width > 0 && r.height > 0)) {
+        ADD_FAILURE() << "GameHarness: \"" << path << "\" covers no area on the stage, so it cannot be pressed";
+        return std::nullopt;
+    }
+    return std::make_pair(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+void GameHarness::pushMouse(bool down, double x, double y) {
+    using Kind = platform::app::InputEvent::Kind;
+    m_backend->pushInput(platform::app::InputEvent::mouse(Kind::MouseMove, x, y));
+    m_backend->pushInput(platform::app::InputEvent::mouse(down ? Kind::MouseDown : Kind::MouseUp, x, y));
+    runFrames(1);
+}
+
+void GameHarness::press(std::string_view path) {
+    if (const auto c = centreOf(path)) pushMouse(true, c->first, c->second);
+}
+
+void GameHarness::release(std::string_view path) {
+    if (const auto c = centreOf(path)) pushMouse(false, c->first, c->second);
+}
+
+void GameHarness::click(std::string_view path) {
+    const auto c = centreOf(path);
+    if (!c) return;
+    pushMouse(true, c->first, c->second);
+    pushMouse(false, c->first, c->second);
+}
+
+void GameHarness::clickAt(double x, double y) {
+    pushMouse(true, x, y);
+    pushMouse(false, x, y);
+}
+
+void GameHarness::dropItem(const std::string& item, std::string_view hotspotPath) {
+    // Until the inventory bar exists, the item is selected through the mouse's inventory seam.
+    CMouse::setInventoryHooks([item] { return corecode::SelectedItem(item); }, [] {});
+    click(hotspotPath);
+    CMouse::setInventoryHooks(nullptr, nullptr);
+}
+
+bool GameHarness::exitRequested() const { return m_app && m_app->exitRequested(); }
+int GameHarness::exitStatus() const { return m_app ? m_app->exitStatus() : 0; }
+
+bool GameHarness::traced(std::string_view text) const {
+    return std::any_of(m_traces.begin(), m_traces.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+std::vector<std::string> GameHarness::warnings() const {
+    static constexpr std::string_view kWords[] = {"warning", "error",   "could not", "cannot", "can't", "not found",
+                                                  "missing", "unknown", "corrupt",   "failed", "unable"};
+    std::vector<std::string> out;
+    for (const std::string& line : m_traces)
+        if (std::any_of(std::begin(kWords), std::end(kWords), [&](std::string_view w) { return containsNoCase(line, w); }))
+            out.push_back(line);
+    return out;
+}
+
+std::vector<std::string> GameHarness::layerNames() const {
+    std::vector<std::string> names;
+    if (!CG::root) return names;
+    for (int i = 0; i < CG::root->numChildren(); ++i)
+        if (const DisplayObjectPtr layer = CG::root->getChildAt(i)) names.push_back(layer->name());
+    return names;
+}
+
+std::vector<std::string> GameHarness::librariesLoaded() const {
+    std::vector<std::string> names;
+    if (!CG::assetLoader) return names;
+    for (const auto& [name, library] : CG::assetLoader->libraries())
+        if (library) names.push_back(name);
+    return names;
+}
+
+float GameHarness::loudestSample() const { return m_loudest; }
+
+std::map<std::string, std::string> GameHarness::saveFiles() const {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(m_options.storageFolder, ec)) {
+        if (entry.path().extension() != ".sol") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        files[entry.path().filename().string()] = s.str();
+    }
+    return files;
+}
+
+} // namespace testsupport

@@ -1,0 +1,139 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace flash::display {
+class DisplayObject;
+}
+namespace platform::app {
+class Application;
+}
+namespace platform::audio {
+class NullOutput;
+}
+namespace platform::backend {
+class HeadlessBackend;
+}
+
+namespace testsupport {
+
+// Plays the real game headless: boots the start-up shell through the platform's frame loop with
+// the headless backend on a data folder (the demo data beside the built game, or a test's own),
+// steps frames on the stepped clock, clicks clips found by their instance names, drops inventory
+// items on hotspots, and reads what the game did (trace lines, layers, libraries, sounds, save
+// files). Saves go to a scratch folder; every piece of global state is reset on boot and when
+// the harness goes away. One harness at a time (the game's state is global).
+class GameHarness {
+public:
+    struct Options {
+        // The game's data; the demo data beside the built game when empty.
+        std::filesystem::path dataFolder;
+        // Where the saves go; a fresh scratch folder when empty. Give the folder of an earlier
+        // harness to start the game again on its saves.
+        std::filesystem::path storageFolder;
+        // The size full screen takes (the game asks for full screen on a first run).
+        int screenWidth = 1920;
+        int screenHeight = 1080;
+        // Seed of the game's random numbers, so runs repeat.
+        std::uint32_t randomSeed = 1;
+    };
+
+    // The demo data set written beside the built game.
+    static std::filesystem::path demoDataFolder();
+    // A scratch folder for one test below QUILLANE_TEST_TMP (emptied first).
+    static std::filesystem::path scratchFolder(const std::string& name);
+
+    GameHarness();
+    explicit GameHarness(Options options);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // Runs the start-up shell once the window (headless) is open. False when the application
+    // could not start; a start-up that stops the game shows in exitRequested().
+    bool boot();
+
+    // Paced loop turns; each moves the clock one frame on. Stops early once the game asked to exit.
+    void runFrames(int frames);
+    // Turns until at least `ms` milliseconds of game time have passed.
+    void runFor(double ms);
+    // Moves the clock without running a frame; the next frame sees the time jump.
+    void advanceClock(double ms);
+
+    // The display object at a path of instance names: the first name is a layer ("scene",
+    // "gui", ...), each next name a child of the object before (found among its direct
+    // children first, else the nearest named descendant, so unnamed wrappers can be skipped).
+    // Null when there is none.
+    std::shared_ptr<flash::display::DisplayObject> find(std::string_view path) const;
+    // find(), failing the running test with what exists there instead when it is missing.
+    std::shared_ptr<flash::display::DisplayObject> clip(std::string_view path) const;
+    // Presses at the centre of the clip (one frame), then releases there (one frame). Fails the
+    // test and does nothing when the clip does not exist.
+    void click(std::string_view path);
+    void press(std::string_view path);
+    void release(std::string_view path);
+    // Presses and releases at a point of the window.
+    void clickAt(double x, double y);
+    // Uses an inventory item on a hotspot: the item counts as selected in the inventory bar
+    // during the click.
+    void dropItem(const std::string& item, std::string_view hotspotPath);
+
+    // The application asked to end, and with what status (a start-up that stopped on bad data).
+    bool exitRequested() const;
+    int exitStatus() const;
+
+    // Every trace line since the harness was made.
+    const std::vector<std::string>& traces() const { return m_traces; }
+    // True when a trace line contains the text.
+    bool traced(std::string_view text) const;
+    // Trace lines that report a problem (a warning, an error, something missing or unreadable).
+    std::vector<std::string> warnings() const;
+    // What the start-up wrote on standard error when it stopped.
+    std::string errorOutput() const { return m_stderr; }
+
+    // The layer names, bottom to top.
+    std::vector<std::string> layerNames() const;
+    // The names of the SWF libraries the asset loader holds.
+    std::vector<std::string> librariesLoaded() const;
+    // Ids of the sounds the sound manager played, in the order they were first seen playing.
+    const std::vector<std::string>& soundsPlayed() const { return m_soundsPlayed; }
+    // The loudest sample the mixer produced since boot (0 when nothing was heard).
+    float loudestSample() const;
+    // The storage folder's save files ("<name>.sol") and their contents.
+    std::map<std::string, std::string> saveFiles() const;
+    const std::filesystem::path& storageFolder() const { return m_options.storageFolder; }
+    const std::filesystem::path& dataFolder() const { return m_options.dataFolder; }
+
+    platform::backend::HeadlessBackend& backend() { return *m_backend; }
+    platform::app::Application& application() { return *m_app; }
+
+private:
+    void resetGame();
+    // Drops the previous game: stage, timers, registry, start-up steps, sounds, fonts.
+    static void clearGlobalState();
+    void afterFrame();
+    void pushMouse(bool down, double x, double y);
+    // Centre of the clip on the stage, in window pixels.
+    std::optional<std::pair<double, double>> centreOf(std::string_view path) const;
+
+    Options m_options;
+    std::filesystem::path m_previousDir;
+    std::unique_ptr<platform::backend::HeadlessBackend> m_backend;
+    std::unique_ptr<platform::app::Application> m_app;
+    platform::audio::NullOutput* m_audio = nullptr; // owned by the mixer
+    std::vector<std::string> m_traces;
+    std::vector<std::string> m_soundsPlayed;
+    std::map<std::string, double> m_lastPlayed; // sound id -> last play time seen
+    float m_loudest = 0;
+    std::string m_stderr;
+    bool m_booted = false;
+};
+
+} // namespace testsupport
