@@ -46,6 +46,14 @@ corpus="$BUILD/swf-corpus"
 mkdir -p "$seeds" "$corpus"
 "$BUILD/tests/fuzz/swf_fuzz_seeds" "$seeds"
 echo "swf fuzz: running for ${SECONDS_TO_RUN} s with $CXX"
-"$BUILD/tests/fuzz/swf_fuzz" -max_total_time="$SECONDS_TO_RUN" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-    -print_final_stats=1 "$corpus" "$seeds"
+# The fuzzer prints a line per new input and the reader traces every refused file: keep that in
+# a log and show only its end when something was found.
+log="$BUILD/swf-fuzz.log"
+if ! "$BUILD/tests/fuzz/swf_fuzz" -max_total_time="$SECONDS_TO_RUN" -timeout=10 -rss_limit_mb=2048 \
+    -max_len=65536 -print_final_stats=1 "$corpus" "$seeds" >"$log" 2>&1; then
+    tail -n 80 "$log"
+    echo "swf fuzz: the fuzzer found a problem (full log: $log)"
+    exit 1
+fi
+grep -E '^(Done|stat::number_of_executed_units)' "$log" || true
 echo "swf fuzz: no crash, hang or leak found"
