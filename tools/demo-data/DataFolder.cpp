@@ -1,5 +1,6 @@
 #include "tools/demo-data/DataFolder.h"
 
+#include <chrono>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -88,7 +89,7 @@ bool DataFolder::write(const std::string& path, const std::string& text, const s
     return write(path, std::vector<uint8_t>(text.begin(), text.end()), type);
 }
 
-bool DataFolder::finish() {
+bool DataFolder::finish(bool complete) {
     std::ostringstream manifest;
     manifest << "# Quillane demo data, written by tools/demo-data; real data copied here replaces it.\n";
     for (const auto& [type, path] : m_listed) manifest << type << " " << path << "\n";
@@ -106,7 +107,13 @@ bool DataFolder::finish() {
         record << std::hex << std::setw(16) << std::setfill('0') << hash << " " << path << "\n";
     const std::string r = record.str();
     // Always rewritten: its time tells the build when the data set was last brought up to date.
-    return store(RECORD, std::vector<uint8_t>(r.begin(), r.end()), true) && ok;
+    if (!store(RECORD, std::vector<uint8_t>(r.begin(), r.end()), true)) return false;
+    if (!complete) {
+        std::error_code ec;
+        const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 10);
+        std::filesystem::last_write_time(m_root / RECORD, longAgo, ec);
+    }
+    return ok;
 }
 
 std::uint64_t DataFolder::totalBytes() const {

@@ -23,8 +23,10 @@ public:
     bool write(const std::string& path, const std::vector<uint8_t>& bytes, const std::string& type);
     bool write(const std::string& path, const std::string& text, const std::string& type);
 
-    // Writes "manifest" (every listed file) and the record. False with a message on failure.
-    bool finish();
+    // Writes "manifest" (every listed file) and the record. The build reruns the tool when the
+    // record is older than the tool, so an incomplete set (no ffmpeg) dates its record in the past
+    // and the next build tries again. False with a message on failure.
+    bool finish(bool complete = true);
 
     const std::filesystem::path& root() const { return m_root; }
     // Files kept because they are not ours, and write failures.

@@ -188,6 +188,7 @@ bool DemoDataGenerator::writeSplash() {
 bool DemoDataGenerator::run() {
     if (!checkTables()) return false;
     const std::filesystem::path work = m_options.output / ".demo-data-work";
+    bool complete = true;
     std::unique_ptr<VideoMaker> videos;
     if (m_options.videos) videos = std::make_unique<VideoMaker>(videoList(), work);
 
@@ -209,12 +210,13 @@ bool DemoDataGenerator::run() {
             }
         } else {
             m_messages.push_back("note: " + message);
+            complete = false;
         }
         videos.reset();
     }
     std::error_code ec;
     std::filesystem::remove_all(work, ec);
-    if (!m_folder.finish()) m_ok = false;
+    if (!m_folder.finish(complete)) m_ok = false;
     for (const std::string& m : m_folder.messages()) m_messages.push_back("note: " + m);
     return m_ok;
 }
