@@ -7,17 +7,7 @@
 int main() {
     swfnew::installStartupSteps();
 
-    platform::app::AppConfig config;
-    config.company = ApplicationMain::PACKAGE.company;
-    config.package = ApplicationMain::PACKAGE.file;
-    config.width = ApplicationMain::WINDOW.width;
-    config.height = ApplicationMain::WINDOW.height;
-    config.fps = ApplicationMain::WINDOW.fps;
-    config.background = ApplicationMain::WINDOW.background;
-    config.title = ApplicationMain::WINDOW.title;
-    config.resizable = ApplicationMain::WINDOW.resizable;
-
     platform::backend::SdlBackend backend;
-    platform::app::Application app(backend, config);
+    platform::app::Application app(backend, ApplicationMain::appConfig());
     return app.run([](platform::app::Application&) { ApplicationMain::start(); });
 }
