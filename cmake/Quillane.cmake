@@ -38,8 +38,10 @@ function(quillane_add_test name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${Q_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_options(${name} PRIVATE ${QUILLANE_WARNINGS})
+  # One variable only: the discovery script splits a list value into separate properties. Tests that
+  # open SDL choose its dummy drivers themselves.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QUILLANE_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "QUILLANE_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
 endfunction()
 
 # quillane_add_bench(name SOURCES file... [DEPS lib...])
