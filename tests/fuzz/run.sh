@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds the SWF library fuzz target with clang's libFuzzer (AddressSanitizer and UBSan on) and runs it
-# for a bounded time, seeded with files made by the SWF writer. Exits 0 with a message when clang or
-# libFuzzer is missing; a crash, a leak or a hang found by the fuzzer makes it fail.
+# Builds the fuzz targets with clang's libFuzzer (AddressSanitizer and UBSan on) and runs each for a
+# bounded time: the SWF library reader, seeded with files made by the SWF writer, and the save-file
+# reader, seeded with save texts. Exits 0 with a message when clang or libFuzzer is missing; a crash,
+# a leak or a hang found by a fuzzer makes it fail.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 SECONDS_TO_RUN="${FUZZ_SECONDS:-60}"
+SAVE_SECONDS_TO_RUN="${FUZZ_SAVE_SECONDS:-20}"
 BUILD=build/fuzz
 
 # The project's C++20 needs clang 16 or newer (std::source_location with libstdc++, captured
@@ -39,21 +41,35 @@ FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefin
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_C_COMPILER="$CC" -DCMAKE_CXX_COMPILER="$CXX" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_FUZZ=ON -DQUILLANE_BENCH=OFF \
     -DCMAKE_C_FLAGS="$FLAGS" -DCMAKE_CXX_FLAGS="$FLAGS" >/dev/null
-cmake --build "$BUILD" --target swf_fuzz swf_fuzz_seeds
+cmake --build "$BUILD" --target swf_fuzz swf_fuzz_seeds save_fuzz
 
-seeds="$BUILD/swf-seeds"
-corpus="$BUILD/swf-corpus"
-mkdir -p "$seeds" "$corpus"
-"$BUILD/tests/fuzz/swf_fuzz_seeds" "$seeds"
-echo "swf fuzz: running for ${SECONDS_TO_RUN} s with $CXX"
-# The fuzzer prints a line per new input and the reader traces every refused file: keep that in
-# a log and show only its end when something was found.
-log="$BUILD/swf-fuzz.log"
-if ! "$BUILD/tests/fuzz/swf_fuzz" -max_total_time="$SECONDS_TO_RUN" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=65536 -print_final_stats=1 "$corpus" "$seeds" >"$log" 2>&1; then
-    tail -n 80 "$log"
-    echo "swf fuzz: the fuzzer found a problem (full log: $log)"
-    exit 1
-fi
-grep -E '^(Done|stat::number_of_executed_units)' "$log" || true
-echo "swf fuzz: no crash, hang or leak found"
+# fuzz <name> <seconds> <max input length> <seed folder>: runs one target. The fuzzer prints a line per
+# new input and the readers trace every refused file: keep that in a log and show only its end when
+# something was found.
+fuzz() {
+    local name="$1" seconds="$2" maxlen="$3" seeds="$4"
+    local corpus="$BUILD/$name-corpus" log="$BUILD/$name.log"
+    mkdir -p "$corpus"
+    echo "$name: running for ${seconds} s with $CXX"
+    if ! "$BUILD/tests/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -max_len="$maxlen" -print_final_stats=1 "$corpus" "$seeds" >"$log" 2>&1; then
+        tail -n 80 "$log"
+        echo "$name: the fuzzer found a problem (full log: $log)"
+        exit 1
+    fi
+    grep -E '^(Done|stat::number_of_executed_units)' "$log" || true
+    echo "$name: no crash, hang or leak found"
+}
+
+swf_seeds="$BUILD/swf-seeds"
+mkdir -p "$swf_seeds"
+"$BUILD/tests/fuzz/swf_fuzz_seeds" "$swf_seeds"
+fuzz swf_fuzz "$SECONDS_TO_RUN" 65536 "$swf_seeds"
+
+save_seeds="$BUILD/save-seeds"
+mkdir -p "$save_seeds"
+printf '%s' 'oy10:persistenty5:a%20bg' >"$save_seeds/persistent"
+printf '%s' 'oy8:progressy0:y9:inventoryR1g' >"$save_seeds/backref"
+printf '%s' 'oy8:progressng' >"$save_seeds/null"
+printf '%s' 'oy8:progressy16:a%3Ab%C3%A9c%20dy9:inventoryy5:key_1g' >"$save_seeds/escapes"
+fuzz save_fuzz "$SAVE_SECONDS_TO_RUN" 4096 "$save_seeds"
