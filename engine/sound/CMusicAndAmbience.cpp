@@ -322,7 +322,9 @@ void CMusicAndAmbience::LoadSceneTags(const pugi::xml_node& root) {
             flash::utils::trace("Error: Unknown Tag: " + std::string(child.name()));
             continue;
         }
-        LoadAudiotags(child, "C" + std::string(child.attribute("name").value()));
+        std::string key = "C";
+        key += child.attribute("name").value();
+        LoadAudiotags(child, key);
     }
     flash::utils::trace("m_nSizeOfAmbience: " + std::to_string(m_nSizeOfAmbience));
     flash::utils::trace("m_nSizeOfMusic: " + std::to_string(m_nSizeOfMusic));

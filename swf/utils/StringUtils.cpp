@@ -148,7 +148,10 @@ private:
         const StringUtils::Value& value = m_v[vi];
 
         if (width >= 0) spec += std::to_string(width);
-        if (precision >= 0) spec += "." + std::to_string(precision);
+        if (precision >= 0) {
+            spec += '.';
+            spec += std::to_string(precision);
+        }
         append(spec, conv, value);
         return true;
     }
