@@ -6,6 +6,7 @@
 #include "engine/app/CG.h"
 #include "engine/app/CRoot.h"
 #include "platform/flash/system/ApplicationStorage.h"
+#include "tests/support/EngineReset.h"
 #include "platform/flash/system/Runtime.h"
 #include "platform/flash/utils/Trace.h"
 
@@ -31,13 +32,7 @@ protected:
         flash::system::ApplicationStorage::setDirectory(m_storageDir.string() + "/");
     }
     void SetUp() override {
-        flash::system::Runtime::instance().reset();
-        corecode::CMainTimer::reset();
-        CG::reset();
-        CRoot::resetSteps();
-        CClassDefs::clearClassLists();
-        corecode::ClassRegistry::clear();
-        corecode::UniformRandom::setSource(nullptr);
+        quillane::test::resetEngineState();
         flash::utils::setTraceSink([this](const std::string& line) { traces.push_back(line); });
     }
     void TearDown() override {

@@ -1,5 +1,7 @@
 #include "tests/support/GameHarness.h"
 
+#include "tests/support/EngineReset.h"
+
 #include "engine/CLayerManager.h"
 #include "engine/CMainTimer.h"
 #include "engine/CMouse.h"
@@ -180,12 +182,7 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::clearGlobalState() {
-    flash::system::Runtime::instance().reset();
-    corecode::CMainTimer::reset();
-    CG::reset();
-    CRoot::resetSteps();
-    CClassDefs::clearClassLists();
-    corecode::ClassRegistry::clear();
+    quillane::test::resetEngineState();
     CMouse::setInventoryHooks(nullptr, nullptr);
     corecode::sound::CSoundManager::init();
     corecode::sound::StoredVolumes::setReader(nullptr);

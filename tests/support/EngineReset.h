@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/CMainTimer.h"
+#include "engine/ClassRegistry.h"
+#include "engine/UniformRandom.h"
+#include "engine/app/CClassDefs.h"
+#include "engine/app/CG.h"
+#include "engine/app/CRoot.h"
+#include "platform/flash/system/Runtime.h"
+
+namespace quillane::test {
+
+// Back to a world before any start-up: a fresh platform runtime, no per-frame callbacks, an empty
+// registry, the engine's own start-up steps only, no registered classes, the default random source.
+inline void resetEngineState() {
+    flash::system::Runtime::instance().reset();
+    corecode::CMainTimer::reset();
+    CG::reset();
+    CRoot::resetSteps();
+    CClassDefs::clearClassLists();
+    corecode::ClassRegistry::clear();
+    corecode::UniformRandom::setSource(nullptr);
+}
+
+} // namespace quillane::test
