@@ -44,8 +44,8 @@ Scene startScene() {
         scene.sounds.push_back(Sound::loadStreamed(path));
     }
     for (int i = 0; i < 16; ++i)
-        scene.channels.push_back(scene.sounds[static_cast<std::size_t>(i % 4)]->play(
-            0, -1, SoundTransform(0.5, (i % 5 - 2) * 0.4)));
+        scene.channels.push_back(
+            scene.sounds[static_cast<std::size_t>(i % 4)]->play(0, -1, SoundTransform(0.5, (i % 5 - 2) * 0.4)));
     for (int i = 4; i < 6; ++i)
         scene.channels.push_back(scene.sounds[static_cast<std::size_t>(i)]->play(0, -1, SoundTransform(0.7, 0)));
     return scene;

@@ -53,13 +53,15 @@ struct Fixture {
         swfwriter::SwfFile file;
         file.tags.defineBitsJPEGWithAlpha(128, 1, jpeg, alpha, false);
         file.tags.defineBitsJPEGWithAlpha(35, 2, jpeg, alpha, true);
-        file.tags.defineBitsJPEG(21, 3, swfwriter::encodeJpeg(kSceneW, kSceneH, bench_images::scenePixels(kSceneW, kSceneH), 85));
+        file.tags.defineBitsJPEG(
+            21, 3, swfwriter::encodeJpeg(kSceneW, kSceneH, bench_images::scenePixels(kSceneW, kSceneH), 85));
         // The common piece of scene art: a rectangle filled with its picture, 1:1.
         swfwriter::Shape scene;
         scene.id = 4;
         scene.version = 3;
         scene.bounds = {0, kSceneW * 20, 0, kSceneH * 20};
-        scene.styles.fills = {swfwriter::FillStyle::bitmap(3, swfwriter::Matrix{std::pair{20.0, 20.0}, std::nullopt, 0, 0})};
+        scene.styles.fills = {
+            swfwriter::FillStyle::bitmap(3, swfwriter::Matrix{std::pair{20.0, 20.0}, std::nullopt, 0, 0})};
         swfwriter::StyleChange start;
         start.moveTo = std::pair{0, 0};
         start.fill1 = 1;
@@ -88,16 +90,19 @@ inline uint32_t mulDiv255(uint32_t c, uint32_t a) {
 
 // The floor: TurboJPEG into a fresh buffer, then the alpha merge (multiplying straight colour, or
 // clamping colour that was multiplied already).
-std::vector<uint32_t> rawDecode(tjhandle tj, const std::vector<uint8_t>& jpeg, const uint8_t* alpha, bool premultiplied) {
+std::vector<uint32_t> rawDecode(tjhandle tj, const std::vector<uint8_t>& jpeg, const uint8_t* alpha,
+                                bool premultiplied) {
     std::vector<uint32_t> px(size_t(kW) * kH);
     tjDecompress2(tj, jpeg.data(), static_cast<unsigned long>(jpeg.size()), reinterpret_cast<unsigned char*>(px.data()),
                   kW, kW * 4, kH, kPixelFormat, 0);
     for (size_t i = 0; i < px.size(); ++i) {
         const uint32_t p = px[i], a = alpha[i];
         if (premultiplied) {
-            px[i] = a << 24 | std::min(p >> 16 & 0xFF, a) << 16 | std::min(p >> 8 & 0xFF, a) << 8 | std::min(p & 0xFF, a);
+            px[i] =
+                a << 24 | std::min(p >> 16 & 0xFF, a) << 16 | std::min(p >> 8 & 0xFF, a) << 8 | std::min(p & 0xFF, a);
         } else {
-            px[i] = a << 24 | mulDiv255(p >> 16 & 0xFF, a) << 16 | mulDiv255(p >> 8 & 0xFF, a) << 8 | mulDiv255(p & 0xFF, a);
+            px[i] = a << 24 | mulDiv255(p >> 16 & 0xFF, a) << 16 | mulDiv255(p >> 8 & 0xFF, a) << 8 |
+                    mulDiv255(p & 0xFF, a);
         }
     }
     return px;
@@ -210,7 +215,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const std::pair<const char*, double> goals[] = {{"jpeg+raw alpha", 1.1}, {"jpeg+zlib alpha", 1.1}, {"scene shape", 1.2}};
+    const std::pair<const char*, double> goals[] = {
+        {"jpeg+raw alpha", 1.1}, {"jpeg+zlib alpha", 1.1}, {"scene shape", 1.2}};
     for (const auto& [name, goal] : goals) {
         const auto it = g_figures.find(name);
         if (it == g_figures.end() || it->second.floorMedian <= 0) continue;

@@ -60,11 +60,12 @@ struct Scene {
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
                 px[size_t(y) * kWidth + size_t(x)] = 0xFF000000u | uint32_t((x * 255 / kWidth) << 16) |
-                                                    uint32_t((y * 255 / kHeight) << 8) | uint32_t((x ^ y) & 0x3F);
+                                                     uint32_t((y * 255 / kHeight) << 8) | uint32_t((x ^ y) & 0x3F);
         background->setPixels(background->rect(), px.data());
         root->addChild(std::make_shared<Bitmap>(background));
 
-        for (int i = 0; i < 5; ++i) images.push_back(artImage(96 + 16 * i, 80 + 8 * i, 0x3060C0u + 0x201000u * uint32_t(i)));
+        for (int i = 0; i < 5; ++i)
+            images.push_back(artImage(96 + 16 * i, 80 + 8 * i, 0x3060C0u + 0x201000u * uint32_t(i)));
         for (int i = 0; i < kBitmapShapes; ++i) {
             auto s = std::make_shared<Shape>();
             const auto& img = images[size_t(i) % images.size()];
@@ -145,7 +146,8 @@ struct RawCairo {
         Renderer r;
         items.push_back({wrap(*s.background), 0, 0, -1});
         for (size_t i = 0; i < s.bitmapShapes.size(); ++i)
-            items.push_back({wrap(*s.images[i % s.images.size()]), s.bitmapShapes[i]->x(), s.bitmapShapes[i]->y(), int(i)});
+            items.push_back(
+                {wrap(*s.images[i % s.images.size()]), s.bitmapShapes[i]->x(), s.bitmapShapes[i]->y(), int(i)});
         for (const auto& v : s.vectorShapes) addPrerendered(r, *v, -1);
         // The glow's filtered output, as the renderer's cache holds it.
         auto b = std::make_shared<BitmapData>(300, 190, true, 0);

@@ -41,11 +41,9 @@ void BM_SaveTypicalProgress(benchmark::State& state) {
         auto store = corecode::create<CSaveGame>("quillane_save");
         store->registerSaveObject("inventory", [] { return CSaveGame::Text(kInventory); }, {});
         store->registerSaveObject("progress", [&] { return CSaveGame::Text(progress); }, {});
-        for (auto _ : state)
-            store->saveToFile();
+        for (auto _ : state) store->saveToFile();
         state.counters["progress_bytes"] = static_cast<double>(progress.size());
-        if (store->m_pSO->lastError().size())
-            state.SkipWithError(store->m_pSO->lastError().c_str());
+        if (store->m_pSO->lastError().size()) state.SkipWithError(store->m_pSO->lastError().c_str());
     }
     flash::utils::setTraceSink({});
     flash::system::ApplicationStorage::setDirectory("");
@@ -57,8 +55,7 @@ void BM_SerializeTypicalProgress(benchmark::State& state) {
     flash::net::SharedObjectData data;
     data.set("inventory", kInventory);
     data.set("progress", typicalProgressText());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(flash::net::SharedObjectSerializer::serialize(data));
+    for (auto _ : state) benchmark::DoNotOptimize(flash::net::SharedObjectSerializer::serialize(data));
 }
 BENCHMARK(BM_SerializeTypicalProgress)->Unit(benchmark::kMicrosecond);
 

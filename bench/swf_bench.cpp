@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -29,8 +29,9 @@ swfwriter::Shape benchShape(int id, int imageId) {
     swfwriter::Shape s;
     s.id = id;
     s.version = 1 + id % 4;
-    s.styles.fills = {swfwriter::FillStyle::bitmap(imageId, swfwriter::Matrix{std::pair{20.0, 20.0}, std::nullopt, 0, 0}),
-                      swfwriter::FillStyle::solid(0xFF808080)};
+    s.styles.fills = {
+        swfwriter::FillStyle::bitmap(imageId, swfwriter::Matrix{std::pair{20.0, 20.0}, std::nullopt, 0, 0}),
+        swfwriter::FillStyle::solid(0xFF808080)};
     swfwriter::StyleChange start;
     start.moveTo = std::pair{0, 0};
     start.fill1 = 1;
@@ -60,8 +61,10 @@ void writeLibrary(const std::string& path) {
             for (int d = 1; d <= 4; ++d) {
                 swfwriter::PlaceObject p;
                 p.depth = d;
-                if (f == 0) p.characterId = firstShape + (i * 7 + d) % kShapes;
-                else p.move = true;
+                if (f == 0)
+                    p.characterId = firstShape + (i * 7 + d) % kShapes;
+                else
+                    p.move = true;
                 p.matrix = swfwriter::Matrix{std::nullopt, std::nullopt, 20 * f, 20 * d};
                 if (f == 0 && d == 1) p.name = "part" + std::to_string(d);
                 frames.placeObject2(p);
@@ -120,7 +123,8 @@ void BM_ScanLibrary(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanLibrary)->Unit(benchmark::kMillisecond);
 
-template <class F> double bestOfMs(F f, int runs) {
+template <class F>
+double bestOfMs(F f, int runs) {
     double best = 1e300;
     for (int i = 0; i < runs; ++i) {
         const auto t0 = std::chrono::steady_clock::now();

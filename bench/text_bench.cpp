@@ -19,8 +19,8 @@ const std::string kCaptions[2] = {"The cellar door is locked. Perhaps the key is
                                   "I should look around the kitchen before going up the stairs."};
 
 // The caption bar's look on a framework field (a new one, or the one a game field holds).
-std::shared_ptr<flash::text::TextField_original> captionField(benchmark::State& state,
-                                                              std::shared_ptr<flash::text::TextField_original> field = nullptr) {
+std::shared_ptr<flash::text::TextField_original>
+captionField(benchmark::State& state, std::shared_ptr<flash::text::TextField_original> field = nullptr) {
     auto font = flash::text::Font::fromFile(kFont);
     if (!font) {
         state.SkipWithError("DejaVu Sans not found (install fonts-dejavu-core)");

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/CCallback.h"
-#include "engine/CObject.h"
+#include "engine/reflect/CObject.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "engine/CCallback.h"
 
-#include "engine/Reflect2.h"
+#include "engine/reflect/Reflect2.h"
 #include "platform/flash/utils/Trace.h"
 
 CORECODE_METHODS(CCallback, corecode::CObject)

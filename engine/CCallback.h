@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/CObject.h"
-#include "engine/Value.h"
+#include "engine/reflect/CObject.h"
+#include "engine/reflect/Value.h"
 
 #include <memory>
 #include <optional>

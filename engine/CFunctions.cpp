@@ -1,8 +1,8 @@
 #include "engine/CFunctions.h"
 
-#include "engine/ClassRegistry.h"
-#include "engine/Reflect2.h"
 #include "engine/UniformRandom.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/reflect/Reflect2.h"
 #include "platform/flash/display/DisplayObjectContainer.h"
 #include "platform/flash/display/Stage.h"
 #include "platform/flash/system/Runtime.h"

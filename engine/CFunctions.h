@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/IReflect.h"
-#include "engine/Value.h"
+#include "engine/reflect/IReflect.h"
+#include "engine/reflect/Value.h"
 
 #include <memory>
 #include <string>
@@ -65,8 +65,10 @@ private:
         if constexpr (std::is_base_of_v<corecode::IReflect, T>) {
             callDestructor(held.get());
         } else if constexpr (std::is_polymorphic_v<T>) {
-            if (auto* r = dynamic_cast<corecode::IReflect*>(held.get())) callDestructor(r);
-            else if constexpr (requires { held->destructor(); }) held->destructor();
+            if (auto* r = dynamic_cast<corecode::IReflect*>(held.get()))
+                callDestructor(r);
+            else if constexpr (requires { held->destructor(); })
+                held->destructor();
         } else if constexpr (requires { held->destructor(); }) {
             held->destructor();
         }

@@ -4,8 +4,8 @@
 #include "platform/flash/display/MovieClip.h"
 #include "platform/flash/utils/Trace.h"
 
-std::shared_ptr<flash::display::MovieClip> CFunctionsb::getChildAsMovieClip(
-    const flash::display::DisplayObjectContainer* container, const std::string& name) {
+std::shared_ptr<flash::display::MovieClip>
+CFunctionsb::getChildAsMovieClip(const flash::display::DisplayObjectContainer* container, const std::string& name) {
     if (!container) {
         flash::utils::trace("null does not contain child " + name);
         return nullptr;

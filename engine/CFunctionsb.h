@@ -12,8 +12,8 @@ class CFunctionsb {
 public:
     // The direct child of that name as a movie clip; null, with a trace, when there is none or
     // when the child is not a movie clip.
-    static std::shared_ptr<flash::display::MovieClip> getChildAsMovieClip(
-        const flash::display::DisplayObjectContainer* container, const std::string& name);
+    static std::shared_ptr<flash::display::MovieClip>
+    getChildAsMovieClip(const flash::display::DisplayObjectContainer* container, const std::string& name);
     // Disposes a hotspot, if there is one.
     template <class Link>
     static void clearLink(const std::shared_ptr<Link>& link) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/IReflect.h"
+#include "engine/reflect/IReflect.h"
 #include "platform/flash/display/MovieClip.h"
 
 #include <memory>

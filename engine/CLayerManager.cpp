@@ -34,7 +34,9 @@ void CLayerManager::setFlattendState(const std::string& layerName, bool flattene
     }
 }
 
-CLayerManager::ClipPtr CLayerManager::flattenLayerToBitmap(const std::string& layerName) { return getLayer(layerName, true); }
+CLayerManager::ClipPtr CLayerManager::flattenLayerToBitmap(const std::string& layerName) {
+    return getLayer(layerName, true);
+}
 
 void CLayerManager::showLayer(const std::string& layerName, bool show) {
     if (const ClipPtr content = getLayer(layerName, true)) content->set_visible(show);

@@ -32,11 +32,11 @@ void CMainTimer::start(const flash::display::DisplayObject* root) {
     // A root that is not on the display list yet still belongs to the one stage there is.
     flash::display::DisplayObject* stage = root->stage();
     std::shared_ptr<flash::display::DisplayObject> held =
-        stage ? stage->shared_from_this() : std::static_pointer_cast<flash::display::DisplayObject>(
-                                                flash::system::Runtime::instance().stage());
+        stage ? stage->shared_from_this()
+              : std::static_pointer_cast<flash::display::DisplayObject>(flash::system::Runtime::instance().stage());
     s_stage = held;
-    s_listener = held->addEventListener(flash::events::Event::ENTER_FRAME,
-                                        [](flash::events::Event&) { mainTimerUpdate(); });
+    s_listener =
+        held->addEventListener(flash::events::Event::ENTER_FRAME, [](flash::events::Event&) { mainTimerUpdate(); });
 }
 
 CMainTimer::CallbackPtr CMainTimer::addCallback(const std::string& name, std::function<void()> func, bool persistant,

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-CORECODE_METHODS(CObjectUpdateList, corecode::CObject,
-                 {"UpdateList", corecode::method(&CObjectUpdateList::UpdateList)})
+CORECODE_METHODS(CObjectUpdateList, corecode::CObject, {"UpdateList", corecode::method(&CObjectUpdateList::UpdateList)})
 
 void CObjectUpdateList::init() {
     m_llUpdateList.clear();
@@ -15,8 +14,8 @@ void CObjectUpdateList::init() {
 }
 
 void CObjectUpdateList::addTimerCB() {
-    m_pTimerCBEntry =
-        corecode::CMainTimer::addCallback("UpdateList", self<CObjectUpdateList>(), &CObjectUpdateList::UpdateList, true);
+    m_pTimerCBEntry = corecode::CMainTimer::addCallback("UpdateList", self<CObjectUpdateList>(),
+                                                        &CObjectUpdateList::UpdateList, true);
 }
 
 bool CObjectUpdateList::CheckForBlockingObjects() const {

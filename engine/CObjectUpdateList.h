@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/CBaseUpdateObject.h"
-#include "engine/CObject.h"
 #include "engine/CTimerCallback.h"
+#include "engine/reflect/CObject.h"
 
 #include <memory>
 #include <vector>

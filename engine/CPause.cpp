@@ -3,7 +3,8 @@
 CORECODE_METHODS(CPause, CBaseUpdateObject, {"onTimerUpdate", corecode::method(&CPause::onTimerUpdate)})
 
 std::shared_ptr<CPause> CPause::create(double delayMs, std::function<void()> endCallback) {
-    return create(delayMs, [cb = std::move(endCallback)](const corecode::Value&) { cb(); }, corecode::Value{});
+    return create(
+        delayMs, [cb = std::move(endCallback)](const corecode::Value&) { cb(); }, corecode::Value{});
 }
 
 std::shared_ptr<CPause> CPause::create(double delayMs, EndCallback endCallback, corecode::Value param) {

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/CBaseUpdateObject.h"
 #include "engine/OneShotTimer.h"
-#include "engine/Value.h"
+#include "engine/reflect/Value.h"
 
 #include <functional>
 #include <memory>

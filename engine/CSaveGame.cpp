@@ -16,27 +16,22 @@ void CSaveGame::init() {
 }
 
 void CSaveGame::destructor() {
-    if (m_cbTimer)
-        m_cbTimer->destructor();
+    if (m_cbTimer) m_cbTimer->destructor();
     m_cbTimer.reset();
 }
 
 void CSaveGame::removeFile() {
-    if (!m_pSO)
-        return;
-    for (const auto& obj : m_aSaveCBs)
-        m_pSO->setProperty(obj.m_szID, std::nullopt);
+    if (!m_pSO) return;
+    for (const auto& obj : m_aSaveCBs) m_pSO->setProperty(obj.m_szID, std::nullopt);
     flash::utils::trace("CSaveGame removeFile flushing");
     if (m_pSO->flush() == flash::net::SharedObjectFlushStatus::FLUSHED)
         flash::utils::trace("CSaveGame removeFile flushed");
 }
 
 CSaveGame::Text CSaveGame::getDataForTag(const std::string& tag) const {
-    if (!m_pSO)
-        return std::nullopt;
+    if (!m_pSO) return std::nullopt;
     const Text* stored = m_pSO->data.get(tag);
-    if (!stored || !*stored)
-        return std::nullopt;
+    if (!stored || !*stored) return std::nullopt;
     flash::utils::trace("Found data for tag: " + tag + " : " + **stored);
     return *stored;
 }
@@ -45,35 +40,27 @@ void CSaveGame::loadFromFile() {
     // A load function may register or change things; walk a copy.
     const std::vector<CSaveObj> tags = m_aSaveCBs;
     for (const auto& obj : tags)
-        if (obj.m_cbLoad)
-            obj.m_cbLoad(getDataForTag(obj.m_szID));
+        if (obj.m_cbLoad) obj.m_cbLoad(getDataForTag(obj.m_szID));
 }
 
 void CSaveGame::saveToFile() {
-    if (!m_pSO)
-        return;
+    if (!m_pSO) return;
     const std::vector<CSaveObj> tags = m_aSaveCBs;
-    for (const auto& obj : tags)
-        m_pSO->setProperty(obj.m_szID, obj.m_cbSave ? obj.m_cbSave() : std::nullopt);
+    for (const auto& obj : tags) m_pSO->setProperty(obj.m_szID, obj.m_cbSave ? obj.m_cbSave() : std::nullopt);
     // The shared object traces the failure; staying dirty retries in the next pass.
-    if (m_pSO->flush() != flash::net::SharedObjectFlushStatus::FLUSHED)
-        m_bChanged = true;
+    if (m_pSO->flush() != flash::net::SharedObjectFlushStatus::FLUSHED) m_bChanged = true;
 }
 
 void CSaveGame::update() {
-    if (!m_bChanged)
-        return;
+    if (!m_bChanged) return;
     m_bChanged = false;
     saveToFile();
 }
 
-void CSaveGame::saveChanges() {
-    m_bChanged = true;
-}
+void CSaveGame::saveChanges() { m_bChanged = true; }
 
 void CSaveGame::registerSaveObject(const std::string& tag, std::function<Text()> save,
                                    std::function<void(const Text&)> load) {
     m_aSaveCBs.push_back({tag, std::move(save), load});
-    if (load)
-        load(getDataForTag(tag));
+    if (load) load(getDataForTag(tag));
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/CObject.h"
 #include "engine/CTimerCallback.h"
+#include "engine/reflect/CObject.h"
 #include "platform/flash/net/SharedObject.h"
 
 #include <functional>

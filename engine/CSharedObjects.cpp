@@ -15,8 +15,7 @@ void CSharedObjects::preventBackup(const std::string& name, const std::string& l
 }
 
 std::shared_ptr<flash::net::SharedObject> CSharedObjects::getSO(const std::string& name) {
-    if (const auto it = m_objectsArray.find(name); it != m_objectsArray.end())
-        return it->second;
+    if (const auto it = m_objectsArray.find(name); it != m_objectsArray.end()) return it->second;
     auto so = flash::net::SharedObject::getLocal(name);
     if (!so) {
         flash::utils::trace("error opening shared object " + name);
@@ -27,8 +26,7 @@ std::shared_ptr<flash::net::SharedObject> CSharedObjects::getSO(const std::strin
 }
 
 void CSharedObjects::deleteSO(const std::string& name) {
-    if (const auto so = getSO(name))
-        so->clear();
+    if (const auto so = getSO(name)) so->clear();
     m_objectsArray.erase(name);
 }
 
@@ -40,11 +38,9 @@ void CSharedObjects::flushSO(const std::string& name) {
 
 void CSharedObjects::setVal(const std::string& name, const std::string& key, Text value, bool flush) {
     const auto so = getSO(name);
-    if (!so)
-        return;
+    if (!so) return;
     so->setProperty(key, std::move(value));
-    if (flush)
-        flushSO(name);
+    if (flush) flushSO(name);
 }
 
 CSharedObjects::Text CSharedObjects::getVal(const std::string& name, const std::string& key, Text fallback) {

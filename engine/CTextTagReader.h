@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/CObject.h"
+#include "engine/reflect/CObject.h"
 
 #include <string>
 #include <string_view>

@@ -67,7 +67,8 @@ std::shared_ptr<swfnew::CSwf> CAssetLoader::loadFromAppDataFolder(const std::str
     trace("CAssetLoader : loadFromAppDataFolder : " + fileName);
     m_pfnLoadedCB = std::move(loaded);
     return guardedLoad(fileName, getSwfNameString(fileName), [&](swfnew::CSwf& lib) {
-        return lib.loadFromAppDataFolder(fileName, [this](swfnew::CSwf& l) { onSwfLoaded(l); }, force);
+        return lib.loadFromAppDataFolder(
+            fileName, [this](swfnew::CSwf& l) { onSwfLoaded(l); }, force);
     });
 }
 
@@ -81,9 +82,8 @@ std::shared_ptr<swfnew::CSwf> CAssetLoader::loadSwfFromAssetDir(const std::strin
     return loadSwfFromByteArray(std::move(bytes->bytes()), getSwfNameString(fileName), std::move(loaded));
 }
 
-std::shared_ptr<swfnew::CSwf> CAssetLoader::loadSwfFromByteArray(std::vector<uint8_t> bytes,
-                                                                 const std::string& libraryName,
-                                                                 LoadedCallback loaded) {
+std::shared_ptr<swfnew::CSwf>
+CAssetLoader::loadSwfFromByteArray(std::vector<uint8_t> bytes, const std::string& libraryName, LoadedCallback loaded) {
     m_pfnLoadedCB = std::move(loaded);
     return guardedLoad(libraryName, libraryName, [&](swfnew::CSwf& lib) {
         return lib.loadFromByteArray(std::move(bytes), [this](swfnew::CSwf& l) { onSwfLoaded(l); });

@@ -49,8 +49,8 @@ public:
     datastream::SWFData m_pDataStream;
     bool m_bCompressed = false;
     int version = 0;
-    uint32_t fileLength = 0;               // as the header says
-    std::size_t fileLengthCompressed = 0;  // the bytes actually present
+    uint32_t fileLength = 0;              // as the header says
+    std::size_t fileLengthCompressed = 0; // the bytes actually present
     readingStructures::SWFRectangle frameSize;
     double frameRate = 0;
     bool m_bLoaded = false;

@@ -31,16 +31,16 @@ std::optional<std::string> CSwf::saveAssetToAppResourceFolder(const std::string&
     if (!source) return std::nullopt;
     std::string error;
     switch (flash::system::FileCopy::copyIfChanged(source->string(), path, false, error)) {
-    case flash::system::FileCopy::Result::AlreadyCurrent:
-        // Copying a large unchanged library at every start would only wear the disk.
-        trace("saveAssetToAppResourceFolder : asset is already saved.");
-        return path;
-    case flash::system::FileCopy::Result::Copied:
-        trace("saveAssetToAppResourceFolder : saving swf [" + fileName + "] to app data folder.");
-        return path;
-    case flash::system::FileCopy::Result::Failed:
-        trace("saveAssetToAppResourceFolder : " + error);
-        return std::nullopt;
+        case flash::system::FileCopy::Result::AlreadyCurrent:
+            // Copying a large unchanged library at every start would only wear the disk.
+            trace("saveAssetToAppResourceFolder : asset is already saved.");
+            return path;
+        case flash::system::FileCopy::Result::Copied:
+            trace("saveAssetToAppResourceFolder : saving swf [" + fileName + "] to app data folder.");
+            return path;
+        case flash::system::FileCopy::Result::Failed:
+            trace("saveAssetToAppResourceFolder : " + error);
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -65,8 +65,8 @@ bool CSwf::loadFromAssetFolder(const std::string& fileName, LoadedCallback loade
 }
 
 std::shared_ptr<movieclip2::MovieClip2> CSwf::getMovieClip(const std::string& name, bool preloadImages) const {
-    auto def = std::dynamic_pointer_cast<dictionaryObjects::movieClipDef::CMovieClipDef>(
-        getObjectFromDictionaryByName(name));
+    auto def =
+        std::dynamic_pointer_cast<dictionaryObjects::movieClipDef::CMovieClipDef>(getObjectFromDictionaryByName(name));
     if (!def) return nullptr;
     auto clip = std::make_shared<movieclip2::MovieClip2>();
     clip->linkWithMovieClipDef(def);

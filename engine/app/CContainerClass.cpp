@@ -86,9 +86,8 @@ void CContainerClass::construct() {
     setNoScaleTopLeft(*stage);
     m_resizeStage = stage->weak_from_this();
     m_resizeListener = stage->addEventListener(
-        flash::events::Event::RESIZE,
-        [weak = std::weak_ptr<CContainerClass>(std::static_pointer_cast<CContainerClass>(shared_from_this()))](
-            flash::events::Event&) {
+        flash::events::Event::RESIZE, [weak = std::weak_ptr<CContainerClass>(std::static_pointer_cast<CContainerClass>(
+                                           shared_from_this()))](flash::events::Event&) {
             if (const auto self = weak.lock()) self->onStageResize();
         });
     // Not made with create(): the root's init() is the start-up itself, run just below.

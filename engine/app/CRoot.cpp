@@ -2,7 +2,6 @@
 
 #include "engine/CLayerManager.h"
 #include "engine/CMainTimer.h"
-#include "engine/CMouse.h"
 #include "engine/CObjectUpdateList.h"
 #include "engine/CRandom.h"
 #include "engine/CSaveGame.h"
@@ -10,6 +9,7 @@
 #include "engine/app/CClassDefs.h"
 #include "engine/app/CG.h"
 #include "engine/app/Conf.h"
+#include "engine/input/CMouse.h"
 #include "engine/sound/CMusicAndAmbience.h"
 #include "engine/sound/CSoundManager.h"
 #include "engine/sound/StoredVolumes.h"
@@ -20,17 +20,15 @@
 namespace {
 
 // Bottom to top.
-constexpr std::array<const char*, 13> LAYERS = {"scene",  "transitions2", "diaries_blocker", "diaries", "bbt",
-                                                "gui",    "blocker",      "dialogs",         "mouse",   "transitions",
-                                                "console", "fps",         "black_bars"};
+constexpr std::array<const char*, 13> LAYERS = {"scene",   "transitions2", "diaries_blocker", "diaries", "bbt",
+                                                "gui",     "blocker",      "dialogs",         "mouse",   "transitions",
+                                                "console", "fps",          "black_bars"};
 
 std::map<CRoot::Step, CRoot::StepAction> engineSteps() {
     using Step = CRoot::Step;
     std::map<Step, CRoot::StepAction> s;
     s[Step::ClassDefs] = [](CRoot&) { CClassDefs defs; };
-    s[Step::Root] = [](CRoot& root) {
-        CG::root = std::dynamic_pointer_cast<CRoot>(root.weak_from_this().lock());
-    };
+    s[Step::Root] = [](CRoot& root) { CG::root = std::dynamic_pointer_cast<CRoot>(root.weak_from_this().lock()); };
     s[Step::Random] = [](CRoot&) { CG::random = corecode::create<CRandom>(); };
     s[Step::Layers] = [](CRoot&) {
         CG::layers = corecode::create<CLayerManager>();
@@ -78,8 +76,10 @@ CORECODE_METHODS(CRoot, corecode::IReflect, {"init", corecode::method(&CRoot::in
                  {"onSWFsLoaded", corecode::method(&CRoot::onSWFsLoaded)})
 
 void CRoot::setStep(Step step, StepAction action) {
-    if (action) steps()[step] = std::move(action);
-    else steps().erase(step);
+    if (action)
+        steps()[step] = std::move(action);
+    else
+        steps().erase(step);
 }
 
 void CRoot::resetSteps() { steps() = engineSteps(); }

@@ -105,9 +105,9 @@ void TextField::redrawFlattenedMovieclip() {
     // cut off the bottom of the last line (descenders); it gets the gutters as well.
     const double side = display::BitmapData::MAX_SIDE + 1.0; // beyond the cap: refused with a trace
     const double pictureHeight = std::floor(textHeight) + 2 * platform::text::TextLayout::kGutter;
-    auto picture = std::make_shared<display::BitmapData>(static_cast<int>(std::min(std::floor(width), side)),
-                                                         static_cast<int>(std::min(pictureHeight, side)), true,
-                                                         0x00000000);
+    auto picture =
+        std::make_shared<display::BitmapData>(static_cast<int>(std::min(std::floor(width), side)),
+                                              static_cast<int>(std::min(pictureHeight, side)), true, 0x00000000);
     if (!picture->valid()) return;
     picture->draw(*m_pTextField);
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/IReflect.h"
+#include "engine/reflect/IReflect.h"
 #include "platform/flash/display/Bitmap.h"
 #include "platform/flash/display/Sprite.h"
 #include "platform/flash/filters/BitmapFilter.h"

@@ -20,9 +20,10 @@ public:
                                                 bool degrees = true);
     // Where the line through a and b crosses the line through c and d; none for parallel lines,
     // and, with within, none unless the point lies on both segments.
-    static std::optional<flash::geom::Point> getLinesCrossPoint(const flash::geom::Point& a, const flash::geom::Point& b,
-                                                                const flash::geom::Point& c, const flash::geom::Point& d,
-                                                                bool within = true);
+    static std::optional<flash::geom::Point> getLinesCrossPoint(const flash::geom::Point& a,
+                                                                const flash::geom::Point& b,
+                                                                const flash::geom::Point& c,
+                                                                const flash::geom::Point& d, bool within = true);
     static double getRadianFromDegree(double degrees);
     static double getDegreeFromRadian(double radians);
 };

@@ -7,8 +7,8 @@ namespace corecode {
 // The engine's helper library: the game's helpers plus the named-child lookup.
 class CFunctions : public ::CFunctions {
 public:
-    static std::shared_ptr<flash::display::MovieClip> getChildAsMovieClip(
-        const flash::display::DisplayObjectContainer* container, const std::string& name) {
+    static std::shared_ptr<flash::display::MovieClip>
+    getChildAsMovieClip(const flash::display::DisplayObjectContainer* container, const std::string& name) {
         return CFunctionsb::getChildAsMovieClip(container, name);
     }
 };

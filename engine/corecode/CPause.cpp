@@ -12,7 +12,8 @@ std::vector<std::shared_ptr<CPause>>& CPause::pauses() {
 }
 
 std::shared_ptr<CPause> CPause::create(double delayMs, std::function<void()> endCallback) {
-    return create(delayMs, [cb = std::move(endCallback)](const Value&) { cb(); }, Value{});
+    return create(
+        delayMs, [cb = std::move(endCallback)](const Value&) { cb(); }, Value{});
 }
 
 std::shared_ptr<CPause> CPause::create(double delayMs, EndCallback endCallback, Value param) {

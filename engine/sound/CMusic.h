@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/CObject.h"
+#include "engine/reflect/CObject.h"
 #include "engine/sound/CSound.h"
 
 #include <memory>

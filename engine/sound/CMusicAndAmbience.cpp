@@ -305,8 +305,10 @@ void CMusicAndAmbience::LoadAudiotags(const pugi::xml_node& scene, const std::st
             flash::utils::trace("musicAndAmbience: a " + tag + " of " + sceneKey + " has no name; skipped");
             continue;
         }
-        if (tag == "music") music.push_back(buildMusic(child, sceneKey));
-        else ambience.push_back(buildSFX(child, sceneKey));
+        if (tag == "music")
+            music.push_back(buildMusic(child, sceneKey));
+        else
+            ambience.push_back(buildSFX(child, sceneKey));
     }
     // A later scene element with the same key replaces an earlier list of the same kind.
     if (!ambience.empty()) m_aAmbience[sceneKey] = std::move(ambience);
@@ -346,7 +348,8 @@ void CMusicAndAmbience::loadFile(const std::string& fileName) {
         return;
     }
     LoadSceneTags(doc.document_element());
-    if (!m_pTimerCB) m_pTimerCB = CMainTimer::addCallback(CALLBACK_NAME, self<CMusicAndAmbience>(), &CMusicAndAmbience::update);
+    if (!m_pTimerCB)
+        m_pTimerCB = CMainTimer::addCallback(CALLBACK_NAME, self<CMusicAndAmbience>(), &CMusicAndAmbience::update);
     m_bLoaded = true;
 }
 

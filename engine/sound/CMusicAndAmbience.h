@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/CObject.h"
 #include "engine/CTimerCallback.h"
+#include "engine/reflect/CObject.h"
 #include "engine/sound/CAmbience.h"
 #include "engine/sound/CMusic.h"
 
@@ -35,8 +35,7 @@ public:
 
     // The entry of that name in the list (the last one when there are several), or null.
     virtual std::shared_ptr<CMusic> findMatchingSoundByName(const std::string& name, const MusicList* list) const;
-    virtual std::shared_ptr<CAmbience> findMatchingSoundByName(const std::string& name,
-                                                               const AmbienceList* list) const;
+    virtual std::shared_ptr<CAmbience> findMatchingSoundByName(const std::string& name, const AmbienceList* list) const;
     virtual void hijackSceneSounds(const std::shared_ptr<CMusic>& running, const std::shared_ptr<CMusic>& next);
     virtual void CheckForMusicContinuing();
     virtual void chooseRandomMusic(const MusicList& list);

@@ -98,9 +98,9 @@ void CSound::play(int loops) {
     // The platform counts plays, not repetitions.
     const int plays = loops < 0 ? -1 : (loops >= INT_MAX - 1 ? INT_MAX : loops + 1);
     auto channel = m_Sound->play(0, plays, flash::media::SoundTransform(m_nVolume, m_nPan));
-    const auto listener = channel->addEventListener(
-        flash::events::Event::SOUND_COMPLETE,
-        [weak = std::weak_ptr<CSound>(self<CSound>()), raw = channel.get()](flash::events::Event&) {
+    const auto listener =
+        channel->addEventListener(flash::events::Event::SOUND_COMPLETE, [weak = std::weak_ptr<CSound>(self<CSound>()),
+                                                                         raw = channel.get()](flash::events::Event&) {
             if (const auto s = weak.lock()) s->onChannelComplete(raw);
         });
     m_aChannels.push_back({channel, listener});

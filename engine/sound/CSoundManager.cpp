@@ -65,8 +65,10 @@ void CSoundManager::removeGroup(const std::string& group) {
     for (const auto& sound : removed) {
         sound->setPlaybackCompleteCB(nullptr);
         // A sound that never played has nothing to fade; it goes now.
-        if (!sound->m_SoundChannel) sound->destructor();
-        else sound->fade(&CSoundManager::onFadeCompleteCB);
+        if (!sound->m_SoundChannel)
+            sound->destructor();
+        else
+            sound->fade(&CSoundManager::onFadeCompleteCB);
     }
 }
 
@@ -108,8 +110,6 @@ void CSoundManager::print() {
     flash::utils::trace("");
 }
 
-double CSoundManager::masterVolume(SoundType type) {
-    return type == SoundType::MUSIC ? m_nMusicVolume : m_nSFXVolume;
-}
+double CSoundManager::masterVolume(SoundType type) { return type == SoundType::MUSIC ? m_nMusicVolume : m_nSFXVolume; }
 
 } // namespace corecode::sound

@@ -25,8 +25,7 @@ public:
                                              double pan = 0.0, const std::string& path = "",
                                              const std::string& group = CSound::DEFAULT_GROUP);
     // The registered sound, or a new one registered after making room. Does not play.
-    static std::shared_ptr<CSound> loadSound(const std::string& id, const std::string& path,
-                                             const std::string& group);
+    static std::shared_ptr<CSound> loadSound(const std::string& id, const std::string& path, const std::string& group);
     static std::shared_ptr<CSound> getSound(const std::string& id);
     static void stopSound(const std::string& id);
     // Stops, disposes of and unregisters the sound; unknown ids are ignored.

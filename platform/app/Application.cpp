@@ -33,7 +33,8 @@ AppConfig sanitized(AppConfig c) {
 
 } // namespace
 
-Application::Application(Backend& backend, AppConfig config) : m_backend(backend), m_config(sanitized(std::move(config))) {}
+Application::Application(Backend& backend, AppConfig config)
+    : m_backend(backend), m_config(sanitized(std::move(config))) {}
 
 Application::~Application() {
     if (auto stage = m_hookedStage.lock()) stage->setDisplayStateHandler(nullptr);
@@ -97,22 +98,22 @@ void Application::turn() {
 void Application::dispatch(const InputEvent& e, flash::display::Stage& stage) {
     using K = InputEvent::Kind;
     switch (e.kind) {
-    case K::MouseDown: stage.mouseDown(e.x, e.y); break;
-    case K::MouseUp: stage.mouseUp(e.x, e.y); break;
-    case K::MouseMove: stage.mouseMove(e.x, e.y); break;
-    case K::MouseWheel: stage.mouseWheel(e.x, e.y, e.wheelDelta); break;
-    case K::MouseLeave: stage.mouseLeave(); break;
-    case K::KeyDown:
-    case K::KeyUp: {
-        // Nothing takes keyboard focus in this game, so keys go to the stage.
-        flash::events::KeyboardEvent ke(e.kind == K::KeyDown ? flash::events::KeyboardEvent::KEY_DOWN
-                                                             : flash::events::KeyboardEvent::KEY_UP,
-                                        e.keyCode, e.charCode, e.shiftKey);
-        stage.dispatchEvent(ke);
-        break;
-    }
-    case K::Resize: stage.resize(int(e.x), int(e.y)); break;
-    case K::Quit: exit(0); break;
+        case K::MouseDown: stage.mouseDown(e.x, e.y); break;
+        case K::MouseUp: stage.mouseUp(e.x, e.y); break;
+        case K::MouseMove: stage.mouseMove(e.x, e.y); break;
+        case K::MouseWheel: stage.mouseWheel(e.x, e.y, e.wheelDelta); break;
+        case K::MouseLeave: stage.mouseLeave(); break;
+        case K::KeyDown:
+        case K::KeyUp: {
+            // Nothing takes keyboard focus in this game, so keys go to the stage.
+            flash::events::KeyboardEvent ke(e.kind == K::KeyDown ? flash::events::KeyboardEvent::KEY_DOWN
+                                                                 : flash::events::KeyboardEvent::KEY_UP,
+                                            e.keyCode, e.charCode, e.shiftKey);
+            stage.dispatchEvent(ke);
+            break;
+        }
+        case K::Resize: stage.resize(int(e.x), int(e.y)); break;
+        case K::Quit: exit(0); break;
     }
 }
 

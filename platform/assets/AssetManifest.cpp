@@ -34,9 +34,9 @@ void traceLine(size_t number, const std::string& what) {
 
 std::optional<AssetType> AssetManifest::parseType(std::string_view word) {
     for (const auto& [name, type] : kTypes) {
-        if (name.size() == word.size() &&
-            std::equal(name.begin(), name.end(), word.begin(),
-                       [](char a, char b) { return a == std::toupper(static_cast<unsigned char>(b)); }))
+        if (name.size() == word.size() && std::equal(name.begin(), name.end(), word.begin(), [](char a, char b) {
+                return a == std::toupper(static_cast<unsigned char>(b));
+            }))
             return type;
     }
     return std::nullopt;

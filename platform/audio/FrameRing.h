@@ -13,7 +13,7 @@ public:
 
     std::size_t capacity() const { return m_capacity; }
     std::size_t available() const; // frames ready to pop
-    std::size_t space() const;      // frames that can be pushed
+    std::size_t space() const;     // frames that can be pushed
 
     std::size_t push(const float* stereo, std::size_t frames);
     std::size_t pop(float* stereo, std::size_t frames);

@@ -21,8 +21,7 @@ Mixer& Mixer::instance() {
     return mixer;
 }
 
-Mixer::Mixer()
-    : m_s16Scratch(kS16Block * 2), m_output(std::make_unique<NullOutput>()), m_pumpScratch(kPumpChunk * 2) {
+Mixer::Mixer() : m_s16Scratch(kS16Block * 2), m_output(std::make_unique<NullOutput>()), m_pumpScratch(kPumpChunk * 2) {
     // Reserved once, so adding a voice never reallocates the list the device thread walks.
     m_voices.reserve(kMaxVoices);
 }

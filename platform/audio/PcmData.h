@@ -11,9 +11,7 @@ struct PcmData {
     int channels = 2;
     std::vector<float> samples;
 
-    std::int64_t frames() const {
-        return channels > 0 ? static_cast<std::int64_t>(samples.size()) / channels : 0;
-    }
+    std::int64_t frames() const { return channels > 0 ? static_cast<std::int64_t>(samples.size()) / channels : 0; }
 };
 
 } // namespace platform::audio

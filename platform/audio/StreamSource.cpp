@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kChunkFrames = 4096;
 // Decoded on the caller's thread when a channel starts; the feeder or pump() does the rest.
 constexpr std::size_t kPrimeFrames = 8192;
-}
+} // namespace
 
 std::shared_ptr<StreamSource> StreamSource::open(const std::string& path, std::int64_t startFrame, int plays,
                                                  std::string& error) {
@@ -25,8 +25,7 @@ std::shared_ptr<StreamSource> StreamSource::open(const std::string& path, std::i
     return source;
 }
 
-StreamSource::StreamSource(std::unique_ptr<VorbisDecoder> decoder, std::string path, std::int64_t startFrame,
-                           int plays)
+StreamSource::StreamSource(std::unique_ptr<VorbisDecoder> decoder, std::string path, std::int64_t startFrame, int plays)
     : m_decoder(std::move(decoder)), m_path(std::move(path)), m_scratch(kChunkFrames * 2),
       m_playsLeft(plays == 0 ? 1 : plays), m_rate(m_decoder->rate()), m_mono(m_decoder->channels() == 1),
       m_ring(static_cast<std::size_t>(std::max(m_rate, 8192))) {
@@ -79,9 +78,7 @@ std::size_t StreamSource::read(float* stereo, std::size_t frames) {
     return n;
 }
 
-bool StreamSource::ended() const {
-    return m_decoderDone.load(std::memory_order_acquire) && m_ring.available() == 0;
-}
+bool StreamSource::ended() const { return m_decoderDone.load(std::memory_order_acquire) && m_ring.available() == 0; }
 
 std::int64_t StreamSource::playheadFrame() const {
     const std::int64_t c = m_consumed.load(std::memory_order_relaxed);

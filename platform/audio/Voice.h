@@ -40,8 +40,8 @@ private:
 
     std::shared_ptr<VoiceSource> m_source;
     std::function<void()> m_onFinished;
-    double m_step;  // source frames per output frame
-    double m_frac = 2.0; // two frames must be fetched before the first output
+    double m_step;            // source frames per output frame
+    double m_frac = 2.0;      // two frames must be fetched before the first output
     float m_aL = 0, m_aR = 0; // the two source frames the output lies between
     float m_bL = 0, m_bR = 0;
     std::vector<float> m_buf; // source frames on their way into the mix

@@ -18,15 +18,15 @@ struct VorbisDecoder::File {
 namespace {
 const char* describe(int code) {
     switch (code) {
-    case OV_EREAD: return "read error";
-    case OV_ENOTVORBIS: return "not an Ogg Vorbis file";
-    case OV_EVERSION: return "unsupported Vorbis version";
-    case OV_EBADHEADER: return "damaged Vorbis header";
-    case OV_EFAULT: return "internal decoder fault";
-    case OV_EBADLINK: return "damaged stream";
-    case OV_EINVAL: return "invalid stream";
-    case OV_ENOSEEK: return "stream cannot seek";
-    default: return "decoding error";
+        case OV_EREAD: return "read error";
+        case OV_ENOTVORBIS: return "not an Ogg Vorbis file";
+        case OV_EVERSION: return "unsupported Vorbis version";
+        case OV_EBADHEADER: return "damaged Vorbis header";
+        case OV_EFAULT: return "internal decoder fault";
+        case OV_EBADLINK: return "damaged stream";
+        case OV_EINVAL: return "invalid stream";
+        case OV_ENOSEEK: return "stream cannot seek";
+        default: return "decoding error";
     }
 }
 

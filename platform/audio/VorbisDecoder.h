@@ -22,7 +22,7 @@ public:
     bool isOpen() const { return m_file != nullptr; }
     const std::string& error() const { return m_error; }
 
-    int channels() const { return m_channels; }          // 1 or 2, after any mix-down
+    int channels() const { return m_channels; } // 1 or 2, after any mix-down
     int sourceChannels() const { return m_sourceChannels; }
     int rate() const { return m_rate; }
     std::int64_t totalFrames() const { return m_totalFrames; } // 0 when unknown

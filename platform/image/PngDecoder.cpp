@@ -67,8 +67,10 @@ bool readLayout(png_structp png, png_infop info, PngLayout* layout) {
         png_set_bgr(png);
         if (!hasAlpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     } else {
-        if (hasAlpha) png_set_swap_alpha(png);
-        else png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
+        if (hasAlpha)
+            png_set_swap_alpha(png);
+        else
+            png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
     }
     png_set_interlace_handling(png);
     png_read_update_info(png, info);

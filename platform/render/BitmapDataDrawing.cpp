@@ -57,7 +57,8 @@ void BitmapData::applyFilter(const BitmapData& source, const geom::Rectangle& so
         utils::trace("BitmapData.applyFilter: destination point is not finite");
         return;
     }
-    const render::IntRect src = render::IntRect::covering(sourceRect).intersect({0, 0, source.m_width, source.m_height});
+    const render::IntRect src =
+        render::IntRect::covering(sourceRect).intersect({0, 0, source.m_width, source.m_height});
     if (src.empty()) return;
     // Work on a copy with room for the filter's spread, so a bitmap can filter itself.
     const render::FilterExtent e = render::FilterProcessor::extent(filter, 1.0);
@@ -66,8 +67,8 @@ void BitmapData::applyFilter(const BitmapData& source, const geom::Rectangle& so
     if (!s) return;
     s.flush();
     for (int y = src.y0; y < src.y1; ++y)
-        std::memcpy(s.row(y - work.y0) + (src.x0 - work.x0), source.data() + size_t(y) * size_t(source.m_width) + size_t(src.x0),
-                    size_t(src.width()) * 4);
+        std::memcpy(s.row(y - work.y0) + (src.x0 - work.x0),
+                    source.data() + size_t(y) * size_t(source.m_width) + size_t(src.x0), size_t(src.width()) * 4);
     s.markDirty();
     render::IntRect content = src.offset(-work.x0, -work.y0);
     render::FilterProcessor::apply(s, filter, 1.0, &content);

@@ -98,8 +98,10 @@ void BitmapSurfaces::setTarget(const uint32_t* pixels) {
 
 void BitmapSurfaces::purge(uint64_t frame, uint64_t maxAge) {
     for (auto it = m_wrappers.begin(); it != m_wrappers.end();) {
-        if (it->second.owner.expired() || frame - it->second.lastFrame > maxAge) it = m_wrappers.erase(it);
-        else ++it;
+        if (it->second.owner.expired() || frame - it->second.lastFrame > maxAge)
+            it = m_wrappers.erase(it);
+        else
+            ++it;
     }
     m_copies.purge(frame, maxAge);
 }

@@ -23,21 +23,21 @@ inline uint32_t blendPixel(uint32_t s, uint32_t d, BlendMode mode) {
     if (!sa) return d;
     const uint32_t da = d >> 24;
     switch (mode) {
-    case BlendMode::SUBTRACT: {
-        // Premultiplied channels subtract; the coverage grows as with normal drawing.
-        auto sub = [](uint32_t dc, uint32_t sc) { return dc > sc ? dc - sc : 0u; };
-        const uint32_t a = std::min(255u, sa + da - mul255(sa, da));
-        return (a << 24) | (sub((d >> 16) & 0xFF, (s >> 16) & 0xFF) << 16) |
-               (sub((d >> 8) & 0xFF, (s >> 8) & 0xFF) << 8) | sub(d & 0xFF, s & 0xFF);
-    }
-    case BlendMode::INVERT: {
-        // Where the object covers, the backdrop's colour turns into its complement.
-        auto inv = [&](uint32_t dc) { return std::min(da, mul255(dc, 255 - sa) + mul255(da - dc, sa)); };
-        return (da << 24) | (inv((d >> 16) & 0xFF) << 16) | (inv((d >> 8) & 0xFF) << 8) | inv(d & 0xFF);
-    }
-    case BlendMode::ALPHA: return scalePixel(d, sa);
-    case BlendMode::ERASE: return scalePixel(d, 255 - sa);
-    default: return d;
+        case BlendMode::SUBTRACT: {
+            // Premultiplied channels subtract; the coverage grows as with normal drawing.
+            auto sub = [](uint32_t dc, uint32_t sc) { return dc > sc ? dc - sc : 0u; };
+            const uint32_t a = std::min(255u, sa + da - mul255(sa, da));
+            return (a << 24) | (sub((d >> 16) & 0xFF, (s >> 16) & 0xFF) << 16) |
+                   (sub((d >> 8) & 0xFF, (s >> 8) & 0xFF) << 8) | sub(d & 0xFF, s & 0xFF);
+        }
+        case BlendMode::INVERT: {
+            // Where the object covers, the backdrop's colour turns into its complement.
+            auto inv = [&](uint32_t dc) { return std::min(da, mul255(dc, 255 - sa) + mul255(da - dc, sa)); };
+            return (da << 24) | (inv((d >> 16) & 0xFF) << 16) | (inv((d >> 8) & 0xFF) << 8) | inv(d & 0xFF);
+        }
+        case BlendMode::ALPHA: return scalePixel(d, sa);
+        case BlendMode::ERASE: return scalePixel(d, 255 - sa);
+        default: return d;
     }
 }
 } // namespace
@@ -47,28 +47,29 @@ bool BlendCompositor::needsPixelCode(BlendMode mode) {
            mode == BlendMode::ERASE;
 }
 
-bool BlendCompositor::needsLayerBackdrop(BlendMode mode) { return mode == BlendMode::ALPHA || mode == BlendMode::ERASE; }
+bool BlendCompositor::needsLayerBackdrop(BlendMode mode) {
+    return mode == BlendMode::ALPHA || mode == BlendMode::ERASE;
+}
 
 cairo_operator_t BlendCompositor::cairoOperator(BlendMode mode) {
     switch (mode) {
-    case BlendMode::MULTIPLY: return CAIRO_OPERATOR_MULTIPLY;
-    case BlendMode::SCREEN: return CAIRO_OPERATOR_SCREEN;
-    case BlendMode::LIGHTEN: return CAIRO_OPERATOR_LIGHTEN;
-    case BlendMode::DARKEN: return CAIRO_OPERATOR_DARKEN;
-    case BlendMode::DIFFERENCE: return CAIRO_OPERATOR_DIFFERENCE;
-    case BlendMode::ADD: return CAIRO_OPERATOR_ADD;
-    case BlendMode::OVERLAY: return CAIRO_OPERATOR_OVERLAY;
-    case BlendMode::HARDLIGHT: return CAIRO_OPERATOR_HARD_LIGHT;
-    default: return CAIRO_OPERATOR_OVER;
+        case BlendMode::MULTIPLY: return CAIRO_OPERATOR_MULTIPLY;
+        case BlendMode::SCREEN: return CAIRO_OPERATOR_SCREEN;
+        case BlendMode::LIGHTEN: return CAIRO_OPERATOR_LIGHTEN;
+        case BlendMode::DARKEN: return CAIRO_OPERATOR_DARKEN;
+        case BlendMode::DIFFERENCE: return CAIRO_OPERATOR_DIFFERENCE;
+        case BlendMode::ADD: return CAIRO_OPERATOR_ADD;
+        case BlendMode::OVERLAY: return CAIRO_OPERATOR_OVERLAY;
+        case BlendMode::HARDLIGHT: return CAIRO_OPERATOR_HARD_LIGHT;
+        default: return CAIRO_OPERATOR_OVER;
     }
 }
 
 void BlendCompositor::composite(const Surface& dst, const Surface& src, int x, int y, const IntRect& clip, double alpha,
                                 BlendMode mode) {
     if (!dst || !src) return;
-    const IntRect area = IntRect{x, y, x + src.width(), y + src.height()}
-                             .intersect(clip)
-                             .intersect({0, 0, dst.width(), dst.height()});
+    const IntRect area =
+        IntRect{x, y, x + src.width(), y + src.height()}.intersect(clip).intersect({0, 0, dst.width(), dst.height()});
     if (area.empty()) return;
     const uint32_t k = static_cast<uint32_t>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
     if (!k) return;

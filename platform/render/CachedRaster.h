@@ -12,8 +12,8 @@ namespace flash::render {
 // Pixels rendered for one display object and kept while they still match it: vector shapes
 // rasterised at one scale, and the filtered output of an object with filters.
 struct CachedRaster {
-    uint64_t content = 0;      // digest of what the pixels were made from
-    geom::Matrix device;       // local -> device matrix the pixels were made with
+    uint64_t content = 0;         // digest of what the pixels were made from
+    geom::Matrix device;          // local -> device matrix the pixels were made with
     int originX = 0, originY = 0; // device position of pixel (0, 0) at that matrix
     Surface surface;
     // The pixels hold only the part that was visible then, so they fit that position only.

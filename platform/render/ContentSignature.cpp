@@ -34,7 +34,8 @@ uint64_t ofNode(uint64_t h, const display::DisplayObject& o, bool isRoot) {
         h = bitmapKey(h, b.bitmapData().get());
         h = ContentSignature::mix(h, uint64_t(b.smoothing()) | (uint64_t(b.pixelSnapping()) << 1));
     }
-    if (const display::Graphics* g = NodeContent::graphicsOf(o)) h = ContentSignature::mix(h, ContentSignature::ofGraphics(*g->data()));
+    if (const display::Graphics* g = NodeContent::graphicsOf(o))
+        h = ContentSignature::mix(h, ContentSignature::ofGraphics(*g->data()));
     if (const display::DisplayObjectContainer* c = NodeContent::containerOf(o)) {
         h = ContentSignature::mix(h, uint64_t(c->children().size()));
         for (const auto& child : c->children())

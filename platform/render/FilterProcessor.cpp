@@ -78,8 +78,8 @@ void blurLine(const uint8_t* in, uint8_t* out, int n, const BoxKernel& k) {
             uint32_t e = 0;
             if (l >= 0) e += in[l * C + c];
             if (r < n) e += in[r * C + c];
-            out[i * C + c] =
-                static_cast<uint8_t>(std::min<uint64_t>(255, (uint64_t(sum[c]) * k.full + uint64_t(e) * k.edge + kHalf) >> kShift));
+            out[i * C + c] = static_cast<uint8_t>(
+                std::min<uint64_t>(255, (uint64_t(sum[c]) * k.full + uint64_t(e) * k.edge + kHalf) >> kShift));
         }
         const int rem = i - k.n;
         for (int c = 0; c < C; ++c) {
@@ -211,14 +211,19 @@ void applyShadow(const View& s, const ShadowParams& p) {
             const uint32_t sa = src >> 24;
             if (!p.inner) {
                 const uint32_t glow = tinted(rgb, g);
-                if (p.hideObject) row[x] = p.knockout ? scalePixel(glow, 255 - sa) : glow;
-                else if (p.knockout) row[x] = scalePixel(glow, 255 - sa);
-                else row[x] = addPixels(src, scalePixel(glow, 255 - sa));
+                if (p.hideObject)
+                    row[x] = p.knockout ? scalePixel(glow, 255 - sa) : glow;
+                else if (p.knockout)
+                    row[x] = scalePixel(glow, 255 - sa);
+                else
+                    row[x] = addPixels(src, scalePixel(glow, 255 - sa));
             } else {
                 // The inner glow sits on top of the source, only where the source is.
                 const uint32_t masked = tinted(rgb, mul255(g, sa));
-                if (p.knockout || p.hideObject) row[x] = masked;
-                else row[x] = withAlpha(addPixels(masked, scalePixel(src, 255 - g)), sa);
+                if (p.knockout || p.hideObject)
+                    row[x] = masked;
+                else
+                    row[x] = withAlpha(addPixels(masked, scalePixel(src, 255 - g)), sa);
             }
         }
     }
@@ -226,13 +231,12 @@ void applyShadow(const View& s, const ShadowParams& p) {
 
 void applyColorMatrix(const View& s, const std::array<double, 20>& m) {
     using S = PixelTransform::Straight;
-    PixelTransform::map(s.pixels, s.stride, s.pixels, s.stride, s.width, s.height, false,
-                        [&m](const S& c) {
-                            return S{m[0] * c.r + m[1] * c.g + m[2] * c.b + m[3] * c.a + m[4],
-                                     m[5] * c.r + m[6] * c.g + m[7] * c.b + m[8] * c.a + m[9],
-                                     m[10] * c.r + m[11] * c.g + m[12] * c.b + m[13] * c.a + m[14],
-                                     m[15] * c.r + m[16] * c.g + m[17] * c.b + m[18] * c.a + m[19]};
-                        });
+    PixelTransform::map(s.pixels, s.stride, s.pixels, s.stride, s.width, s.height, false, [&m](const S& c) {
+        return S{m[0] * c.r + m[1] * c.g + m[2] * c.b + m[3] * c.a + m[4],
+                 m[5] * c.r + m[6] * c.g + m[7] * c.b + m[8] * c.a + m[9],
+                 m[10] * c.r + m[11] * c.g + m[12] * c.b + m[13] * c.a + m[14],
+                 m[15] * c.r + m[16] * c.g + m[17] * c.b + m[18] * c.a + m[19]};
+    });
 }
 
 void shadowOffset(const filters::DropShadowFilter& f, double scale, int& dx, int& dy) {
@@ -252,29 +256,29 @@ FilterExtent FilterProcessor::extent(const BitmapFilter& filter, double scale) {
         e.top = e.bottom = blurPad(blurPasses(by, q, scale));
     };
     switch (filter.kind()) {
-    case FilterKind::Blur: {
-        const auto& f = static_cast<const filters::BlurFilter&>(filter);
-        blurred(f.blurX, f.blurY, f.quality);
-        break;
-    }
-    case FilterKind::Glow: {
-        const auto& f = static_cast<const filters::GlowFilter&>(filter);
-        if (!f.inner) blurred(f.blurX, f.blurY, f.quality);
-        break;
-    }
-    case FilterKind::DropShadow: {
-        const auto& f = static_cast<const filters::DropShadowFilter&>(filter);
-        if (f.inner) break;
-        blurred(f.blurX, f.blurY, f.quality);
-        int dx, dy;
-        shadowOffset(f, scale, dx, dy);
-        e.left += std::max(0, -dx);
-        e.right += std::max(0, dx);
-        e.top += std::max(0, -dy);
-        e.bottom += std::max(0, dy);
-        break;
-    }
-    case FilterKind::ColorMatrix: break;
+        case FilterKind::Blur: {
+            const auto& f = static_cast<const filters::BlurFilter&>(filter);
+            blurred(f.blurX, f.blurY, f.quality);
+            break;
+        }
+        case FilterKind::Glow: {
+            const auto& f = static_cast<const filters::GlowFilter&>(filter);
+            if (!f.inner) blurred(f.blurX, f.blurY, f.quality);
+            break;
+        }
+        case FilterKind::DropShadow: {
+            const auto& f = static_cast<const filters::DropShadowFilter&>(filter);
+            if (f.inner) break;
+            blurred(f.blurX, f.blurY, f.quality);
+            int dx, dy;
+            shadowOffset(f, scale, dx, dy);
+            e.left += std::max(0, -dx);
+            e.right += std::max(0, dx);
+            e.top += std::max(0, -dy);
+            e.bottom += std::max(0, dy);
+            break;
+        }
+        case FilterKind::ColorMatrix: break;
     }
     return e;
 }
@@ -301,7 +305,8 @@ void FilterProcessor::apply(const Surface& s, const BitmapFilter& filter, double
         // spreads it into needs work; a colour matrix that adds alpha colours everything.
         const FilterExtent e = extent(filter, scale);
         area = content->intersect(whole).inflate(e.left, e.top, e.right, e.bottom).intersect(whole);
-        if (filter.kind() == FilterKind::ColorMatrix && static_cast<const filters::ColorMatrixFilter&>(filter).matrix[19] > 0)
+        if (filter.kind() == FilterKind::ColorMatrix &&
+            static_cast<const filters::ColorMatrixFilter&>(filter).matrix[19] > 0)
             area = whole;
         *content = area;
     }
@@ -309,29 +314,30 @@ void FilterProcessor::apply(const Surface& s, const BitmapFilter& filter, double
     s.flush();
     const View v{s.row(area.y0) + area.x0, area.width(), area.height(), s.strideWords()};
     switch (filter.kind()) {
-    case FilterKind::Blur: {
-        const auto& f = static_cast<const filters::BlurFilter&>(filter);
-        blurPlane<4>(reinterpret_cast<uint8_t*>(v.pixels), v.width, v.height, v.stride,
-                     blurPasses(f.blurX, f.quality, scale), blurPasses(f.blurY, f.quality, scale));
-        break;
-    }
-    case FilterKind::Glow: {
-        const auto& f = static_cast<const filters::GlowFilter&>(filter);
-        applyShadow(v, {f.color, f.alpha, blurPasses(f.blurX, f.quality, scale), blurPasses(f.blurY, f.quality, scale),
-                        f.strength, f.inner, f.knockout, false, 0, 0});
-        break;
-    }
-    case FilterKind::DropShadow: {
-        const auto& f = static_cast<const filters::DropShadowFilter&>(filter);
-        int dx, dy;
-        shadowOffset(f, scale, dx, dy);
-        applyShadow(v, {f.color, f.alpha, blurPasses(f.blurX, f.quality, scale), blurPasses(f.blurY, f.quality, scale),
-                        f.strength, f.inner, f.knockout, f.hideObject, dx, dy});
-        break;
-    }
-    case FilterKind::ColorMatrix:
-        applyColorMatrix(v, static_cast<const filters::ColorMatrixFilter&>(filter).matrix);
-        break;
+        case FilterKind::Blur: {
+            const auto& f = static_cast<const filters::BlurFilter&>(filter);
+            blurPlane<4>(reinterpret_cast<uint8_t*>(v.pixels), v.width, v.height, v.stride,
+                         blurPasses(f.blurX, f.quality, scale), blurPasses(f.blurY, f.quality, scale));
+            break;
+        }
+        case FilterKind::Glow: {
+            const auto& f = static_cast<const filters::GlowFilter&>(filter);
+            applyShadow(v, {f.color, f.alpha, blurPasses(f.blurX, f.quality, scale),
+                            blurPasses(f.blurY, f.quality, scale), f.strength, f.inner, f.knockout, false, 0, 0});
+            break;
+        }
+        case FilterKind::DropShadow: {
+            const auto& f = static_cast<const filters::DropShadowFilter&>(filter);
+            int dx, dy;
+            shadowOffset(f, scale, dx, dy);
+            applyShadow(v,
+                        {f.color, f.alpha, blurPasses(f.blurX, f.quality, scale), blurPasses(f.blurY, f.quality, scale),
+                         f.strength, f.inner, f.knockout, f.hideObject, dx, dy});
+            break;
+        }
+        case FilterKind::ColorMatrix:
+            applyColorMatrix(v, static_cast<const filters::ColorMatrixFilter&>(filter).matrix);
+            break;
     }
     s.markDirty();
 }

@@ -83,15 +83,16 @@ Rgba transformColor(uint32_t rgb, double alpha, const geom::ColorTransform& ct) 
         return r >= 255 ? 1.0 : r / 255;
     };
     const double a = std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) * 255 : 0.0;
-    return {ch((rgb >> 16) & 0xFF, ct.redMultiplier, ct.redOffset), ch((rgb >> 8) & 0xFF, ct.greenMultiplier, ct.greenOffset),
-            ch(rgb & 0xFF, ct.blueMultiplier, ct.blueOffset), ch(a, ct.alphaMultiplier, ct.alphaOffset)};
+    return {ch((rgb >> 16) & 0xFF, ct.redMultiplier, ct.redOffset),
+            ch((rgb >> 8) & 0xFF, ct.greenMultiplier, ct.greenOffset), ch(rgb & 0xFF, ct.blueMultiplier, ct.blueOffset),
+            ch(a, ct.alphaMultiplier, ct.alphaOffset)};
 }
 
 cairo_extend_t extendOf(display::SpreadMethod s) {
     switch (s) {
-    case display::SpreadMethod::REFLECT: return CAIRO_EXTEND_REFLECT;
-    case display::SpreadMethod::REPEAT: return CAIRO_EXTEND_REPEAT;
-    default: return CAIRO_EXTEND_PAD;
+        case display::SpreadMethod::REFLECT: return CAIRO_EXTEND_REFLECT;
+        case display::SpreadMethod::REPEAT: return CAIRO_EXTEND_REPEAT;
+        default: return CAIRO_EXTEND_PAD;
     }
 }
 
@@ -120,7 +121,7 @@ bool GraphicsPainter::paintImage(cairo_t* cr, cairo_surface_t* image, int width,
     const cairo_matrix_t cm = toCairo(inverse);
     cairo_pattern_set_matrix(p, &cm);
     cairo_pattern_set_filter(p, smooth && !isIntegerTranslation(imageToDevice) ? CAIRO_FILTER_BILINEAR
-                                                                              : CAIRO_FILTER_NEAREST);
+                                                                               : CAIRO_FILTER_NEAREST);
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
     cairo_new_path(cr);
@@ -159,7 +160,7 @@ bool GraphicsPainter::isSingleRectangle(const display::GraphicsData& g) {
     for (size_t i = 1; i < n; ++i) {
         if (c[i].op != PathCommand::LineTo) return false;
         const bool horizontal = c[i].y == c[i - 1].y, vertical = c[i].x == c[i - 1].x;
-        if (horizontal == vertical) return false; // diagonal or zero-length
+        if (horizontal == vertical) return false;                            // diagonal or zero-length
         if (i > 1 && (c[i - 1].y == c[i - 2].y) == horizontal) return false; // sides must alternate
     }
     if (n == 5 && (c[4].x != c[0].x || c[4].y != c[0].y)) return false;
@@ -175,8 +176,10 @@ void GraphicsPainter::paint(cairo_t* cr, const display::GraphicsData& g, const g
                             const geom::ColorTransform& ct) {
     if (!m.isFinite()) return;
     for (const auto& item : g.items) {
-        if (const auto* f = std::get_if<FillPath>(&item)) fill(cr, *f, m, ct);
-        else tiles(cr, std::get<display::TileBatch>(item), m, ct);
+        if (const auto* f = std::get_if<FillPath>(&item))
+            fill(cr, *f, m, ct);
+        else
+            tiles(cr, std::get<display::TileBatch>(item), m, ct);
     }
 }
 
@@ -184,18 +187,18 @@ void GraphicsPainter::fill(cairo_t* cr, const FillPath& f, const geom::Matrix& m
     if (!emitPath(cr, f.commands, m)) return;
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     switch (f.style.type) {
-    case FillStyle::Type::Solid: {
-        const Rgba c = transformColor(f.style.rgb, f.style.alpha, ct);
-        if (c.a <= 0) {
-            cairo_new_path(cr);
-            return;
+        case FillStyle::Type::Solid: {
+            const Rgba c = transformColor(f.style.rgb, f.style.alpha, ct);
+            if (c.a <= 0) {
+                cairo_new_path(cr);
+                return;
+            }
+            cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+            cairo_fill(cr);
+            break;
         }
-        cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-        cairo_fill(cr);
-        break;
-    }
-    case FillStyle::Type::Bitmap: fillWithBitmap(cr, f.style, m, ct); break;
-    case FillStyle::Type::Gradient: fillWithGradient(cr, f.style, m, ct); break;
+        case FillStyle::Type::Bitmap: fillWithBitmap(cr, f.style, m, ct); break;
+        case FillStyle::Type::Gradient: fillWithGradient(cr, f.style, m, ct); break;
     }
     cairo_new_path(cr);
 }
@@ -308,8 +311,8 @@ void GraphicsPainter::tiles(cairo_t* cr, const display::TileBatch& t, const geom
 
         if (PixelTransform::alphaOnly(total)) {
             // A sub-surface keeps bilinear sampling from bleeding in the neighbouring tiles.
-            cairo_surface_t* sub = cairo_surface_create_for_rectangle(sheet->get(), rect.x0, rect.y0, rect.width(),
-                                                                      rect.height());
+            cairo_surface_t* sub =
+                cairo_surface_create_for_rectangle(sheet->get(), rect.x0, rect.y0, rect.width(), rect.height());
             paintImage(cr, sub, rect.width(), rect.height(), toDevice, PixelTransform::clampedAlpha(total), smooth);
             cairo_surface_destroy(sub);
         } else {

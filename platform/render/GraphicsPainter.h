@@ -38,8 +38,10 @@ private:
     void fill(cairo_t* cr, const display::FillPath& f, const geom::Matrix& m, const geom::ColorTransform& ct);
     void tiles(cairo_t* cr, const display::TileBatch& t, const geom::Matrix& m, const geom::ColorTransform& ct);
     // Fills the current path with a surface pattern (bitmap fills).
-    void fillWithBitmap(cairo_t* cr, const display::FillStyle& s, const geom::Matrix& m, const geom::ColorTransform& ct);
-    void fillWithGradient(cairo_t* cr, const display::FillStyle& s, const geom::Matrix& m, const geom::ColorTransform& ct);
+    void fillWithBitmap(cairo_t* cr, const display::FillStyle& s, const geom::Matrix& m,
+                        const geom::ColorTransform& ct);
+    void fillWithGradient(cairo_t* cr, const display::FillStyle& s, const geom::Matrix& m,
+                          const geom::ColorTransform& ct);
 
     BitmapSurfaces& m_bitmaps;
     uint64_t m_frame = 0;

@@ -11,20 +11,20 @@ struct NodeContent {
     // The drawing of a Shape or of a Sprite (a container's own drawing, below its children).
     static const display::Graphics* graphicsOf(const display::DisplayObject& o) {
         switch (o.kind()) {
-        case display::DisplayKind::Shape: return &static_cast<const display::Shape&>(o).graphics();
-        case display::DisplayKind::Bitmap: return nullptr;
-        default:
-            if (auto* s = dynamic_cast<const display::Sprite*>(&o)) return &s->graphics();
-            return nullptr;
+            case display::DisplayKind::Shape: return &static_cast<const display::Shape&>(o).graphics();
+            case display::DisplayKind::Bitmap: return nullptr;
+            default:
+                if (auto* s = dynamic_cast<const display::Sprite*>(&o)) return &s->graphics();
+                return nullptr;
         }
     }
     // The children of a container (text and custom content may be containers too).
     static const display::DisplayObjectContainer* containerOf(const display::DisplayObject& o) {
         switch (o.kind()) {
-        case display::DisplayKind::Shape:
-        case display::DisplayKind::Bitmap: return nullptr;
-        case display::DisplayKind::Container: return static_cast<const display::DisplayObjectContainer*>(&o);
-        default: return dynamic_cast<const display::DisplayObjectContainer*>(&o);
+            case display::DisplayKind::Shape:
+            case display::DisplayKind::Bitmap: return nullptr;
+            case display::DisplayKind::Container: return static_cast<const display::DisplayObjectContainer*>(&o);
+            default: return dynamic_cast<const display::DisplayObjectContainer*>(&o);
         }
     }
 };

@@ -48,7 +48,8 @@ public:
     static Straight apply(const Straight& s, const geom::ColorTransform& ct);
     // A w x h block of a surface (from its pixel (x, y)) through ct, as a new surface; RGB24
     // surfaces count as opaque. Empty when it cannot be made.
-    static Surface copy(const Surface& src, const geom::ColorTransform& ct, int x = 0, int y = 0, int w = -1, int h = -1);
+    static Surface copy(const Surface& src, const geom::ColorTransform& ct, int x = 0, int y = 0, int w = -1,
+                        int h = -1);
     // The whole surface through ct, in place.
     static void applyInPlace(const Surface& s, const geom::ColorTransform& ct);
 

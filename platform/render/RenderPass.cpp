@@ -65,8 +65,8 @@ struct LayerContext {
 } // namespace
 
 template <class Draw>
-void RenderPass::drawLayer(const geom::Rectangle& bounds, const geom::ColorTransform& ct, BlendMode blend,
-                           Layer& layer, Draw&& draw) {
+void RenderPass::drawLayer(const geom::Rectangle& bounds, const geom::ColorTransform& ct, BlendMode blend, Layer& layer,
+                           Draw&& draw) {
     const IntRect region = IntRect::covering(bounds).inflate(1, 1, 1, 1).intersect(layer.clip);
     if (region.empty()) return;
     LayerContext lc(Surface::create(region.width(), region.height()), region.x0, region.y0);
@@ -74,8 +74,10 @@ void RenderPass::drawLayer(const geom::Rectangle& bounds, const geom::ColorTrans
     Layer sub{&lc.surface, lc.cr, region.x0, region.y0, region, true};
     draw(sub);
     double alpha = 1;
-    if (PixelTransform::alphaOnly(ct)) alpha = PixelTransform::clampedAlpha(ct);
-    else PixelTransform::applyInPlace(lc.surface, ct);
+    if (PixelTransform::alphaOnly(ct))
+        alpha = PixelTransform::clampedAlpha(ct);
+    else
+        PixelTransform::applyInPlace(lc.surface, ct);
     ++m_res.stats.layerRenders;
     composite(layer, lc.surface, region.x0, region.y0, alpha, blend);
 }
@@ -117,7 +119,8 @@ void RenderPass::runImage(const Surface& image, const Surface& target, const geo
         }
     };
     if (BlendCompositor::needsPixelCode(blend))
-        drawLayer(bounds, ct, blend, layer, [&](Layer& sub) { paint(sub, geom::ColorTransform(), CAIRO_OPERATOR_OVER); });
+        drawLayer(bounds, ct, blend, layer,
+                  [&](Layer& sub) { paint(sub, geom::ColorTransform(), CAIRO_OPERATOR_OVER); });
     else
         paint(layer, ct, BlendCompositor::cairoOperator(blend));
 }
@@ -176,7 +179,8 @@ void RenderPass::drawImage(Layer& layer, const std::shared_ptr<const display::Bi
     const bool alphaOnly = PixelTransform::alphaOnly(ct);
     const double alpha = alphaOnly ? PixelTransform::clampedAlpha(ct) : 1.0;
     if (!(alpha > 0)) return;
-    auto surface = alphaOnly ? m_res.bitmaps.wrap(bitmap, m_res.frame) : m_res.bitmaps.transformed(bitmap, ct, m_res.frame);
+    auto surface =
+        alphaOnly ? m_res.bitmaps.wrap(bitmap, m_res.frame) : m_res.bitmaps.transformed(bitmap, ct, m_res.frame);
     if (!surface) return;
     paintOnto(layer, *surface, imageToDevice, alpha, smooth || m_smoothing, op);
 }
@@ -196,8 +200,8 @@ void RenderPass::drawBitmap(const display::Bitmap& b, const geom::Matrix& m, con
     drawImage(layer, b.bitmapData(), snapped(m, b.pixelSnapping()), ct, b.smoothing(), op);
 }
 
-void RenderPass::drawRasterized(const display::DisplayObject& o, const geom::Matrix& m,
-                                const geom::ColorTransform& ct, Layer& layer) {
+void RenderPass::drawRasterized(const display::DisplayObject& o, const geom::Matrix& m, const geom::ColorTransform& ct,
+                                Layer& layer) {
     geom::Matrix placement;
     const auto bitmap = o.rasterizedContent(std::hypot(m.a, m.b), std::hypot(m.c, m.d), placement);
     if (!bitmap) return;
@@ -218,8 +222,8 @@ void RenderPass::drawGraphics(const display::DisplayObject& o, const display::Gr
     ++m_res.stats.directShapeDraws;
 }
 
-void RenderPass::drawCachedShape(const display::DisplayObject& o, const display::GraphicsData& g,
-                                 const geom::Matrix& m, const geom::ColorTransform& ct, Layer& layer) {
+void RenderPass::drawCachedShape(const display::DisplayObject& o, const display::GraphicsData& g, const geom::Matrix& m,
+                                 const geom::ColorTransform& ct, Layer& layer) {
     const RasterKey key{o.serial(), RasterPurpose::Shape};
     const uint64_t content = ContentSignature::mix(ContentSignature::ofGraphics(g), uint64_t(m_smoothing));
     auto entry = m_res.rasters.find(key, m_res.frame);
@@ -234,9 +238,12 @@ void RenderPass::drawCachedShape(const display::DisplayObject& o, const display:
     entry->lastDevice = m;
 
     enum { Place, Resample, Rasterize, Direct } how = Direct;
-    if (current && sameLinear(m, entry->device)) how = Place;
-    else if (current && !stable && closeLinear(entry->device, m)) how = Resample;
-    else if (stable) how = Rasterize;
+    if (current && sameLinear(m, entry->device))
+        how = Place;
+    else if (current && !stable && closeLinear(entry->device, m))
+        how = Resample;
+    else if (stable)
+        how = Rasterize;
 
     bool fresh = false;
     if (how == Rasterize) {

@@ -76,8 +76,7 @@ private:
     void composite(Layer& layer, const Surface& image, int x, int y, double alpha, display::BlendMode blend);
     // Draws a bitmap-like image through ct (alpha-only: cairo alpha; general: a transformed copy).
     void drawImage(Layer& layer, const std::shared_ptr<const display::BitmapData>& bitmap,
-                   const geom::Matrix& imageToDevice, const geom::ColorTransform& ct, bool smooth,
-                   cairo_operator_t op);
+                   const geom::Matrix& imageToDevice, const geom::ColorTransform& ct, bool smooth, cairo_operator_t op);
     void drawCachedShape(const display::DisplayObject& o, const display::GraphicsData& g, const geom::Matrix& m,
                          const geom::ColorTransform& ct, Layer& layer);
 

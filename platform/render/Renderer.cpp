@@ -28,7 +28,8 @@ IntRect clipOf(const RenderTarget& target, const RenderOptions& o) {
 void fill(const RenderTarget& t, uint32_t argb) {
     const uint32_t p = display::BitmapData::premultiply(argb);
     for (int y = 0; y < t.height; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(t.pixels) + size_t(y) * size_t(t.strideBytes));
+        uint32_t* row =
+            reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(t.pixels) + size_t(y) * size_t(t.strideBytes));
         std::fill_n(row, t.width, p);
     }
 }
@@ -110,8 +111,7 @@ void Renderer::renderBitmap(const display::BitmapData& source, const RenderTarge
     if (!source.valid()) return;
     m_impl->run(target, o, [&](RenderPass& pass, const Surface& surface, const IntRect& clip) {
         auto image = m_impl->bitmaps.wrapTransient(source);
-        if (image)
-            pass.runImage(*image, surface, o.matrix, o.colorTransform, o.blendMode, clip, o.targetIsLayer);
+        if (image) pass.runImage(*image, surface, o.matrix, o.colorTransform, o.blendMode, clip, o.targetIsLayer);
     });
 }
 

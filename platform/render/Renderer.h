@@ -89,8 +89,7 @@ public:
     // target should be frameSize(stage) big; a different size is drawn into and clipped.
     void renderStage(const display::Stage& stage, const RenderTarget& target);
     void render(const display::DisplayObject& root, const RenderTarget& target, const RenderOptions& options = {});
-    void renderBitmap(const display::BitmapData& source, const RenderTarget& target,
-                      const RenderOptions& options = {});
+    void renderBitmap(const display::BitmapData& source, const RenderTarget& target, const RenderOptions& options = {});
 
     // Advances the cache clock (renderStage does it): entries unused for kMaxUnusedFrames go.
     void nextFrame();

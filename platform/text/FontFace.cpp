@@ -50,9 +50,8 @@ std::shared_ptr<FontFace> FontFace::load(std::vector<std::uint8_t> bytes, const 
     face->m_library = library;
     face->m_source = source;
     FT_Face ft = nullptr;
-    if (face->m_bytes.empty() ||
-        FT_New_Memory_Face(static_cast<FT_Library>(library.get()), face->m_bytes.data(),
-                           static_cast<FT_Long>(face->m_bytes.size()), 0, &ft) != 0) {
+    if (face->m_bytes.empty() || FT_New_Memory_Face(static_cast<FT_Library>(library.get()), face->m_bytes.data(),
+                                                    static_cast<FT_Long>(face->m_bytes.size()), 0, &ft) != 0) {
         flash::utils::trace("Font file is damaged or not a font: " + source);
         return nullptr;
     }
@@ -85,9 +84,9 @@ std::shared_ptr<FontFace> FontFace::load(std::vector<std::uint8_t> bytes, const 
         face->m_underlineThickness = ft->underline_thickness / em;
     }
 
-    hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(face->m_bytes.data()),
-                                     static_cast<unsigned>(face->m_bytes.size()), HB_MEMORY_MODE_READONLY, nullptr,
-                                     nullptr);
+    hb_blob_t* blob =
+        hb_blob_create(reinterpret_cast<const char*>(face->m_bytes.data()), static_cast<unsigned>(face->m_bytes.size()),
+                       HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     hb_face_t* hbFace = hb_face_create(blob, 0);
     hb_blob_destroy(blob);
     face->m_hbFont = hb_font_create(hbFace);

@@ -44,8 +44,8 @@ bool readFile(const std::string& path, std::vector<std::uint8_t>& out) {
 }
 
 // The fallback used where no font was chosen and none was set as the default.
-constexpr std::array<const char*, 3> kSystemFolders = {"/usr/share/fonts/truetype/dejavu/",
-                                                       "/usr/share/fonts/TTF/", "/usr/share/fonts/dejavu/"};
+constexpr std::array<const char*, 3> kSystemFolders = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/TTF/",
+                                                       "/usr/share/fonts/dejavu/"};
 const char* systemFile(bool bold, bool italic) {
     if (bold && italic) return "DejaVuSans-BoldOblique.ttf";
     if (bold) return "DejaVuSans-Bold.ttf";

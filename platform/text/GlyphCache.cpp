@@ -71,8 +71,9 @@ GlyphBitmap GlyphCache::render(const FontFace& face, std::uint32_t glyph, std::u
     out.height = static_cast<int>(bm.rows);
     out.coverage.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
     for (int row = 0; row < out.height; ++row) {
-        const unsigned char* src = bm.pitch >= 0 ? bm.buffer + static_cast<std::ptrdiff_t>(row) * bm.pitch
-                                                 : bm.buffer + static_cast<std::ptrdiff_t>(out.height - 1 - row) * -bm.pitch;
+        const unsigned char* src = bm.pitch >= 0
+                                       ? bm.buffer + static_cast<std::ptrdiff_t>(row) * bm.pitch
+                                       : bm.buffer + static_cast<std::ptrdiff_t>(out.height - 1 - row) * -bm.pitch;
         std::memcpy(out.coverage.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(out.width), src,
                     static_cast<std::size_t>(out.width));
     }

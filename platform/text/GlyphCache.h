@@ -10,8 +10,8 @@ namespace platform::text {
 
 // Antialiased coverage of one glyph: 0 = no ink, 255 = full.
 struct GlyphBitmap {
-    int left = 0;   // from the pen position to the first column
-    int top = 0;    // from the baseline up to the first row
+    int left = 0; // from the pen position to the first column
+    int top = 0;  // from the baseline up to the first row
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> coverage; // width * height, rows top down

@@ -39,7 +39,7 @@ bool decodeEntity(std::string_view html, std::size_t& i, char32_t& out) {
         auto [ptr, ec] = std::from_chars(first, last, value, hex ? 16 : 10);
         if (ec != std::errc() || ptr != last || first == last) return false;
         out = value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF) ? 0xFFFD
-                                                                                        : static_cast<char32_t>(value);
+                                                                                     : static_cast<char32_t>(value);
     } else if (name == "lt") {
         out = U'<';
     } else if (name == "gt") {
@@ -334,21 +334,21 @@ std::string formatNumber(double v) {
 void appendEscaped(std::string& out, std::u32string_view text) {
     for (char32_t c : text) {
         switch (c) {
-        case U'<': out += "&lt;"; break;
-        case U'>': out += "&gt;"; break;
-        case U'&': out += "&amp;"; break;
-        case U'"': out += "&quot;"; break;
-        default: appendUtf8(out, c);
+            case U'<': out += "&lt;"; break;
+            case U'>': out += "&gt;"; break;
+            case U'&': out += "&amp;"; break;
+            case U'"': out += "&quot;"; break;
+            default: appendUtf8(out, c);
         }
     }
 }
 
 const char* alignName(Align a) {
     switch (a) {
-    case Align::Center: return "center";
-    case Align::Right: return "right";
-    case Align::Justify: return "justify";
-    case Align::Left: break;
+        case Align::Center: return "center";
+        case Align::Right: return "right";
+        case Align::Justify: return "justify";
+        case Align::Left: break;
     }
     return "left";
 }

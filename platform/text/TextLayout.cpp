@@ -224,8 +224,8 @@ private:
             }
             std::vector<double> charX(visibleEnd - lineStart + 1, 0.0);
             for (std::size_t i = lineStart; i < visibleEnd; ++i) {
-                charX[i - lineStart + 1] = charX[i - lineStart] + advance[i - begin] +
-                                           (isBreakSpace(chars[i]) ? spaceExtra : 0);
+                charX[i - lineStart + 1] =
+                    charX[i - lineStart] + advance[i - begin] + (isBreakSpace(chars[i]) ? spaceExtra : 0);
             }
 
             const double baseline = line.top + line.ascent;

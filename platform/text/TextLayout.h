@@ -40,7 +40,7 @@ struct TextLine {
     std::size_t begin = 0, end = 0; // characters, trailing blanks and the line break included
     double x = 0;                   // where the first character starts
     double top = 0;
-    double width = 0;               // ink advance, trailing blanks excluded
+    double width = 0; // ink advance, trailing blanks excluded
     double ascent = 0, descent = 0, leading = 0;
     std::size_t firstGlyph = 0, glyphCount = 0;
 

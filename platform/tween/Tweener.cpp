@@ -32,12 +32,20 @@ void ensureListener() {
 
 bool accessorFor(flash::display::DisplayObject* o, const std::string& name, Property& p) {
     using D = flash::display::DisplayObject;
-    struct Entry { const char* name; double (D::*get)() const; void (D::*set)(double); };
+    struct Entry {
+        const char* name;
+        double (D::*get)() const;
+        void (D::*set)(double);
+    };
     static const Entry kTable[] = {
-        {"x", &D::x, &D::set_x},           {"y", &D::y, &D::set_y},
-        {"alpha", &D::alpha, &D::set_alpha}, {"rotation", &D::rotation, &D::set_rotation},
-        {"scaleX", &D::scaleX, &D::set_scaleX}, {"scaleY", &D::scaleY, &D::set_scaleY},
-        {"width", &D::width, &D::set_width}, {"height", &D::height, &D::set_height},
+        {"x", &D::x, &D::set_x},
+        {"y", &D::y, &D::set_y},
+        {"alpha", &D::alpha, &D::set_alpha},
+        {"rotation", &D::rotation, &D::set_rotation},
+        {"scaleX", &D::scaleX, &D::set_scaleX},
+        {"scaleY", &D::scaleY, &D::set_scaleY},
+        {"width", &D::width, &D::set_width},
+        {"height", &D::height, &D::set_height},
     };
     for (const auto& e : kTable) {
         if (name != e.name) continue;
@@ -59,8 +67,7 @@ std::shared_ptr<Tween> Tweener::tween(const std::shared_ptr<flash::display::Disp
 }
 
 std::shared_ptr<Tween> Tweener::tween(const std::shared_ptr<flash::display::DisplayObject>& target, double seconds,
-                                      const std::vector<std::pair<std::string, double>>& properties,
-                                      bool overwrite) {
+                                      const std::vector<std::pair<std::string, double>>& properties, bool overwrite) {
     std::vector<Property> props;
     if (target) {
         for (const auto& [name, end] : properties) {

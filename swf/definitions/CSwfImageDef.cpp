@@ -66,13 +66,13 @@ std::shared_ptr<BitmapData> CSwfImageDef::loadImageData() {
     try {
         datastream::SWFData body = m_pParentSWF->m_pDataStream.window(m_nFileOffset, encodedLength());
         switch (m_nTagType) {
-        case TagTypes::TAG_DEFINE_BITS_JPEG_3: return parseJPEG3(body);
-        case TagTypes::TAG_DEFINE_BITS_JPEG_2: return parseJPEG2(body);
-        case TagTypes::TAG_DEFINE_BITS_JPEG_5: return parseJPEG5(body);
-        case TagTypes::TAG_DEFINE_BITS_LOSSLESS: m_nVersion = 1; return parseLossLess(body);
-        case TagTypes::TAG_DEFINE_BITS_LOSSLESS_2: m_nVersion = 2; return parseLossLess(body);
-        case TagTypes::TAG_DEFINE_BITS: return parseBits(body);
-        default: return nullptr;
+            case TagTypes::TAG_DEFINE_BITS_JPEG_3: return parseJPEG3(body);
+            case TagTypes::TAG_DEFINE_BITS_JPEG_2: return parseJPEG2(body);
+            case TagTypes::TAG_DEFINE_BITS_JPEG_5: return parseJPEG5(body);
+            case TagTypes::TAG_DEFINE_BITS_LOSSLESS: m_nVersion = 1; return parseLossLess(body);
+            case TagTypes::TAG_DEFINE_BITS_LOSSLESS_2: m_nVersion = 2; return parseLossLess(body);
+            case TagTypes::TAG_DEFINE_BITS: return parseBits(body);
+            default: return nullptr;
         }
     } catch (const SWFError& e) {
         // The body is shorter than its own fields say.
@@ -92,9 +92,13 @@ std::shared_ptr<BitmapData> CSwfImageDef::parseJPEG2(datastream::SWFData& body) 
     return platform::image::decodeImage(bytes, size);
 }
 
-std::shared_ptr<BitmapData> CSwfImageDef::parseJPEG3(datastream::SWFData& body) { return parseJPEGWithAlpha(body, true); }
+std::shared_ptr<BitmapData> CSwfImageDef::parseJPEG3(datastream::SWFData& body) {
+    return parseJPEGWithAlpha(body, true);
+}
 
-std::shared_ptr<BitmapData> CSwfImageDef::parseJPEG5(datastream::SWFData& body) { return parseJPEGWithAlpha(body, false); }
+std::shared_ptr<BitmapData> CSwfImageDef::parseJPEG5(datastream::SWFData& body) {
+    return parseJPEGWithAlpha(body, false);
+}
 
 std::shared_ptr<BitmapData> CSwfImageDef::parseJPEGWithAlpha(datastream::SWFData& body, bool zlibAlpha) {
     const uint64_t alphaDataOffset = body.readUI32();

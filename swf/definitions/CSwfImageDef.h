@@ -28,9 +28,9 @@ public:
     CSwfImageDef& operator=(const CSwfImageDef&) = delete;
 
     int m_eImageType = readingStructures::BitmapType::JPEG;
-    int m_nVersion = 0;          // 1 or 2 for the lossless tags, once decoded
+    int m_nVersion = 0;                                        // 1 or 2 for the lossless tags, once decoded
     std::shared_ptr<flash::display::BitmapData> m_pBitmapData; // null when not decoded or unloaded
-    bool m_bImageLoaded = false; // decoded at least once
+    bool m_bImageLoaded = false;                               // decoded at least once
 
     // Remembers the body's position; the bytes themselves stay in the file.
     void parse(datastream::SWFData& data) override;

@@ -27,10 +27,10 @@ void CSwfShapeDef::parse(datastream::SWFData& data) {
     using readingStructures::TagTypes;
     storeFilePosition(data);
     switch (m_nTagType) {
-    case TagTypes::TAG_DEFINE_SHAPE2: m_nTagNum = 2; break;
-    case TagTypes::TAG_DEFINE_SHAPE3: m_nTagNum = 3; break;
-    case TagTypes::TAG_DEFINE_SHAPE4: m_nTagNum = 4; break;
-    default: m_nTagNum = 0; break;
+        case TagTypes::TAG_DEFINE_SHAPE2: m_nTagNum = 2; break;
+        case TagTypes::TAG_DEFINE_SHAPE3: m_nTagNum = 3; break;
+        case TagTypes::TAG_DEFINE_SHAPE4: m_nTagNum = 4; break;
+        default: m_nTagNum = 0; break;
     }
     parseShape(data);
     m_bLoaded = true;
@@ -66,26 +66,26 @@ void CSwfShapeDef::readFillStyle(datastream::SWFData& data) {
     CFillStyle style;
     const uint32_t type = data.readUI8();
     switch (type) {
-    case 0x00: style.m_nColor = m_nTagNum < 3 ? data.readRGB() : data.readRGBA(); break;
-    case 0x10:
-    case 0x12:
-    case 0x13: throw SWFError::withMessage("Shapes with gradient fills are not supported!");
-    case 0x40:
-    case 0x41:
-    case 0x42:
-    case 0x43: {
-        style.m_nBitmapID = static_cast<int>(data.readUI16());
-        readingStructures::SWFMatrix m = data.readMATRIX();
-        // The matrix maps bitmap pixels to twips; dividing the linear part by 20 maps them to pixels
-        // (the translation is divided by get_matrix).
-        m.scaleX /= 20;
-        m.scaleY /= 20;
-        m.rotateSkew0 /= 20;
-        m.rotateSkew1 /= 20;
-        style.m_pBitmapMatrix = m;
-        break;
-    }
-    default: break; // an unknown type reads nothing and fills with transparent black
+        case 0x00: style.m_nColor = m_nTagNum < 3 ? data.readRGB() : data.readRGBA(); break;
+        case 0x10:
+        case 0x12:
+        case 0x13: throw SWFError::withMessage("Shapes with gradient fills are not supported!");
+        case 0x40:
+        case 0x41:
+        case 0x42:
+        case 0x43: {
+            style.m_nBitmapID = static_cast<int>(data.readUI16());
+            readingStructures::SWFMatrix m = data.readMATRIX();
+            // The matrix maps bitmap pixels to twips; dividing the linear part by 20 maps them to pixels
+            // (the translation is divided by get_matrix).
+            m.scaleX /= 20;
+            m.scaleY /= 20;
+            m.rotateSkew0 /= 20;
+            m.rotateSkew1 /= 20;
+            style.m_pBitmapMatrix = m;
+            break;
+        }
+        default: break; // an unknown type reads nothing and fills with transparent black
     }
     m_aFillStyles.push_back(std::move(style));
 }
@@ -99,30 +99,36 @@ void CSwfShapeDef::readLineStyles(datastream::SWFData& data) {
 void CSwfShapeDef::readLineStyle(datastream::SWFData& data) {
     data.readUI16(); // width
     if (m_nTagNum != 4) {
-        if (m_nTagNum == 3) data.readRGBA();
-        else data.readRGB();
+        if (m_nTagNum == 3)
+            data.readRGBA();
+        else
+            data.readRGB();
         return;
     }
     data.readU(2); // start cap
     const uint32_t join = data.readU(2);
     const uint32_t hasFill = data.readU(1);
-    data.readU(1); // no horizontal scale
-    data.readU(1); // no vertical scale
-    data.readU(1); // pixel hinting
-    data.readU(5); // reserved
-    data.readU(1); // no close
-    data.readU(2); // end cap
+    data.readU(1);                    // no horizontal scale
+    data.readU(1);                    // no vertical scale
+    data.readU(1);                    // pixel hinting
+    data.readU(5);                    // reserved
+    data.readU(1);                    // no close
+    data.readU(2);                    // end cap
     if (join == 2) data.readFIXED8(); // miter limit
     // A line's fill joins the fill styles, so later indexes count it.
-    if (hasFill == 1) readFillStyle(data);
-    else data.readRGBA();
+    if (hasFill == 1)
+        readFillStyle(data);
+    else
+        data.readRGBA();
 }
 
 void CSwfShapeDef::readShapeRecords(datastream::SWFData& data) {
     for (;;) {
         if (data.readU(1) == 1) {
-            if (data.readU(1) == 1) readStraightEdgeRecord(data);
-            else readCurvedEdgeRecord(data);
+            if (data.readU(1) == 1)
+                readStraightEdgeRecord(data);
+            else
+                readCurvedEdgeRecord(data);
             continue;
         }
         const uint32_t flags = data.readU(5);
@@ -183,7 +189,8 @@ void CSwfShapeDef::fillArrayWithUsedImageIDs(std::vector<std::shared_ptr<CSwfIma
     if (!m_pParentSWF) return;
     for (const auto& style : m_aFillStyles) {
         if (!isBitmapFill(style) || style.m_nBitmapID == kNoBitmapId) continue;
-        auto image = std::dynamic_pointer_cast<CSwfImageDef>(m_pParentSWF->getObjectFromDictionaryByID(style.m_nBitmapID));
+        auto image =
+            std::dynamic_pointer_cast<CSwfImageDef>(m_pParentSWF->getObjectFromDictionaryByID(style.m_nBitmapID));
         if (image && std::find(images.begin(), images.end(), image) == images.end()) images.push_back(image);
     }
 }
@@ -195,7 +202,8 @@ void CSwfShapeDef::resolveFillSources() const {
     std::vector<bool> used(m_aFillStyles.size(), false);
     for (const auto& instruction : m_aShapeInstructions)
         if (const auto* fill = std::get_if<CFillStyleRecord>(&instruction))
-            if (fill->m_nFill >= 1 && static_cast<std::size_t>(fill->m_nFill) <= used.size()) used[fill->m_nFill - 1] = true;
+            if (fill->m_nFill >= 1 && static_cast<std::size_t>(fill->m_nFill) <= used.size())
+                used[fill->m_nFill - 1] = true;
     for (std::size_t i = 0; i < m_aFillStyles.size(); ++i) {
         const CFillStyle& style = m_aFillStyles[i];
         if (!isBitmapFill(style)) continue;
@@ -215,7 +223,8 @@ void CSwfShapeDef::drawToShape(flash::display::Shape& shape) const {
     // The images this drawing fills with; asking decodes those not decoded.
     std::vector<std::shared_ptr<flash::display::BitmapData>> bitmaps(static_cast<std::size_t>(m_nBitmapSlots));
     for (const FillSource& source : m_aFillSources)
-        if (source.bitmapSlot >= 0) bitmaps[static_cast<std::size_t>(source.bitmapSlot)] = source.image->getBitmapData();
+        if (source.bitmapSlot >= 0)
+            bitmaps[static_cast<std::size_t>(source.bitmapSlot)] = source.image->getBitmapData();
 
     flash::display::Graphics& g = shape.graphics();
     const bool fresh = g.empty();
@@ -275,8 +284,8 @@ void CSwfShapeDef::replay(flash::display::Graphics& g,
                 // Only this fill is left out; its edges move the pen so later fills start in place.
                 flash::utils::trace("SWF runtime error : drawToShape failed to get bitmapData from ID");
             } else if (const auto& bitmap = bitmaps[static_cast<std::size_t>(source.bitmapSlot)]) {
-                const flash::geom::Matrix m = style.m_pBitmapMatrix ? style.m_pBitmapMatrix->get_matrix()
-                                                                    : flash::geom::Matrix();
+                const flash::geom::Matrix m =
+                    style.m_pBitmapMatrix ? style.m_pBitmapMatrix->get_matrix() : flash::geom::Matrix();
                 g.beginBitmapFill(bitmap, &m, false, true);
             } else {
                 g.beginFill(0xFF0000, 1.0); // the image could not be decoded

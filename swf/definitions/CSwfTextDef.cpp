@@ -15,8 +15,8 @@ namespace {
 // A box side in whole pixels, cut toward zero (a hostile bound cannot overflow the int).
 int wholePixels(double v) {
     if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(std::trunc(v), double(std::numeric_limits<int>::min()),
-                                       double(std::numeric_limits<int>::max())));
+    return static_cast<int>(
+        std::clamp(std::trunc(v), double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 bool bit(uint32_t flags, int n) { return ((flags >> n) & 1) != 0; }
@@ -67,9 +67,12 @@ void CSwfTextDef::setupTextField(flash::text::TextField& textField) const {
     const flash::geom::Rectangle rect = m_rBoundRect.get_rect();
     std::string align = "left";
     if (m_bHasLayout) {
-        if (m_nAlign == 1) align = "right";
-        else if (m_nAlign == 2) align = "center";
-        else if (m_nAlign == 3) align = "justify";
+        if (m_nAlign == 1)
+            align = "right";
+        else if (m_nAlign == 2)
+            align = "center";
+        else if (m_nAlign == 3)
+            align = "justify";
     }
     // No font id: the empty name. A font id no DefineFontName names: no name at all.
     std::optional<std::string> font = std::string();

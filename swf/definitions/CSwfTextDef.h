@@ -38,8 +38,8 @@ public:
     bool m_bHtml = false;        // kept
     bool m_bUseOutlines = false; // kept
     int m_nFontId = 0;
-    std::string m_szFontClass; // kept
-    int m_nFontHeight = 0;     // twips
+    std::string m_szFontClass;      // kept
+    int m_nFontHeight = 0;          // twips
     std::uint32_t m_nTextColor = 0; // 0xAARRGGBB
     int m_nMaxLength = 0;           // kept
     int m_nAlign = 0;               // 0 left, 1 right, 2 center, 3 justify

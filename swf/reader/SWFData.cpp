@@ -202,11 +202,11 @@ std::shared_ptr<readingStructures::filters::CFilter> SWFData::readFILTER() {
     const uint32_t id = readUI8();
     std::shared_ptr<f::CFilter> filter;
     switch (id) {
-    case 0: filter = std::make_shared<f::FilterDropShadow>(); break;
-    case 1: filter = std::make_shared<f::FilterBlur>(); break;
-    case 2: filter = std::make_shared<f::FilterGlow>(); break;
-    case 6: filter = std::make_shared<f::FilterColorMatrix>(); break;
-    default: throw SWFError("SWF ERROR - unsupported filter type used : " + std::to_string(id));
+        case 0: filter = std::make_shared<f::FilterDropShadow>(); break;
+        case 1: filter = std::make_shared<f::FilterBlur>(); break;
+        case 2: filter = std::make_shared<f::FilterGlow>(); break;
+        case 6: filter = std::make_shared<f::FilterColorMatrix>(); break;
+        default: throw SWFError("SWF ERROR - unsupported filter type used : " + std::to_string(id));
     }
     filter->parse(*this);
     return filter;

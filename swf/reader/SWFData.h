@@ -31,7 +31,7 @@ namespace swfnew::datastream {
 // A window owns a share of the bytes and can be kept.
 class SWFData {
 public:
-    int bitsPending = 0; // bits of the current byte not yet taken by bit reads
+    int bitsPending = 0;    // bits of the current byte not yet taken by bit reads
     bool bigEndian = false; // the format is little-endian; kept for completeness, never true here
 
     SWFData() = default;
@@ -66,10 +66,16 @@ public:
     uint32_t readUI8() { return take(1)[0]; }
     uint32_t readLANGCODE() { return readUI8(); }
     int32_t readSI8() { return static_cast<int8_t>(readUI8()); }
-    uint32_t readUI16() { const uint8_t* p = take(2); return p[0] | (uint32_t(p[1]) << 8); }
+    uint32_t readUI16() {
+        const uint8_t* p = take(2);
+        return p[0] | (uint32_t(p[1]) << 8);
+    }
     int32_t readSI16() { return static_cast<int16_t>(readUI16()); }
     uint32_t readUI24();
-    uint32_t readUI32() { const uint8_t* p = take(4); return p[0] | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
+    uint32_t readUI32() {
+        const uint8_t* p = take(4);
+        return p[0] | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+    }
     int32_t readSI32() { return static_cast<int32_t>(readUI32()); }
     double readFIXED() { return readSI32() / 65536.0; }
     double readFIXED8() { return readSI16() / 256.0; }

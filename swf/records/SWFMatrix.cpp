@@ -29,8 +29,8 @@ flash::geom::Matrix SWFMatrix::get_matrix() const {
 }
 
 std::string SWFMatrix::toString() const {
-    return utils::StringUtils::printf("(%g,%g,%g,%g,%d,%d)", {scaleX, scaleY, rotateSkew0, rotateSkew1,
-                                                              int64_t(translateX), int64_t(translateY)});
+    return utils::StringUtils::printf(
+        "(%g,%g,%g,%g,%d,%d)", {scaleX, scaleY, rotateSkew0, rotateSkew1, int64_t(translateX), int64_t(translateY)});
 }
 
 } // namespace swfnew::readingStructures

@@ -1,7 +1,7 @@
 #include "swf/timeline/MovieClip2.h"
 
-#include "platform/flash/display/Bitmap.h"
 #include "engine/app/TextField.h"
+#include "platform/flash/display/Bitmap.h"
 #include "platform/flash/display/Shape.h"
 #include "platform/flash/utils/Trace.h"
 #include "swf/CSwf.h"
@@ -149,8 +149,9 @@ void MovieClip2::processFrameTags(int frameNum) {
             } else if (p->hasMove) {
                 const auto it = m_aPlaceObjTags.find(p->depth);
                 if (it == m_aPlaceObjTags.end()) {
-                    trace(std::string(p->hasCharacter ? "SWF runtime error! - PlaceObject Replace could not find tag! "
-                                                      : "SWF runtime error! - PlaceObject Update could not find tag! ") +
+                    trace(std::string(p->hasCharacter
+                                          ? "SWF runtime error! - PlaceObject Replace could not find tag! "
+                                          : "SWF runtime error! - PlaceObject Update could not find tag! ") +
                           std::to_string(p->depth));
                     return;
                 }
@@ -218,8 +219,10 @@ void MovieClip2::gotoFrame(const CFrameDef& frame) {
     }
     for (auto& [depth, c] : m_aPlaceObjTags) {
         if (m_bDestroyed) return;
-        if (c.m_pRealObjectInstance) c.m_pControlTag->copyToDisplayObject(*c.m_pRealObjectInstance);
-        else makeObject(c);
+        if (c.m_pRealObjectInstance)
+            c.m_pControlTag->copyToDisplayObject(*c.m_pRealObjectInstance);
+        else
+            makeObject(c);
     }
     removeChildNotOnThisFrame();
     if (m_nTargetFrameDeferred > 0) gotoFrameNumber(m_nTargetFrameDeferred);
@@ -230,48 +233,48 @@ void MovieClip2::makeObject(CControlTagContainer& c) {
     auto def = library ? library->getObjectFromDictionaryByID(c.m_nCharacterID) : nullptr;
     const int kind = def ? def->m_nBaseType : CDictionaryObjectTypes::TYPE_UNKNOWN;
     switch (kind) {
-    case CDictionaryObjectTypes::TYPE_MOVIECLIP: {
-        if (s_buildDepth >= kMaxBuildDepth) {
-            trace("SWF runtime error! - clips nested too deeply at depth " + std::to_string(c.m_nDepth));
+        case CDictionaryObjectTypes::TYPE_MOVIECLIP: {
+            if (s_buildDepth >= kMaxBuildDepth) {
+                trace("SWF runtime error! - clips nested too deeply at depth " + std::to_string(c.m_nDepth));
+                return;
+            }
+            auto clip = std::make_shared<MovieClip2>();
+            clip->linkWithMovieClipDef(std::static_pointer_cast<const CMovieClipDef>(def));
+            c.m_pRealObjectInstance = clip;
+            addChildAtSWFDepth(c.m_nDepth, clip);
+            c.m_pControlTag->copyToDisplayObject(*clip);
+            ++s_buildDepth;
+            clip->init();
+            --s_buildDepth;
             return;
         }
-        auto clip = std::make_shared<MovieClip2>();
-        clip->linkWithMovieClipDef(std::static_pointer_cast<const CMovieClipDef>(def));
-        c.m_pRealObjectInstance = clip;
-        addChildAtSWFDepth(c.m_nDepth, clip);
-        c.m_pControlTag->copyToDisplayObject(*clip);
-        ++s_buildDepth;
-        clip->init();
-        --s_buildDepth;
-        return;
-    }
-    case CDictionaryObjectTypes::TYPE_SHAPE: {
-        auto shape = std::make_shared<flash::display::Shape>();
-        c.m_pRealObjectInstance = shape;
-        std::static_pointer_cast<const dictionaryObjects::CSwfShapeDef>(def)->drawToShape(*shape);
-        addChildAtSWFDepth(c.m_nDepth, shape);
-        c.m_pControlTag->copyToDisplayObject(*shape);
-        return;
-    }
-    case CDictionaryObjectTypes::TYPE_IMAGE: {
-        auto data = std::static_pointer_cast<dictionaryObjects::CSwfImageDef>(def)->getBitmapData();
-        if (!data) return; // tried again on the next built frame
-        auto bmp = std::make_shared<flash::display::Bitmap>(data, flash::display::PixelSnapping::AUTO, true);
-        addChildAtSWFDepth(c.m_nDepth, bmp);
-        c.m_pRealObjectInstance = bmp;
-        c.m_pControlTag->copyToDisplayObject(*bmp);
-        return;
-    }
-    case CDictionaryObjectTypes::TYPE_TEXTFIELD: {
-        std::shared_ptr<DisplayObject> text = static_cast<const dictionaryObjects::CSwfTextDef&>(*def).createTextField();
-        if (!text) return;
-        addChildAtSWFDepth(c.m_nDepth, text);
-        c.m_pRealObjectInstance = text;
-        c.m_pControlTag->copyToDisplayObject(*text);
-        return;
-    }
-    default:
-        trace("*** Trying to add something but dont know what it is...");
+        case CDictionaryObjectTypes::TYPE_SHAPE: {
+            auto shape = std::make_shared<flash::display::Shape>();
+            c.m_pRealObjectInstance = shape;
+            std::static_pointer_cast<const dictionaryObjects::CSwfShapeDef>(def)->drawToShape(*shape);
+            addChildAtSWFDepth(c.m_nDepth, shape);
+            c.m_pControlTag->copyToDisplayObject(*shape);
+            return;
+        }
+        case CDictionaryObjectTypes::TYPE_IMAGE: {
+            auto data = std::static_pointer_cast<dictionaryObjects::CSwfImageDef>(def)->getBitmapData();
+            if (!data) return; // tried again on the next built frame
+            auto bmp = std::make_shared<flash::display::Bitmap>(data, flash::display::PixelSnapping::AUTO, true);
+            addChildAtSWFDepth(c.m_nDepth, bmp);
+            c.m_pRealObjectInstance = bmp;
+            c.m_pControlTag->copyToDisplayObject(*bmp);
+            return;
+        }
+        case CDictionaryObjectTypes::TYPE_TEXTFIELD: {
+            std::shared_ptr<DisplayObject> text =
+                static_cast<const dictionaryObjects::CSwfTextDef&>(*def).createTextField();
+            if (!text) return;
+            addChildAtSWFDepth(c.m_nDepth, text);
+            c.m_pRealObjectInstance = text;
+            c.m_pControlTag->copyToDisplayObject(*text);
+            return;
+        }
+        default: trace("*** Trying to add something but dont know what it is...");
     }
 }
 

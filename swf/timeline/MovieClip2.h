@@ -27,7 +27,8 @@ public:
     ~MovieClip2() override;
 
     // Makes a clip for a definition and builds its first frame.
-    static std::shared_ptr<MovieClip2> create(std::shared_ptr<const dictionaryObjects::movieClipDef::CMovieClipDef> def);
+    static std::shared_ptr<MovieClip2>
+    create(std::shared_ptr<const dictionaryObjects::movieClipDef::CMovieClipDef> def);
 
     void linkWithMovieClipDef(std::shared_ptr<const dictionaryObjects::movieClipDef::CMovieClipDef> def);
     void init();
@@ -53,6 +54,7 @@ public:
     int getFrameNumFromObject(const FrameRef& frame) const;
     bool wasChildAddedViaTimelineAnimation(const flash::display::DisplayObject* obj) const;
     bool doesChildExistInCurrentTagList(const flash::display::DisplayObject* obj) const;
+    // (The misspelt name is the one every caller of the timeline uses.)
     bool findChildInSwfDpethList(const flash::display::DisplayObject* obj) const;
     void gotoFrameNumber(int n);
 

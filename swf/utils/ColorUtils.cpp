@@ -4,7 +4,9 @@
 
 namespace swfnew::utils {
 
-std::string ColorUtils::rgbToString(uint32_t color) { return StringUtils::printf("#%06x", {int64_t(color & 0xFFFFFFu)}); }
+std::string ColorUtils::rgbToString(uint32_t color) {
+    return StringUtils::printf("#%06x", {int64_t(color & 0xFFFFFFu)});
+}
 
 std::string ColorUtils::rgbaToString(uint32_t color) {
     return StringUtils::printf("#%06x(%02x)", {int64_t(color & 0xFFFFFFu), int64_t(color >> 24)});

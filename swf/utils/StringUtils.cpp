@@ -159,27 +159,32 @@ private:
     void append(std::string spec, char conv, const StringUtils::Value& value) {
         std::string text;
         switch (conv) {
-        case 'n': return; // nothing is written
-        case 'd':
-        case 'i': text = format(spec + "lld", static_cast<long long>(toInt(value))); break;
-        case 'u':
-        case 'x':
-        case 'X':
-        case 'o': text = format(spec + "ll" + conv, static_cast<unsigned long long>(toInt(value))); break;
-        case 'p': text = format(spec + "llx", static_cast<unsigned long long>(toInt(value))); text = "0x" + text; break;
-        case 'c': {
-            char ch = std::holds_alternative<std::string>(value) ? (std::get<std::string>(value).empty() ? '\0' : std::get<std::string>(value)[0])
-                                                               : static_cast<char>(toInt(value));
-            text = format(spec + "c", static_cast<int>(static_cast<unsigned char>(ch)));
-            break;
-        }
-        case 's': text = format(spec + "s", toText(value).c_str()); break;
-        default: text = format(spec + conv, toDouble(value)); break;
+            case 'n': return; // nothing is written
+            case 'd':
+            case 'i': text = format(spec + "lld", static_cast<long long>(toInt(value))); break;
+            case 'u':
+            case 'x':
+            case 'X':
+            case 'o': text = format(spec + "ll" + conv, static_cast<unsigned long long>(toInt(value))); break;
+            case 'p':
+                text = format(spec + "llx", static_cast<unsigned long long>(toInt(value)));
+                text = "0x" + text;
+                break;
+            case 'c': {
+                char ch = std::holds_alternative<std::string>(value)
+                              ? (std::get<std::string>(value).empty() ? '\0' : std::get<std::string>(value)[0])
+                              : static_cast<char>(toInt(value));
+                text = format(spec + "c", static_cast<int>(static_cast<unsigned char>(ch)));
+                break;
+            }
+            case 's': text = format(spec + "s", toText(value).c_str()); break;
+            default: text = format(spec + conv, toDouble(value)); break;
         }
         m_out += text;
     }
 
-    template <class T> static std::string format(const std::string& spec, T value) {
+    template <class T>
+    static std::string format(const std::string& spec, T value) {
         const int n = std::snprintf(nullptr, 0, spec.c_str(), value);
         if (n <= 0) return {};
         std::string s(static_cast<size_t>(n) + 1, '\0');

@@ -15,7 +15,7 @@ using testsupport::GameHarness;
 
 struct Breakage {
     const char* name;
-    const char* file;                // below "assets/"
+    const char* file;                 // below "assets/"
     std::vector<unsigned char> bytes; // empty: the file is removed
 };
 
@@ -55,13 +55,13 @@ std::vector<unsigned char> headerOnly(const char* signature) {
     return b;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachWayALibraryCanBeBroken, BrokenArtLibrary,
-    ::testing::Values(Breakage{"truncated", "assets.swf", headerOnly("FWS")},
-                      Breakage{"compressed", "assets.swf", headerOnly("CWS")},
-                      Breakage{"garbage", "assets.swf", {'n', 'o', 't', ' ', 'a', ' ', 's', 'w', 'f'}},
-                      Breakage{"missing", "assets.swf", {}},
-                      Breakage{"effects_truncated", "effect_assets_flash.swf", headerOnly("FWS")}),
-    [](const ::testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachWayALibraryCanBeBroken, BrokenArtLibrary,
+                         ::testing::Values(Breakage{"truncated", "assets.swf", headerOnly("FWS")},
+                                           Breakage{"compressed", "assets.swf", headerOnly("CWS")},
+                                           Breakage{
+                                               "garbage", "assets.swf", {'n', 'o', 't', ' ', 'a', ' ', 's', 'w', 'f'}},
+                                           Breakage{"missing", "assets.swf", {}},
+                                           Breakage{"effects_truncated", "effect_assets_flash.swf", headerOnly("FWS")}),
+                         [](const ::testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });
 
 } // namespace

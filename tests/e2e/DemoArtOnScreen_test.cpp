@@ -19,7 +19,7 @@ int brightness(uint32_t rgb) { return ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF)
 TEST(DemoArtOnScreen, APlaceholderShowsItsColourAndItsNameAndAnEffectShowsItsPicture) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
-    const auto door = CG::assetLoader->getMovieClip("assets:hint_cellar_door"); // 320 x 200
+    const auto door = CG::assetLoader->getMovieClip("assets:hint_cellar_door");           // 320 x 200
     const auto glow = CG::assetLoader->getMovieClip("effect_assets_flash:CLightGlowImg"); // 256 x 256
     ASSERT_NE(door, nullptr);
     ASSERT_NE(glow, nullptr);

@@ -66,32 +66,33 @@ TEST(DemoDataLoads, EveryFileOfTheDemoDataPassesTheGamesOwnLoadersWithoutAWarnin
         EXPECT_TRUE(flash::assets::Assets::exists(path, assetType)) << path;
         ++files;
         switch (*assetType) {
-        case flash::assets::AssetType::Sound:
-        case flash::assets::AssetType::Music: {
-            const auto sound = *assetType == flash::assets::AssetType::Music ? flash::media::Sound::loadStreamed(path)
-                                                                             : flash::media::Sound::load(path);
-            ASSERT_NE(sound, nullptr) << path;
-            EXPECT_TRUE(sound->isLoaded()) << path;
-            EXPECT_GT(sound->length(), 40) << path;
-            break;
-        }
-        case flash::assets::AssetType::Font: {
-            // Looked up by the file's name, used by its family name: the two must agree.
-            const auto face = platform::text::FontRegistry::instance().registerFile(path);
-            ASSERT_NE(face, nullptr) << path;
-            EXPECT_EQ(face->family(), std::filesystem::path(path).stem().string());
-            break;
-        }
-        case flash::assets::AssetType::Image:
-            EXPECT_NE(flash::assets::Assets::getBitmapData(path), nullptr) << path;
-            break;
-        case flash::assets::AssetType::Text: {
-            // The hint and journal readers come with the framework; until then the files must at least parse.
-            pugi::xml_document doc;
-            EXPECT_TRUE(doc.load_file((game.dataFolder() / path).c_str())) << path;
-            break;
-        }
-        default: break;
+            case flash::assets::AssetType::Sound:
+            case flash::assets::AssetType::Music: {
+                const auto sound = *assetType == flash::assets::AssetType::Music
+                                       ? flash::media::Sound::loadStreamed(path)
+                                       : flash::media::Sound::load(path);
+                ASSERT_NE(sound, nullptr) << path;
+                EXPECT_TRUE(sound->isLoaded()) << path;
+                EXPECT_GT(sound->length(), 40) << path;
+                break;
+            }
+            case flash::assets::AssetType::Font: {
+                // Looked up by the file's name, used by its family name: the two must agree.
+                const auto face = platform::text::FontRegistry::instance().registerFile(path);
+                ASSERT_NE(face, nullptr) << path;
+                EXPECT_EQ(face->family(), std::filesystem::path(path).stem().string());
+                break;
+            }
+            case flash::assets::AssetType::Image:
+                EXPECT_NE(flash::assets::Assets::getBitmapData(path), nullptr) << path;
+                break;
+            case flash::assets::AssetType::Text: {
+                // The hint and journal readers come with the framework; until then the files must at least parse.
+                pugi::xml_document doc;
+                EXPECT_TRUE(doc.load_file((game.dataFolder() / path).c_str())) << path;
+                break;
+            }
+            default: break;
         }
     }
     EXPECT_GE(files, 19);

@@ -64,7 +64,8 @@ TEST(DemoSymbolTables, FramesLabelsAndChildrenOfATablePlayInTheGamesTimeline) {
 
     scene->gotoAndStop("open");
     EXPECT_EQ(childNames(*scene), (std::vector<std::string>{"drawer", "glow"}));
-    const auto drawer = std::dynamic_pointer_cast<flash::display::DisplayObjectContainer>(scene->getChildByName("drawer"));
+    const auto drawer =
+        std::dynamic_pointer_cast<flash::display::DisplayObjectContainer>(scene->getChildByName("drawer"));
     ASSERT_NE(drawer, nullptr);
     EXPECT_NE(drawer->getChildByName("knob"), nullptr);
     EXPECT_DOUBLE_EQ(drawer->x(), 500);

@@ -1,6 +1,6 @@
 #include "engine/CLayerManager.h"
-#include "engine/CMouse.h"
 #include "engine/app/CG.h"
+#include "engine/input/CMouse.h"
 #include "swf/CAssetLoader.h"
 #include "swf/timeline/MovieClip2.h"
 #include "tests/support/GameHarness.h"

@@ -81,7 +81,8 @@ TEST(GameStartsOnDemoData, TheSaveStoresAreWrittenIntoTheStorageFolder) {
     // A change of a registered tag (as the progress store will make) reaches the file on the next frame.
     ASSERT_NE(CG::savegame, nullptr);
     std::string progress = "currScene:sz:CCellar_scene";
-    CG::savegame->registerSaveObject("progress", [&] { return CSaveGame::Text(progress); }, [](const CSaveGame::Text&) {});
+    CG::savegame->registerSaveObject(
+        "progress", [&] { return CSaveGame::Text(progress); }, [](const CSaveGame::Text&) {});
     CG::savegame->saveChanges();
     game.runFrames(1);
     const auto files = game.saveFiles();

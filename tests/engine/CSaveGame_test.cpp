@@ -62,8 +62,7 @@ protected:
 TEST_F(CSaveGameTest, tenChangesInOneFrameAreWrittenOnceAtTheStartOfTheNextPass) {
     auto store = storeWithProgress();
     EXPECT_EQ(corecode::CMainTimer::callbackNames(), std::vector<std::string>{"saveGame"});
-    for (int i = 0; i < 10; ++i)
-        progress.change(*store, "step" + std::to_string(i));
+    for (int i = 0; i < 10; ++i) progress.change(*store, "step" + std::to_string(i));
     EXPECT_EQ(progress.saves, 0);
     EXPECT_FALSE(fs::exists(storage.file("quillane_save")));
 
@@ -78,8 +77,7 @@ TEST_F(CSaveGameTest, aChangeMadeLaterInThePassIsWrittenInTheNextPass) {
     auto store = storeWithProgress();
     int frames = 0;
     auto later = corecode::CMainTimer::addCallback("later", [&] {
-        if (++frames == 1)
-            store->saveChanges();
+        if (++frames == 1) store->saveChanges();
     });
     frame();
     EXPECT_EQ(progress.saves, 0);

@@ -1,14 +1,14 @@
 #pragma once
 #include "engine/CMainTimer.h"
-#include "engine/ClassRegistry.h"
 #include "engine/UniformRandom.h"
 #include "engine/app/CClassDefs.h"
 #include "engine/app/CG.h"
 #include "engine/app/CRoot.h"
+#include "engine/reflect/ClassRegistry.h"
 #include "platform/flash/system/ApplicationStorage.h"
-#include "tests/support/EngineReset.h"
 #include "platform/flash/system/Runtime.h"
 #include "platform/flash/utils/Trace.h"
+#include "tests/support/EngineReset.h"
 
 #include <gtest/gtest.h>
 

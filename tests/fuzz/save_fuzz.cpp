@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto record = flash::net::SharedObjectSerializer::unserialize(text);
     if (!record) return 0;
-    const auto again = flash::net::SharedObjectSerializer::unserialize(flash::net::SharedObjectSerializer::serialize(*record));
+    const auto again =
+        flash::net::SharedObjectSerializer::unserialize(flash::net::SharedObjectSerializer::serialize(*record));
     if (!again || !(*again == *record)) std::abort();
     return 0;
 }

@@ -20,12 +20,14 @@ Shape shapeOf(int id, int version, int bitmapId) {
     Shape s;
     s.id = id;
     s.version = version;
-    s.styles.fills = {FillStyle::solid(0xFF204080), FillStyle::bitmap(bitmapId, Matrix{std::pair{20.0, 20.0}, std::nullopt, 0, 0})};
+    s.styles.fills = {FillStyle::solid(0xFF204080),
+                      FillStyle::bitmap(bitmapId, Matrix{std::pair{20.0, 20.0}, std::nullopt, 0, 0})};
     s.styles.lines = {LineStyle{}};
     StyleChange start;
     start.moveTo = std::pair{10, 10};
     start.fill1 = 2;
-    s.records = {start, StraightEdge{400, 0}, StraightEdge{0, 400}, CurvedEdge{-200, 100, -200, -100}, StraightEdge{-3, -397}};
+    s.records = {start, StraightEdge{400, 0}, StraightEdge{0, 400}, CurvedEdge{-200, 100, -200, -100},
+                 StraightEdge{-3, -397}};
     return s;
 }
 

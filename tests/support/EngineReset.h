@@ -1,10 +1,10 @@
 #pragma once
 #include "engine/CMainTimer.h"
-#include "engine/ClassRegistry.h"
 #include "engine/UniformRandom.h"
 #include "engine/app/CClassDefs.h"
 #include "engine/app/CG.h"
 #include "engine/app/CRoot.h"
+#include "engine/reflect/ClassRegistry.h"
 #include "platform/flash/system/Runtime.h"
 
 namespace quillane::test {

@@ -4,13 +4,13 @@
 
 #include "engine/CLayerManager.h"
 #include "engine/CMainTimer.h"
-#include "engine/CMouse.h"
-#include "engine/ClassRegistry.h"
 #include "engine/UniformRandom.h"
 #include "engine/app/ApplicationMain.h"
 #include "engine/app/CClassDefs.h"
 #include "engine/app/CG.h"
 #include "engine/app/CRoot.h"
+#include "engine/input/CMouse.h"
+#include "engine/reflect/ClassRegistry.h"
 #include "engine/sound/CSoundManager.h"
 #include "engine/sound/StoredVolumes.h"
 #include "platform/app/Application.h"
@@ -354,7 +354,8 @@ std::vector<std::string> GameHarness::warnings() const {
                                                   "missing", "unknown", "corrupt",   "failed", "unable"};
     std::vector<std::string> out;
     for (const std::string& line : m_traces)
-        if (std::any_of(std::begin(kWords), std::end(kWords), [&](std::string_view w) { return containsNoCase(line, w); }))
+        if (std::any_of(std::begin(kWords), std::end(kWords),
+                        [&](std::string_view w) { return containsNoCase(line, w); }))
             out.push_back(line);
     return out;
 }

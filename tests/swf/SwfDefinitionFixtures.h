@@ -47,7 +47,8 @@ inline std::vector<uint8_t> argbBytes(const std::vector<uint32_t>& pixels) {
 
 // A JPEG of one colour (quality 100, so the decoded colour is within a step or two of it).
 inline std::vector<uint8_t> solidJpeg(int width, int height, uint32_t rgb) {
-    return swfwriter::encodeJpeg(width, height, std::vector<uint32_t>(std::size_t(width) * std::size_t(height), rgb), 100);
+    return swfwriter::encodeJpeg(width, height, std::vector<uint32_t>(std::size_t(width) * std::size_t(height), rgb),
+                                 100);
 }
 
 // Style change records: a move with an optional fill 1, a fill 1 alone, a move alone (twips).

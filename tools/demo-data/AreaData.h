@@ -145,8 +145,8 @@ struct DiarySpec {
 // builds an area's scenes adds the symbols, texts and sounds they ask for there.
 struct AreaData {
     std::string name;
-    LibrarySymbols assets;  // "assets/assets.swf"
-    LibrarySymbols effects; // "assets/effect_assets_flash.swf"
+    LibrarySymbols assets;                                  // "assets/assets.swf"
+    LibrarySymbols effects;                                 // "assets/effect_assets_flash.swf"
     std::vector<std::pair<std::string, std::string>> texts; // text table: tag, text
     std::vector<ToneSpec> sounds;
     std::vector<MusicScene> musicScenes;

@@ -42,7 +42,7 @@ private:
     bool store(const std::string& path, const std::vector<uint8_t>& bytes, bool always = false);
 
     std::filesystem::path m_root;
-    std::map<std::string, std::uint64_t> m_record; // path -> hash of what was written
+    std::map<std::string, std::uint64_t> m_record;             // path -> hash of what was written
     std::vector<std::pair<std::string, std::string>> m_listed; // (type, path) in writing order
     std::vector<std::string> m_messages;
 };

@@ -69,7 +69,8 @@ bool DemoDataGenerator::checkTables() {
             if (h.number < 1 || !hints.emplace(h.number, a.name).second)
                 fail(a.name + ": hint " + std::to_string(h.number) + " is out of range or given twice");
             if (!h.image.empty() && !assetClips.count(h.image))
-                fail(a.name + ": hint " + std::to_string(h.number) + " shows " + h.image + ", which is no clip of assets");
+                fail(a.name + ": hint " + std::to_string(h.number) + " shows " + h.image +
+                     ", which is no clip of assets");
         }
         for (const DiarySpec& d : a.diary)
             if (d.number < 1 || !pages.emplace(d.number, a.name).second)
@@ -111,7 +112,8 @@ bool DemoDataGenerator::writeTables() {
     }
     const XmlTables::Conf conf{LANGUAGE, 0, 1, "Quillane"};
     bool ok = m_folder.write("external/conf/conf.xml", XmlTables::conf(conf), "TEXT");
-    ok = m_folder.write(std::string("external/text/") + LANGUAGE + "/text.xml", XmlTables::textTable(texts), "TEXT") && ok;
+    ok = m_folder.write(std::string("external/text/") + LANGUAGE + "/text.xml", XmlTables::textTable(texts), "TEXT") &&
+         ok;
     ok = m_folder.write("external/conf/musicAndAmbience.xml", XmlTables::musicAndAmbience(scenes), "TEXT") && ok;
     ok = m_folder.write("external/conf/hints.xml", XmlTables::hints(hints), "TEXT") && ok;
     ok = m_folder.write("external/conf/diary.xml", XmlTables::diary(pages), "TEXT") && ok;

@@ -41,7 +41,9 @@ struct NameRecord {
 };
 
 // Family (1), unique (3), full (4), PostScript (6) and the typographic pair (16, 17).
-bool isReplaced(uint16_t nameId) { return nameId == 1 || nameId == 3 || nameId == 4 || nameId == 6 || nameId == 16 || nameId == 17; }
+bool isReplaced(uint16_t nameId) {
+    return nameId == 1 || nameId == 3 || nameId == 4 || nameId == 6 || nameId == 16 || nameId == 17;
+}
 
 std::vector<uint8_t> encodeName(uint16_t platform, const std::string& ascii) {
     std::vector<uint8_t> out;

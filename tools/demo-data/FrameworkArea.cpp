@@ -32,7 +32,9 @@ AreaData frameworkArea() {
         {"Title_scene",
          {{"title.ogg", {{"volume", "0.8"}, {"chance", "0"}, {"override", "1"}}}},
          {{"wind_soft.ogg", {{"volume", "0.5"}, {"chance", "2"}, {"countdown", "3"}}}}},
-        {"Credit_scene", {{"end.ogg", {{"volume", "0.8"}, {"chance", "0"}, {"override", "1"}, {"getoveridden", "1"}}}}, {}},
+        {"Credit_scene",
+         {{"end.ogg", {{"volume", "0.8"}, {"chance", "0"}, {"override", "1"}, {"getoveridden", "1"}}}},
+         {}},
     };
     // The hint dialog's, journal's and captions' font.
     a.fonts = {{"hinttext1", "DejaVuSerif.ttf"}};

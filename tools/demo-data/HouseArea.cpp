@@ -25,13 +25,15 @@ AreaData houseArea() {
          {{"cellar_drip.ogg", {{"volume", "0.7"}, {"panning", "-0.4"}, {"chance", "3"}, {"countdown", "4"}}}}},
     };
     a.hints = {
-        {1, "Look around the cellar. The window is too high, but the door may be worth a closer look.", "hint_cellar_door"},
+        {1, "Look around the cellar. The window is too high, but the door may be worth a closer look.",
+         "hint_cellar_door"},
         {2, "The key is in the lock on the other side of the door. Something flat under the door could catch it.", ""},
         {3, "Push the key out of the lock with something thin.", ""},
     };
     a.diary = {
         {1, "A note", "If you are reading this, the house has chosen you.\nDo not trust the clocks."},
-        {2, "A torn page", "Third day. The cellar door sticks again.\nI hid the small key where the light never reaches."},
+        {2, "A torn page",
+         "Third day. The cellar door sticks again.\nI hid the small key where the light never reaches."},
     };
     return a;
 }

@@ -172,13 +172,14 @@ int LibraryWriter::defineArt(const ClipSpec& spec, const std::string& path) {
             shape.styles.fills.push_back(swfwriter::FillStyle::bitmap(m_ids[spec.image], m, 0x41));
         }
     } else {
-        shape.styles.fills.push_back(swfwriter::FillStyle::solid(spec.color.value_or(PlaceholderArt::colorFor(spec.name))));
+        shape.styles.fills.push_back(
+            swfwriter::FillStyle::solid(spec.color.value_or(PlaceholderArt::colorFor(spec.name))));
     }
     swfwriter::StyleChange start;
     start.moveTo = std::make_pair(x0, y0);
     start.fill1 = 1;
-    shape.records = {start, swfwriter::StraightEdge{w, 0}, swfwriter::StraightEdge{0, h}, swfwriter::StraightEdge{-w, 0},
-                     swfwriter::StraightEdge{0, -h}};
+    shape.records = {start, swfwriter::StraightEdge{w, 0}, swfwriter::StraightEdge{0, h},
+                     swfwriter::StraightEdge{-w, 0}, swfwriter::StraightEdge{0, -h}};
     m_tags.defineShape(shape);
     return shape.id;
 }

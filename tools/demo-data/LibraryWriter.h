@@ -53,8 +53,8 @@ private:
     std::vector<std::string> m_order; // exported names in table order
     std::map<std::string, Source> m_sources;
     std::deque<LibrarySymbols> m_tables; // keeps the specs alive at stable addresses
-    std::map<std::string, int> m_ids;     // exported name -> character id
-    std::set<std::string> m_defining;     // exported clips being defined (cycle check)
+    std::map<std::string, int> m_ids;    // exported name -> character id
+    std::set<std::string> m_defining;    // exported clips being defined (cycle check)
     swfwriter::TagStream m_tags;
     std::vector<std::pair<int, std::string>> m_exports;
     int m_nextId = 1;

@@ -41,12 +41,12 @@ uint32_t PlaceholderArt::colorFor(std::string_view name) {
     const double c = v * s, x = c * (1 - std::abs(std::fmod(hue, 2.0) - 1)), m = v - c;
     double r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+        case 0: r = c, g = x; break;
+        case 1: r = x, g = c; break;
+        case 2: g = c, b = x; break;
+        case 3: g = x, b = c; break;
+        case 4: r = x, b = c; break;
+        default: r = c, b = x; break;
     }
     return argb(1, r + m, g + m, b + m);
 }
@@ -72,40 +72,41 @@ std::vector<uint32_t> PlaceholderArt::render(const BitmapSpec& spec) {
             const double r = std::sqrt(u * u + v * v);
             uint32_t out = 0;
             switch (spec.pattern) {
-            case Pattern::Plate: {
-                const int border = std::max(1, std::min(w, h) / 24);
-                const bool edge = x < border || y < border || x >= w - border || y >= h - border;
-                // A gentle top-to-bottom shade, so a plate does not look like a hole.
-                const uint32_t base = edge ? lighter(spec.color, 0.5) : lighter(spec.color, 0.15 * (1 - (v + 1) / 2));
-                out = base;
-                break;
-            }
-            case Pattern::RadialGlow: {
-                const double a = std::pow(std::max(0.0, 1 - r), 2.2) * channel(spec.color, 24);
-                out = withAlpha(spec.color, a);
-                break;
-            }
-            case Pattern::Star: {
-                const double core = std::pow(std::max(0.0, 1 - r), 3);
-                const double rayX = std::max(0.0, 1 - std::abs(v) * 8) * std::max(0.0, 1 - std::abs(u));
-                const double rayY = std::max(0.0, 1 - std::abs(u) * 8) * std::max(0.0, 1 - std::abs(v));
-                out = withAlpha(spec.color, std::min(1.0, core + 0.8 * (rayX + rayY)) * channel(spec.color, 24));
-                break;
-            }
-            case Pattern::Fog: {
-                const double band = std::pow(std::sin(kPi * (v + 1) / 2), 2);
-                const double lumps = 0.65 + 0.2 * std::sin(kPi * (3 * u + 0.4 * std::sin(kPi * 2 * v))) +
-                                     0.15 * std::sin(kPi * 7 * u + 1.3);
-                out = withAlpha(spec.color, band * lumps * channel(spec.color, 24));
-                break;
-            }
-            case Pattern::DustMap: {
-                // Bright (red above 128) inside a wide ellipse in the upper middle, dark elsewhere.
-                const double d = std::sqrt(u * u / 0.64 + (v + 0.2) * (v + 0.2) / 0.36);
-                const double g = 1 - smooth(0.8, 1.0, d);
-                out = argb(1, g, g, g);
-                break;
-            }
+                case Pattern::Plate: {
+                    const int border = std::max(1, std::min(w, h) / 24);
+                    const bool edge = x < border || y < border || x >= w - border || y >= h - border;
+                    // A gentle top-to-bottom shade, so a plate does not look like a hole.
+                    const uint32_t base =
+                        edge ? lighter(spec.color, 0.5) : lighter(spec.color, 0.15 * (1 - (v + 1) / 2));
+                    out = base;
+                    break;
+                }
+                case Pattern::RadialGlow: {
+                    const double a = std::pow(std::max(0.0, 1 - r), 2.2) * channel(spec.color, 24);
+                    out = withAlpha(spec.color, a);
+                    break;
+                }
+                case Pattern::Star: {
+                    const double core = std::pow(std::max(0.0, 1 - r), 3);
+                    const double rayX = std::max(0.0, 1 - std::abs(v) * 8) * std::max(0.0, 1 - std::abs(u));
+                    const double rayY = std::max(0.0, 1 - std::abs(u) * 8) * std::max(0.0, 1 - std::abs(v));
+                    out = withAlpha(spec.color, std::min(1.0, core + 0.8 * (rayX + rayY)) * channel(spec.color, 24));
+                    break;
+                }
+                case Pattern::Fog: {
+                    const double band = std::pow(std::sin(kPi * (v + 1) / 2), 2);
+                    const double lumps = 0.65 + 0.2 * std::sin(kPi * (3 * u + 0.4 * std::sin(kPi * 2 * v))) +
+                                         0.15 * std::sin(kPi * 7 * u + 1.3);
+                    out = withAlpha(spec.color, band * lumps * channel(spec.color, 24));
+                    break;
+                }
+                case Pattern::DustMap: {
+                    // Bright (red above 128) inside a wide ellipse in the upper middle, dark elsewhere.
+                    const double d = std::sqrt(u * u / 0.64 + (v + 0.2) * (v + 0.2) / 0.36);
+                    const double g = 1 - smooth(0.8, 1.0, d);
+                    out = argb(1, g, g, g);
+                    break;
+                }
             }
             px[static_cast<std::size_t>(y) * w + x] = out;
         }

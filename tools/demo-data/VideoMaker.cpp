@@ -32,12 +32,14 @@ pid_t VideoMaker::spawn(const Video& v, bool h264) {
     const std::string source = v.pattern + "=size=640x360:rate=30:duration=" + seconds;
     const std::string tone = "sine=frequency=" + std::to_string(v.toneHz) + ":duration=" + seconds;
     const std::string out = (m_folder / v.name).string();
-    std::vector<std::string> args = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y",
-                                     "-f", "lavfi", "-i", source, "-f", "lavfi", "-i", tone};
-    if (h264) args.insert(args.end(), {"-c:v", "libx264", "-preset", "ultrafast", "-crf", "30", "-pix_fmt", "yuv420p"});
-    else args.insert(args.end(), {"-c:v", "mpeg4", "-q:v", "5"});
-    args.insert(args.end(), {"-c:a", "aac", "-b:a", "64k", "-shortest", "-fflags", "+bitexact", "-flags:v",
-                             "+bitexact", "-flags:a", "+bitexact", "-movflags", "+faststart", out});
+    std::vector<std::string> args = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f",
+                                     "lavfi",  "-i",       source,         "-f",        "lavfi", "-i", tone};
+    if (h264)
+        args.insert(args.end(), {"-c:v", "libx264", "-preset", "ultrafast", "-crf", "30", "-pix_fmt", "yuv420p"});
+    else
+        args.insert(args.end(), {"-c:v", "mpeg4", "-q:v", "5"});
+    args.insert(args.end(), {"-c:a", "aac", "-b:a", "64k", "-shortest", "-fflags", "+bitexact", "-flags:v", "+bitexact",
+                             "-flags:a", "+bitexact", "-movflags", "+faststart", out});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -74,8 +76,10 @@ bool VideoMaker::wait(std::string& message) {
         }
         if (status != 0) ok = false;
     }
-    if (m_missing) message = "ffmpeg was not found; the videos are left out (install ffmpeg and build again)";
-    else if (!ok) message = "ffmpeg could not make the videos; they are left out";
+    if (m_missing)
+        message = "ffmpeg was not found; the videos are left out (install ffmpeg and build again)";
+    else if (!ok)
+        message = "ffmpeg could not make the videos; they are left out";
     return ok && !m_missing;
 }
 

@@ -11,7 +11,7 @@ namespace demodata {
 class VideoMaker {
 public:
     struct Video {
-        std::string name; // file name below "assets/"
+        std::string name;    // file name below "assets/"
         std::string pattern; // lavfi video source
         double seconds = 3;
         double toneHz = 440;

@@ -14,9 +14,12 @@ int main(int argc, char** argv) {
     demodata::DemoDataGenerator::Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--fonts" && i + 1 < argc) options.fontFolder = argv[++i];
-        else if (arg == "--no-videos") options.videos = false;
-        else if (options.output.empty() && !arg.empty() && arg[0] != '-') options.output = arg;
+        if (arg == "--fonts" && i + 1 < argc)
+            options.fontFolder = argv[++i];
+        else if (arg == "--no-videos")
+            options.videos = false;
+        else if (options.output.empty() && !arg.empty() && arg[0] != '-')
+            options.output = arg;
         else {
             std::fprintf(stderr, "usage: demo-data <output folder> [--fonts <folder>] [--no-videos]\n");
             return 2;
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (const std::string& m : generator.messages()) std::fprintf(stderr, "demo-data: %s\n", m.c_str());
     std::printf("demo-data: %zu files, %.1f KB in %s (%.2f s)\n", generator.folder().fileCount(),
-                static_cast<double>(generator.folder().totalBytes()) / 1024.0, options.output.string().c_str(), seconds);
+                static_cast<double>(generator.folder().totalBytes()) / 1024.0, options.output.string().c_str(),
+                seconds);
     return ok ? 0 : 1;
 }

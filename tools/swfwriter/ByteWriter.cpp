@@ -124,7 +124,8 @@ void ByteWriter::rect(const Rect& r) {
 void ByteWriter::matrix(const Matrix& m) {
     flushBits();
     auto fixedBits = [](double a, double b) {
-        return signedBits({static_cast<int32_t>(std::lround(a * 65536.0)), static_cast<int32_t>(std::lround(b * 65536.0))});
+        return signedBits(
+            {static_cast<int32_t>(std::lround(a * 65536.0)), static_cast<int32_t>(std::lround(b * 65536.0))});
     };
     ub(1, m.scale ? 1 : 0);
     if (m.scale) {

@@ -14,7 +14,7 @@ struct EditText {
     Rect bounds{0, 2000, 0, 400};
     bool wordWrap = false, multiline = false, password = false, readOnly = false;
     bool autoSize = false, noSelect = false, border = false, wasStatic = false, html = false, useOutlines = false;
-    std::optional<int> fontId;           // HasFont (with fontHeight)
+    std::optional<int> fontId;            // HasFont (with fontHeight)
     std::optional<std::string> fontClass; // HasFontClass (with fontHeight)
     int fontHeight = 240;
     std::optional<uint32_t> textColor; // ARGB

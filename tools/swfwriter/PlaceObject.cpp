@@ -14,7 +14,8 @@ FilterRecord FilterRecord::dropShadow(uint32_t argb, double blurX, double blurY,
     w.fixed(angle);
     w.fixed(distance);
     w.fixed8(strength);
-    w.u8((inner ? 0x80u : 0u) | (knockout ? 0x40u : 0u) | (composite ? 0x20u : 0u) | (static_cast<uint32_t>(passes) & 0x1F));
+    w.u8((inner ? 0x80u : 0u) | (knockout ? 0x40u : 0u) | (composite ? 0x20u : 0u) |
+         (static_cast<uint32_t>(passes) & 0x1F));
     return {w.take()};
 }
 
@@ -35,7 +36,8 @@ FilterRecord FilterRecord::glow(uint32_t argb, double blurX, double blurY, doubl
     w.fixed(blurX);
     w.fixed(blurY);
     w.fixed8(strength);
-    w.u8((inner ? 0x80u : 0u) | (knockout ? 0x40u : 0u) | (composite ? 0x20u : 0u) | (static_cast<uint32_t>(passes) & 0x1F));
+    w.u8((inner ? 0x80u : 0u) | (knockout ? 0x40u : 0u) | (composite ? 0x20u : 0u) |
+         (static_cast<uint32_t>(passes) & 0x1F));
     return {w.take()};
 }
 

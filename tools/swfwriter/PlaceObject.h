@@ -39,7 +39,7 @@ struct PlaceObject {
     std::optional<int> blendMode;
     std::optional<int> bitmapCache;
     bool hasImage = false;
-    int extraFlags2 = 0;               // bits 5-7 of the second flag byte
+    int extraFlags2 = 0;                // bits 5-7 of the second flag byte
     std::vector<uint8_t> trailingBytes; // written after every field (what those bits announce)
 
     std::vector<uint8_t> body(int version) const;

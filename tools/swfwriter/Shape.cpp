@@ -65,10 +65,10 @@ void writeStyles(ByteWriter& w, const StyleSet& s, int version, bool forceExtend
 
 int Shape::tagCode() const {
     switch (version) {
-    case 2: return 22;
-    case 3: return 32;
-    case 4: return 83;
-    default: return 2;
+        case 2: return 22;
+        case 3: return 32;
+        case 4: return 83;
+        default: return 2;
     }
 }
 

@@ -13,7 +13,7 @@ struct FillStyle {
     int type = 0x00;
     uint32_t color = 0xFF000000; // ARGB; RGB only in DefineShape and DefineShape2
     int bitmapId = 0;
-    Matrix matrix;                   // bitmap and gradient fills
+    Matrix matrix;                                  // bitmap and gradient fills
     std::vector<std::pair<int, uint32_t>> gradient; // (ratio, ARGB) records of a gradient fill
 
     static FillStyle solid(uint32_t argb) { return {0x00, argb, 0, {}, {}}; }

@@ -13,7 +13,7 @@ namespace swfwriter {
 
 // How a tag's record header is written.
 struct TagOptions {
-    bool forceLong = false;               // the long form even for a short body
+    bool forceLong = false;                // the long form even for a short body
     std::optional<int64_t> lengthOverride; // written instead of the real length (may be negative or wrong)
 };
 
@@ -31,11 +31,17 @@ public:
     TagStream& frameLabel(const std::string& name, bool namedAnchor = false);
     TagStream& sceneAndFrameLabels(const std::vector<std::pair<uint32_t, std::string>>& scenes,
                                    const std::vector<std::pair<uint32_t, std::string>>& labels);
-    TagStream& exportAssets(const std::vector<std::pair<int, std::string>>& symbols) { return namedSymbols(56, symbols); }
-    TagStream& symbolClass(const std::vector<std::pair<int, std::string>>& symbols) { return namedSymbols(76, symbols); }
+    TagStream& exportAssets(const std::vector<std::pair<int, std::string>>& symbols) {
+        return namedSymbols(56, symbols);
+    }
+    TagStream& symbolClass(const std::vector<std::pair<int, std::string>>& symbols) {
+        return namedSymbols(76, symbols);
+    }
     // The sprite's tags are taken as they are (end them with end()).
     TagStream& defineSprite(int id, int frameCount, const TagStream& body, TagOptions options = {});
-    TagStream& defineShape(const Shape& shape, TagOptions options = {}) { return tag(shape.tagCode(), shape.body(), options); }
+    TagStream& defineShape(const Shape& shape, TagOptions options = {}) {
+        return tag(shape.tagCode(), shape.body(), options);
+    }
     TagStream& jpegTables(const std::vector<uint8_t>& bytes) { return tag(8, bytes); }
     // DefineBits (6) or DefineBitsJPEG2 (21): the image bytes after the id.
     TagStream& defineBitsJPEG(int code, int id, const std::vector<uint8_t>& jpeg);

@@ -199,8 +199,8 @@ void SdlBackend::present(const flash::display::BitmapData& frame) {
         if (!m_texture) {
             if (!m_textureFailed)
                 flash::utils::trace("cannot make a " + std::to_string(frame.width()) + " x " +
-                                    std::to_string(frame.height()) + " texture, showing the background: " +
-                                    SDL_GetError());
+                                    std::to_string(frame.height()) +
+                                    " texture, showing the background: " + SDL_GetError());
             m_textureFailed = true;
             clearToBackground();
             return;

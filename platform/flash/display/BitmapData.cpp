@@ -42,8 +42,7 @@ uint32_t BitmapData::unpremultiply(uint32_t p) {
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
     : m_transparent(transparent), m_version(g_nextVersion++) {
-    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE ||
-        int64_t(width) * height > MAX_PIXELS) {
+    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE || int64_t(width) * height > MAX_PIXELS) {
         utils::trace("BitmapData: refused size " + std::to_string(width) + " x " + std::to_string(height));
         return;
     }
@@ -115,7 +114,8 @@ std::vector<uint32_t> BitmapData::getPixels(const geom::Rectangle& rect) const {
     if (c.empty()) return out;
     out.reserve(size_t(c.x1 - c.x0) * size_t(c.y1 - c.y0));
     for (int y = c.y0; y < c.y1; ++y)
-        for (int x = c.x0; x < c.x1; ++x) out.push_back(unpremultiply(m_pixels[size_t(y) * size_t(m_width) + size_t(x)]));
+        for (int x = c.x0; x < c.x1; ++x)
+            out.push_back(unpremultiply(m_pixels[size_t(y) * size_t(m_width) + size_t(x)]));
     return out;
 }
 
@@ -159,8 +159,10 @@ void BitmapData::colorTransform(const geom::Rectangle& rect, const geom::ColorTr
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
     auto c = std::make_shared<BitmapData>(std::max(1, m_width), std::max(1, m_height), m_transparent, 0);
-    if (valid()) c->m_pixels = m_pixels;
-    else c->dispose();
+    if (valid())
+        c->m_pixels = m_pixels;
+    else
+        c->dispose();
     return c;
 }
 

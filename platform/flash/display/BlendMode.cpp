@@ -6,11 +6,20 @@
 namespace flash::display {
 namespace {
 constexpr std::array<std::pair<BlendMode, std::string_view>, 14> kNames{{
-    {BlendMode::NORMAL, "normal"}, {BlendMode::LAYER, "layer"}, {BlendMode::MULTIPLY, "multiply"},
-    {BlendMode::SCREEN, "screen"}, {BlendMode::LIGHTEN, "lighten"}, {BlendMode::DARKEN, "darken"},
-    {BlendMode::DIFFERENCE, "difference"}, {BlendMode::ADD, "add"}, {BlendMode::SUBTRACT, "subtract"},
-    {BlendMode::INVERT, "invert"}, {BlendMode::ALPHA, "alpha"}, {BlendMode::ERASE, "erase"},
-    {BlendMode::OVERLAY, "overlay"}, {BlendMode::HARDLIGHT, "hardlight"},
+    {BlendMode::NORMAL, "normal"},
+    {BlendMode::LAYER, "layer"},
+    {BlendMode::MULTIPLY, "multiply"},
+    {BlendMode::SCREEN, "screen"},
+    {BlendMode::LIGHTEN, "lighten"},
+    {BlendMode::DARKEN, "darken"},
+    {BlendMode::DIFFERENCE, "difference"},
+    {BlendMode::ADD, "add"},
+    {BlendMode::SUBTRACT, "subtract"},
+    {BlendMode::INVERT, "invert"},
+    {BlendMode::ALPHA, "alpha"},
+    {BlendMode::ERASE, "erase"},
+    {BlendMode::OVERLAY, "overlay"},
+    {BlendMode::HARDLIGHT, "hardlight"},
 }};
 }
 

@@ -4,7 +4,19 @@
 namespace flash::display {
 
 enum class BlendMode {
-    NORMAL, LAYER, MULTIPLY, SCREEN, LIGHTEN, DARKEN, DIFFERENCE, ADD, SUBTRACT, INVERT, ALPHA, ERASE, OVERLAY,
+    NORMAL,
+    LAYER,
+    MULTIPLY,
+    SCREEN,
+    LIGHTEN,
+    DARKEN,
+    DIFFERENCE,
+    ADD,
+    SUBTRACT,
+    INVERT,
+    ALPHA,
+    ERASE,
+    OVERLAY,
     HARDLIGHT
 };
 

@@ -18,17 +18,17 @@ constexpr double kDegToRad = M_PI / 180.0;
 // Flash keeps rotations in -180..180.
 double normalizeDegrees(double deg) {
     deg = std::fmod(deg, 360.0);
-    if (deg > 180) deg -= 360;
-    else if (deg <= -180) deg += 360;
+    if (deg > 180)
+        deg -= 360;
+    else if (deg <= -180)
+        deg += 360;
     return deg;
 }
 } // namespace
 
 DisplayObject::DisplayObject() : m_serial(g_nextSerial++) {}
 
-DisplayObject::~DisplayObject() {
-    system::Runtime::instance().unregisterEnterFrame(m_serial);
-}
+DisplayObject::~DisplayObject() { system::Runtime::instance().unregisterEnterFrame(m_serial); }
 
 void DisplayObject::markContentChanged() { m_contentVersion = g_nextVersion++; }
 
@@ -225,8 +225,10 @@ bool DisplayObject::dispatchEvent(events::Event& event) {
 void DisplayObject::listenersChanged(const std::string& type, bool hasAny) {
     if (type != events::Event::ENTER_FRAME) return;
     auto& rt = system::Runtime::instance();
-    if (hasAny) rt.registerEnterFrame(this, m_serial);
-    else rt.unregisterEnterFrame(m_serial);
+    if (hasAny)
+        rt.registerEnterFrame(this, m_serial);
+    else
+        rt.unregisterEnterFrame(m_serial);
 }
 
 void DisplayObject::onStageChanged(bool onStage) {

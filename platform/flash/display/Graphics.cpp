@@ -16,7 +16,10 @@ bool finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 struct BoundsAcc {
     double l = INFINITY, t = INFINITY, r = -INFINITY, b = -INFINITY;
     void add(const geom::Point& p) {
-        l = std::min(l, p.x); t = std::min(t, p.y); r = std::max(r, p.x); b = std::max(b, p.y);
+        l = std::min(l, p.x);
+        t = std::min(t, p.y);
+        r = std::max(r, p.x);
+        b = std::max(b, p.y);
     }
     geom::Rectangle rect() const { return l > r ? geom::Rectangle() : geom::Rectangle(l, t, r - l, b - t); }
 };

@@ -80,8 +80,8 @@ public:
     void clear();
     // Only the low 24 bits of the colour count.
     void beginFill(uint32_t color, double alpha = 1);
-    void beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const geom::Matrix* matrix = nullptr,
-                         bool repeat = true, bool smooth = false);
+    void beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const geom::Matrix* matrix = nullptr, bool repeat = true,
+                         bool smooth = false);
     void beginGradientFill(GradientType type, const std::vector<uint32_t>& colors, const std::vector<double>& alphas,
                            const std::vector<double>& ratios, const geom::Matrix* matrix = nullptr,
                            SpreadMethod spread = SpreadMethod::PAD, double focalPointRatio = 0);

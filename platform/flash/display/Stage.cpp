@@ -19,8 +19,10 @@ void Stage::resize(int width, int height) {
 }
 
 void Stage::set_displayState(StageDisplayState s) {
-    if (m_displayStateHandler) m_displayStateHandler(s);
-    else m_displayState = s;
+    if (m_displayStateHandler)
+        m_displayStateHandler(s);
+    else
+        m_displayState = s;
 }
 
 void Stage::dispatchBubbling(DisplayObject& target, events::Event& e) {

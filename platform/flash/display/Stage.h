@@ -32,7 +32,10 @@ public:
 
     double stageMouseX() const { return m_mouseX; }
     double stageMouseY() const { return m_mouseY; }
-    void setMousePosition(double x, double y) { m_mouseX = x; m_mouseY = y; }
+    void setMousePosition(double x, double y) {
+        m_mouseX = x;
+        m_mouseY = y;
+    }
 
     // The height the art is designed for; the renderer draws at most this many rows (see design of the renderer).
     int designHeight() const { return m_designHeight; }

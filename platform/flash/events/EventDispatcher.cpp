@@ -16,8 +16,8 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, Listener l
     e->id = g_nextId++;
     e->priority = priority;
     e->fn = std::make_shared<Listener>(std::move(listener));
-    const auto pos = std::find_if(m_entries.begin(), m_entries.end(),
-                                  [&](const auto& x) { return x->priority < priority; });
+    const auto pos =
+        std::find_if(m_entries.begin(), m_entries.end(), [&](const auto& x) { return x->priority < priority; });
     const ListenerId id = e->id;
     m_entries.insert(pos, std::move(e));
     if (!had) listenersChanged(type, true);
@@ -25,8 +25,8 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, Listener l
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, ListenerId id) {
-    const auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                                 [&](const auto& x) { return x->id == id && x->type == type; });
+    const auto it =
+        std::find_if(m_entries.begin(), m_entries.end(), [&](const auto& x) { return x->id == id && x->type == type; });
     if (it == m_entries.end()) return;
     (*it)->removed = true;
     m_entries.erase(it);

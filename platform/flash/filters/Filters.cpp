@@ -47,8 +47,8 @@ void GlowFilter::extent(double& l, double& t, double& r, double& b) const {
 bool GlowFilter::equals(const BitmapFilter& o) const {
     if (o.kind() != kind()) return false;
     const auto& f = static_cast<const GlowFilter&>(o);
-    return color == f.color && alpha == f.alpha && blurX == f.blurX && blurY == f.blurY &&
-           strength == f.strength && quality == f.quality && inner == f.inner && knockout == f.knockout;
+    return color == f.color && alpha == f.alpha && blurX == f.blurX && blurY == f.blurY && strength == f.strength &&
+           quality == f.quality && inner == f.inner && knockout == f.knockout;
 }
 
 void DropShadowFilter::extent(double& l, double& t, double& r, double& b) const {
@@ -63,15 +63,18 @@ void DropShadowFilter::extent(double& l, double& t, double& r, double& b) const 
     r = sx + std::max(0.0, dx);
     t = sy + std::max(0.0, -dy);
     b = sy + std::max(0.0, dy);
-    l = std::ceil(l); r = std::ceil(r); t = std::ceil(t); b = std::ceil(b);
+    l = std::ceil(l);
+    r = std::ceil(r);
+    t = std::ceil(t);
+    b = std::ceil(b);
 }
 
 bool DropShadowFilter::equals(const BitmapFilter& o) const {
     if (o.kind() != kind()) return false;
     const auto& f = static_cast<const DropShadowFilter&>(o);
-    return distance == f.distance && angle == f.angle && color == f.color && alpha == f.alpha &&
-           blurX == f.blurX && blurY == f.blurY && strength == f.strength && quality == f.quality &&
-           inner == f.inner && knockout == f.knockout && hideObject == f.hideObject;
+    return distance == f.distance && angle == f.angle && color == f.color && alpha == f.alpha && blurX == f.blurX &&
+           blurY == f.blurY && strength == f.strength && quality == f.quality && inner == f.inner &&
+           knockout == f.knockout && hideObject == f.hideObject;
 }
 
 ColorMatrixFilter::ColorMatrixFilter() : matrix{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0} {}

@@ -12,7 +12,12 @@ void Matrix::concat(const Matrix& m) {
     const double nd = c * m.b + d * m.d;
     const double ntx = tx * m.a + ty * m.c + m.tx;
     const double nty = tx * m.b + ty * m.d + m.ty;
-    a = na; b = nb; c = nc; d = nd; tx = ntx; ty = nty;
+    a = na;
+    b = nb;
+    c = nc;
+    d = nd;
+    tx = ntx;
+    ty = nty;
 }
 
 Matrix operator*(const Matrix& first, const Matrix& then) {
@@ -27,7 +32,12 @@ bool Matrix::invert() {
     const double na = d / det, nb = -b / det, nc = -c / det, nd = a / det;
     const double ntx = -(na * tx + nc * ty);
     const double nty = -(nb * tx + nd * ty);
-    a = na; b = nb; c = nc; d = nd; tx = ntx; ty = nty;
+    a = na;
+    b = nb;
+    c = nc;
+    d = nd;
+    tx = ntx;
+    ty = nty;
     return true;
 }
 
@@ -39,7 +49,12 @@ Matrix Matrix::inverted(bool* ok) const {
 }
 
 void Matrix::scale(double sx, double sy) {
-    a *= sx; b *= sy; c *= sx; d *= sy; tx *= sx; ty *= sy;
+    a *= sx;
+    b *= sy;
+    c *= sx;
+    d *= sy;
+    tx *= sx;
+    ty *= sy;
 }
 
 void Matrix::rotate(double radians) {
@@ -49,15 +64,23 @@ void Matrix::rotate(double radians) {
 
 void Matrix::createBox(double scaleX, double scaleY, double rotation, double ptx, double pty) {
     const double cs = std::cos(rotation), sn = std::sin(rotation);
-    a = scaleX * cs; b = scaleX * sn; c = -scaleY * sn; d = scaleY * cs; tx = ptx; ty = pty;
+    a = scaleX * cs;
+    b = scaleX * sn;
+    c = -scaleY * sn;
+    d = scaleY * cs;
+    tx = ptx;
+    ty = pty;
 }
 
 Rectangle Matrix::transformRect(const Rectangle& r) const {
-    const Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}),
-                        transformPoint({r.x, r.bottom()}), transformPoint({r.right(), r.bottom()})};
+    const Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}), transformPoint({r.x, r.bottom()}),
+                        transformPoint({r.right(), r.bottom()})};
     double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
     for (const auto& q : p) {
-        l = std::min(l, q.x); t = std::min(t, q.y); rr = std::max(rr, q.x); bb = std::max(bb, q.y);
+        l = std::min(l, q.x);
+        t = std::min(t, q.y);
+        rr = std::max(rr, q.x);
+        bb = std::max(bb, q.y);
     }
     return {l, t, rr - l, bb - t};
 }

@@ -22,7 +22,10 @@ public:
     bool invert();
     Matrix inverted(bool* ok = nullptr) const;
 
-    void translate(double dx, double dy) { tx += dx; ty += dy; }
+    void translate(double dx, double dy) {
+        tx += dx;
+        ty += dy;
+    }
     void scale(double sx, double sy);
     void rotate(double radians);
     // Scale, then rotate (radians), then translate.

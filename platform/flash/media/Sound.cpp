@@ -90,9 +90,7 @@ std::shared_ptr<SoundChannel> Sound::play(double startTime, int loops, const Sou
     return SoundChannel::start(std::move(source), transform);
 }
 
-double Sound::length() const {
-    return m_loaded && m_rate > 0 ? static_cast<double>(m_frames) * 1000.0 / m_rate : 0.0;
-}
+double Sound::length() const { return m_loaded && m_rate > 0 ? static_cast<double>(m_frames) * 1000.0 / m_rate : 0.0; }
 
 void Sound::close() {
     m_data.reset();

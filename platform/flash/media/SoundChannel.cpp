@@ -27,8 +27,7 @@ std::shared_ptr<SoundChannel> SoundChannel::start(std::shared_ptr<platform::audi
     if (source) {
         const auto& t = channel->m_transform;
         channel->m_voice = Mixer::instance().play(std::move(source), static_cast<float>(t.volume),
-                                                  static_cast<float>(t.pan), onEnd,
-                                                  system::Runtime::instance().now());
+                                                  static_cast<float>(t.pan), onEnd, system::Runtime::instance().now());
         if (!channel->m_voice)
             utils::trace("Sound: " + std::to_string(Mixer::kMaxVoices) +
                          " channels are playing already; this one stays silent");

@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 
 // A store name is one file name: no folders, nothing that could point outside the storage folder.
 bool safeName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 // A local path is a relative sub-folder of the storage folder.
@@ -24,8 +25,7 @@ bool safeLocalPath(const std::string& localPath) {
     std::size_t start = 0;
     while (start <= localPath.size()) {
         const std::size_t end = std::min(localPath.find_first_of("/\\", start), localPath.size());
-        if (localPath.compare(start, end - start, "..") == 0)
-            return false;
+        if (localPath.compare(start, end - start, "..") == 0) return false;
         start = end + 1;
     }
     return true;
@@ -42,10 +42,8 @@ std::string SharedObject::filePath(const std::string& name, const std::string& l
         return {};
     }
     std::string path = system::ApplicationStorage::directory();
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    if (!localPath.empty())
-        path += "/" + localPath;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    if (!localPath.empty()) path += "/" + localPath;
     return path + "/" + name + ".sol";
 }
 
@@ -53,15 +51,13 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name,
                                                      const std::optional<std::string>& localPath, bool) {
     const std::string local = localPath.value_or("");
     const std::string path = filePath(name, local);
-    if (path.empty())
-        return nullptr;
+    if (path.empty()) return nullptr;
     std::shared_ptr<SharedObject> so(new SharedObject(name, local, path));
     SolFile::removeStaleTemporaries(path);
 
     using Status = SolFile::ReadResult::Status;
     const SolFile::ReadResult file = SolFile::read(path, SharedObjectSerializer::kMaxFileSize);
-    if (file.status == Status::Missing || (file.status == Status::Read && file.content.empty()))
-        return so;
+    if (file.status == Status::Missing || (file.status == Status::Read && file.content.empty())) return so;
     std::string why = file.error;
     if (file.status == Status::Read) {
         if (auto data = SharedObjectSerializer::unserialize(file.content, &why)) {
@@ -82,8 +78,7 @@ bool SharedObject::mkdir(const std::string& path) {
     std::replace(folder.begin(), folder.end(), '\\', '/');
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec)
-        utils::trace("Could not create the folder " + folder + ": " + ec.message());
+    if (ec) utils::trace("Could not create the folder " + folder + ": " + ec.message());
     return !ec;
 }
 
@@ -92,10 +87,8 @@ void SharedObject::setProperty(const std::string& field, SharedObjectData::Value
 }
 
 bool SharedObject::keepUnreadableFileAside(std::string& error) {
-    if (!m_unreadableFile)
-        return true;
-    if (!SolFile::keepAside(m_path, *m_unreadableFile, error))
-        return false;
+    if (!m_unreadableFile) return true;
+    if (!SolFile::keepAside(m_path, *m_unreadableFile, error)) return false;
     m_unreadableFile.reset();
     return true;
 }
@@ -106,14 +99,12 @@ SharedObjectFlushStatus SharedObject::flush(int) {
     const bool written = keepUnreadableFileAside(error) &&
                          SolFile::writeAtomically(m_path, SharedObjectSerializer::serialize(data), error);
     if (written) {
-        if (!m_lastError.empty())
-            utils::trace("SharedObject " + m_name + " written again");
+        if (!m_lastError.empty()) utils::trace("SharedObject " + m_name + " written again");
         m_lastError.clear();
         return SharedObjectFlushStatus::FLUSHED;
     }
     // A store that keeps failing is retried every frame; one line per distinct failure is enough.
-    if (error != m_lastError)
-        utils::trace("Could not write SharedObject " + m_name + ": " + error);
+    if (error != m_lastError) utils::trace("Could not write SharedObject " + m_name + ": " + error);
     m_lastError = error;
     return SharedObjectFlushStatus::FAILED;
 }
@@ -128,8 +119,7 @@ void SharedObject::clear() {
     }
     std::error_code ec;
     fs::remove(m_path, ec);
-    if (ec)
-        utils::trace("Could not clear SharedObject " + m_name + ": " + ec.message());
+    if (ec) utils::trace("Could not clear SharedObject " + m_name + ": " + ec.message());
 }
 
 } // namespace flash::net

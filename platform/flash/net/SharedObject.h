@@ -18,9 +18,8 @@ public:
     // record; an unreadable one gives an empty record, a trace, and is moved to "<name>.sol.corrupt"
     // before the first write replaces it. A name that could leave the storage folder is refused
     // with a trace and gives null. The secure flag has no meaning here.
-    static std::shared_ptr<SharedObject> getLocal(const std::string& name,
-                                                  const std::optional<std::string>& localPath = std::nullopt,
-                                                  bool secure = false);
+    static std::shared_ptr<SharedObject>
+    getLocal(const std::string& name, const std::optional<std::string>& localPath = std::nullopt, bool secure = false);
 
     // storage + "/" + localPath + "/" + name + ".sol"; empty (with a trace) for a refused name or path.
     static std::string filePath(const std::string& name, const std::string& localPath);

@@ -18,14 +18,12 @@ void SharedObjectData::set(std::string name, Value value) {
 
 bool SharedObjectData::remove(std::string_view name) {
     const auto it = m_index.find(std::string(name));
-    if (it == m_index.end())
-        return false;
+    if (it == m_index.end()) return false;
     const std::size_t pos = it->second;
     m_index.erase(it);
     m_fields.erase(m_fields.begin() + static_cast<std::ptrdiff_t>(pos));
     for (auto& [key, index] : m_index)
-        if (index > pos)
-            --index;
+        if (index > pos) --index;
     return true;
 }
 

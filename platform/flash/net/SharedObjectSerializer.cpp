@@ -12,12 +12,9 @@ bool keptAsIs(unsigned char c) {
 }
 
 int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
 
@@ -51,35 +48,28 @@ public:
     explicit Reader(std::string_view in) : m_in(in) {}
 
     std::optional<SharedObjectData> record() {
-        if (m_in.empty())
-            return fail("no content");
-        if (m_in[0] != 'o')
-            return fail("the top level is not a record");
+        if (m_in.empty()) return fail("no content");
+        if (m_in[0] != 'o') return fail("the top level is not a record");
         ++m_pos;
         SharedObjectData data;
         while (true) {
-            if (m_pos >= m_in.size())
-                return fail("record without its closing 'g'");
+            if (m_pos >= m_in.size()) return fail("record without its closing 'g'");
             const char c = m_in[m_pos];
             if (c == 'g') {
                 ++m_pos;
                 break;
             }
-            if (c != 'y' && c != 'R')
-                return fail("a field name that is not a text");
+            if (c != 'y' && c != 'R') return fail("a field name that is not a text");
             std::string name;
-            if (!text(name))
-                return std::nullopt;
-            if (m_pos >= m_in.size())
-                return fail("a field without its value");
+            if (!text(name)) return std::nullopt;
+            if (m_pos >= m_in.size()) return fail("a field without its value");
             const char v = m_in[m_pos];
             if (v == 'n') {
                 ++m_pos;
                 data.set(std::move(name), std::nullopt);
             } else if (v == 'y' || v == 'R') {
                 std::string value;
-                if (!text(value))
-                    return std::nullopt;
+                if (!text(value)) return std::nullopt;
                 data.set(std::move(name), std::move(value));
             } else if (v == 'o') {
                 return fail("a record inside a record");
@@ -87,8 +77,7 @@ public:
                 return fail(std::string("an unsupported item '") + printable(v) + "'");
             }
         }
-        if (m_pos != m_in.size())
-            return fail("bytes after the record");
+        if (m_pos != m_in.size()) return fail("bytes after the record");
         return data;
     }
 
@@ -101,12 +90,10 @@ private:
         value = 0;
         while (m_pos < m_in.size() && m_in[m_pos] >= '0' && m_in[m_pos] <= '9') {
             value = value * 10 + static_cast<std::size_t>(m_in[m_pos] - '0');
-            if (value > limit)
-                return failed("a number that is too large");
+            if (value > limit) return failed("a number that is too large");
             ++m_pos;
         }
-        if (m_pos == start)
-            return failed("missing digits");
+        if (m_pos == start) return failed("missing digits");
         return true;
     }
 
@@ -115,8 +102,7 @@ private:
         const std::size_t at = m_pos;
         if (m_in[m_pos++] == 'R') {
             std::size_t index = 0;
-            if (!number(m_in.size(), index))
-                return false;
+            if (!number(m_in.size(), index)) return false;
             if (index >= m_table.size()) {
                 m_pos = at;
                 return failed("a reference past the end of the text table");
@@ -125,10 +111,8 @@ private:
             return spend(out.size());
         }
         std::size_t length = 0;
-        if (!number(m_in.size(), length))
-            return false;
-        if (m_pos >= m_in.size() || m_in[m_pos] != ':')
-            return failed("missing ':' after a text length");
+        if (!number(m_in.size(), length)) return false;
+        if (m_pos >= m_in.size() || m_in[m_pos] != ':') return failed("missing ':' after a text length");
         ++m_pos;
         if (length > m_in.size() - m_pos) {
             m_pos = at;
@@ -155,16 +139,14 @@ private:
     }
 
     bool spend(std::size_t bytes) {
-        if (bytes > m_budget)
-            return failed("the content expands beyond the size limit");
+        if (bytes > m_budget) return failed("the content expands beyond the size limit");
         m_budget -= bytes;
         return true;
     }
 
     static std::string printable(char c) {
         const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u < 0x7F)
-            return std::string(1, c);
+        if (u >= 0x20 && u < 0x7F) return std::string(1, c);
         static const char* digits = "0123456789ABCDEF";
         return std::string("\\x") + digits[u >> 4] + digits[u & 15];
     }
@@ -217,14 +199,12 @@ std::string SharedObjectSerializer::serialize(const SharedObjectData& data) {
 
 std::optional<SharedObjectData> SharedObjectSerializer::unserialize(std::string_view text, std::string* why) {
     if (text.size() > kMaxFileSize) {
-        if (why)
-            *why = "content of " + std::to_string(text.size()) + " bytes is over the size limit";
+        if (why) *why = "content of " + std::to_string(text.size()) + " bytes is over the size limit";
         return std::nullopt;
     }
     Reader reader(text);
     auto data = reader.record();
-    if (!data && why)
-        *why = reader.error();
+    if (!data && why) *why = reader.error();
     return data;
 }
 

@@ -14,9 +14,7 @@ namespace flash::net {
 namespace {
 namespace fs = std::filesystem;
 
-std::string errnoText(int err) {
-    return std::error_code(err, std::generic_category()).message();
-}
+std::string errnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
 
 std::string parentFolder(const std::string& path) {
     const auto parent = fs::path(path).parent_path();
@@ -27,8 +25,7 @@ bool writeAll(int fd, std::string_view content) {
     while (!content.empty()) {
         const ssize_t n = ::write(fd, content.data(), content.size());
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         content.remove_prefix(static_cast<std::size_t>(n));
@@ -39,15 +36,12 @@ bool writeAll(int fd, std::string_view content) {
 // Makes the rename itself durable; some file systems refuse to sync a folder, which is harmless.
 void syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
+    if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
 
-bool processAlive(pid_t pid) {
-    return ::kill(pid, 0) == 0 || errno == EPERM;
-}
+bool processAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 } // namespace
 
 std::string SolFile::temporaryPath(const std::string& path) {
@@ -66,7 +60,7 @@ SolFile::ReadResult SolFile::read(const std::string& path, std::size_t maxSize) 
         result.status = ReadResult::Status::Failed;
         result.error = errnoText(errno);
         // Still identify it, so it can be kept aside before being replaced.
-        if (struct stat st {}; ::lstat(path.c_str(), &st) == 0)
+        if (struct stat st{}; ::lstat(path.c_str(), &st) == 0)
             result.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
         return result;
     }
@@ -90,21 +84,18 @@ SolFile::ReadResult SolFile::read(const std::string& path, std::size_t maxSize) 
     // The file may grow while it is read; stop one byte past the limit to notice.
     while (true) {
         if (filled == result.content.size()) {
-            if (filled > maxSize)
-                break;
+            if (filled > maxSize) break;
             result.content.resize(std::min(maxSize + 1, filled + 4096));
         }
         const ssize_t n = ::read(fd, result.content.data() + filled, result.content.size() - filled);
-        if (n < 0 && errno == EINTR)
-            continue;
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             result.status = ReadResult::Status::Failed;
             result.error = errnoText(errno);
             ::close(fd);
             return result;
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         filled += static_cast<std::size_t>(n);
     }
     ::close(fd);
@@ -143,18 +134,15 @@ bool SolFile::writeAtomically(const std::string& path, std::string_view content,
         ::close(fd);
         return fail("cannot write ", temporary, err);
     }
-    if (::close(fd) != 0)
-        return fail("cannot write ", temporary, errno);
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
-        return fail("cannot rename over ", path, errno);
+    if (::close(fd) != 0) return fail("cannot write ", temporary, errno);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return fail("cannot rename over ", path, errno);
     syncFolder(folder);
     return true;
 }
 
 bool SolFile::keepAside(const std::string& path, const Identity& identity, std::string& error) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0)
-        return errno == ENOENT;
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
     if (Identity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} != identity)
         return true; // already replaced by someone else's write
     const std::string aside = path + ".corrupt";
@@ -170,19 +158,14 @@ void SolFile::removeStaleTemporaries(const std::string& path) {
     const std::string prefix = file.filename().string() + ".tmp.";
     std::error_code ec;
     fs::directory_iterator it(parentFolder(path), ec);
-    if (ec)
-        return;
+    if (ec) return;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec)
-            return;
+        if (ec) return;
         const std::string name = it->path().filename().string();
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
-            continue;
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
         const std::string digits = name.substr(prefix.size());
-        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        if (!processAlive(static_cast<pid_t>(std::stol(digits))))
-            fs::remove(it->path(), ec);
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (!processAlive(static_cast<pid_t>(std::stol(digits)))) fs::remove(it->path(), ec);
     }
 }
 

@@ -11,16 +11,13 @@ std::mutex g_mutex;
 std::string g_directory;
 
 std::string withSlash(std::string path) {
-    if (path.empty() || path.back() != '/')
-        path += '/';
+    if (path.empty() || path.back() != '/') path += '/';
     return path;
 }
 
 std::string homeDirectory() {
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return home;
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir)
-        return pw->pw_dir;
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir) return pw->pw_dir;
     return ".";
 }
 } // namespace
@@ -33,8 +30,7 @@ void ApplicationStorage::setDirectory(const std::string& path) {
 std::string ApplicationStorage::directory() {
     {
         std::lock_guard lock(g_mutex);
-        if (!g_directory.empty())
-            return g_directory;
+        if (!g_directory.empty()) return g_directory;
     }
     return defaultDirectory();
 }

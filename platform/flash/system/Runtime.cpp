@@ -64,7 +64,8 @@ void Runtime::runTimers() {
     const auto snapshot = m_timers;
     for (const auto& [serial, timer] : snapshot) {
         // A listener may have stopped or destroyed a later timer.
-        const bool live = std::any_of(m_timers.begin(), m_timers.end(), [&](const auto& e) { return e.first == serial; });
+        const bool live =
+            std::any_of(m_timers.begin(), m_timers.end(), [&](const auto& e) { return e.first == serial; });
         if (live) timer->tick(t);
     }
 }

@@ -13,7 +13,8 @@ std::shared_ptr<Font> Font::fromFile(const std::string& path) {
 
 std::vector<std::shared_ptr<Font>> Font::enumerateFonts() {
     std::vector<std::shared_ptr<Font>> out;
-    for (const auto& face : platform::text::FontRegistry::instance().faces()) out.push_back(std::make_shared<Font>(face));
+    for (const auto& face : platform::text::FontRegistry::instance().faces())
+        out.push_back(std::make_shared<Font>(face));
     return out;
 }
 

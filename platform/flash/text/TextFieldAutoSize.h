@@ -10,10 +10,10 @@ enum class TextFieldAutoSize { NONE, LEFT, CENTER, RIGHT };
 
 inline const char* toString(TextFieldAutoSize a) {
     switch (a) {
-    case TextFieldAutoSize::LEFT: return "left";
-    case TextFieldAutoSize::CENTER: return "center";
-    case TextFieldAutoSize::RIGHT: return "right";
-    case TextFieldAutoSize::NONE: break;
+        case TextFieldAutoSize::LEFT: return "left";
+        case TextFieldAutoSize::CENTER: return "center";
+        case TextFieldAutoSize::RIGHT: return "right";
+        case TextFieldAutoSize::NONE: break;
     }
     return "none";
 }

@@ -189,7 +189,8 @@ void TextField_original::ensureLayout() const {
     m_layoutDirty = false;
 }
 
-void TextField_original::renderTo(const platform::text::PixelTarget& target, const platform::text::RasterParams& params) const {
+void TextField_original::renderTo(const platform::text::PixelTarget& target,
+                                  const platform::text::RasterParams& params) const {
     using platform::text::TextRasterizer;
     ensureLayout();
     platform::text::RasterParams p = params;
@@ -201,7 +202,7 @@ void TextField_original::renderTo(const platform::text::PixelTarget& target, con
 }
 
 std::shared_ptr<const display::BitmapData> TextField_original::rasterizedContent(double scaleX, double scaleY,
-                                                                        geom::Matrix& placement) const {
+                                                                                 geom::Matrix& placement) const {
     ensureLayout();
     if (!(m_width > 0) || !(m_height > 0)) return nullptr;
     if (m_layout.glyphs().empty() && m_layout.underlines().empty() && !m_background && !m_border) return nullptr;

@@ -11,20 +11,20 @@ using platform::text::Align;
 
 Align toAlign(TextFormatAlign a) {
     switch (a) {
-    case TextFormatAlign::CENTER: return Align::Center;
-    case TextFormatAlign::RIGHT: return Align::Right;
-    case TextFormatAlign::JUSTIFY: return Align::Justify;
-    case TextFormatAlign::LEFT: break;
+        case TextFormatAlign::CENTER: return Align::Center;
+        case TextFormatAlign::RIGHT: return Align::Right;
+        case TextFormatAlign::JUSTIFY: return Align::Justify;
+        case TextFormatAlign::LEFT: break;
     }
     return Align::Left;
 }
 
 TextFormatAlign fromAlign(Align a) {
     switch (a) {
-    case Align::Center: return TextFormatAlign::CENTER;
-    case Align::Right: return TextFormatAlign::RIGHT;
-    case Align::Justify: return TextFormatAlign::JUSTIFY;
-    case Align::Left: break;
+        case Align::Center: return TextFormatAlign::CENTER;
+        case Align::Right: return TextFormatAlign::RIGHT;
+        case Align::Justify: return TextFormatAlign::JUSTIFY;
+        case Align::Left: break;
     }
     return TextFormatAlign::LEFT;
 }

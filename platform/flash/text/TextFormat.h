@@ -22,8 +22,8 @@ public:
         : font(std::move(font)), size(size), color(color), bold(bold), italic(italic), underline(underline),
           align(align), leftMargin(leftMargin), rightMargin(rightMargin), indent(indent), leading(leading) {}
 
-    std::optional<std::string> font; // family name or font file name
-    std::optional<double> size;      // pixels
+    std::optional<std::string> font;    // family name or font file name
+    std::optional<double> size;         // pixels
     std::optional<std::uint32_t> color; // 0xRRGGBB
     std::optional<bool> bold;
     std::optional<bool> italic;

@@ -9,10 +9,10 @@ enum class TextFormatAlign { LEFT, CENTER, RIGHT, JUSTIFY };
 // Flash spells alignments as "left", "center", "right" and "justify".
 inline const char* toString(TextFormatAlign a) {
     switch (a) {
-    case TextFormatAlign::CENTER: return "center";
-    case TextFormatAlign::RIGHT: return "right";
-    case TextFormatAlign::JUSTIFY: return "justify";
-    case TextFormatAlign::LEFT: break;
+        case TextFormatAlign::CENTER: return "center";
+        case TextFormatAlign::RIGHT: return "right";
+        case TextFormatAlign::JUSTIFY: return "justify";
+        case TextFormatAlign::LEFT: break;
     }
     return "left";
 }

@@ -13,7 +13,10 @@ public:
     explicit ByteArray(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {}
 
     size_t length() const { return m_bytes.size(); }
-    void set_length(size_t n) { m_bytes.resize(n); m_position = std::min(m_position, n); }
+    void set_length(size_t n) {
+        m_bytes.resize(n);
+        m_position = std::min(m_position, n);
+    }
     size_t position() const { return m_position; }
     void set_position(size_t p) { m_position = std::min(p, m_bytes.size()); }
     size_t bytesAvailable() const { return m_bytes.size() - m_position; }

@@ -50,48 +50,48 @@ int CFrameDef::parseTags(CSwf& library, datastream::SWFData& data, CMovieClipDef
 
 void CFrameDef::handleTag(CSwf& library, int code, uint32_t length, datastream::SWFData& body, CMovieClipDef& owner) {
     switch (code) {
-    case TagTypes::TAG_DEFINE_SHAPE:
-    case TagTypes::TAG_DEFINE_SHAPE2:
-    case TagTypes::TAG_DEFINE_SHAPE3:
-    case TagTypes::TAG_DEFINE_SHAPE4:
-        library.createDictionaryObject(std::make_shared<CSwfShapeDef>(), code, length, body, "DefineShape");
-        break;
-    case TagTypes::TAG_DEFINE_BITS:
-    case TagTypes::TAG_DEFINE_BITS_JPEG_2:
-    case TagTypes::TAG_DEFINE_BITS_JPEG_3:
-    case TagTypes::TAG_DEFINE_BITS_JPEG_5:
-    case TagTypes::TAG_DEFINE_BITS_LOSSLESS:
-    case TagTypes::TAG_DEFINE_BITS_LOSSLESS_2:
-        library.createDictionaryObject(std::make_shared<CSwfImageDef>(), code, length, body, "DefineBits");
-        break;
-    case TagTypes::TAG_DEFINE_JPEG_TABLES: library.parseJPEGTables(body, length); break;
-    case TagTypes::TAG_DEFINE_EDIT_TEXT:
-        library.createDictionaryObject(std::make_shared<CSwfTextDef>(), code, length, body, "DefineEditText");
-        break;
-    case TagTypes::TAG_DEFINE_FONT_NAME:
-        library.createDictionaryObject(std::make_shared<CSwfFontNameDef>(), code, length, body, "DefineFontName");
-        break;
-    case TagTypes::TAG_DEFINE_SPRITE:
-        library.createDictionaryObject(std::make_shared<CMovieClipDef>(), code, length, body, "DefineSprite");
-        break;
-    case TagTypes::TAG_PLACE_OBJECT_2:
-        addAndPaseTag(library, body, std::make_shared<CPlaceObjectTagDef>(), 2, length);
-        break;
-    case TagTypes::TAG_PLACE_OBJECT_3:
-        addAndPaseTag(library, body, std::make_shared<CPlaceObjectTagDef>(), 3, length);
-        break;
-    case TagTypes::TAG_REMOVE_OBJECT_2:
-        addAndPaseTag(library, body, std::make_shared<CRemoveObjectTagDef>(), 2, length);
-        break;
-    case TagTypes::TAG_DEFINE_FRAME_LABEL: owner.parseFrameLabel(length, body, m_nFrameNum); break;
-    case TagTypes::TAG_DEFINE_SCENE_AND_LABEL: owner.parseSceneAndFrameLabels(length, body); break;
-    case TagTypes::TAG_EXPORT_ASSETS: library.parseExportAssetsTag(body, length); break;
-    case TagTypes::TAG_SYMBOLCLASS: library.parseSymbolClassTag(body, length); break;
-    case TagTypes::TAG_DEFINEVIDEOFRAME: library.parseVideoFrameTag(body, length); break;
-    default:
-        // Everything else (old place/remove tags, actions, fonts, sounds, buttons, ...) is skipped by its length.
-        CSwfTraceOutput::traceTag("Unknown Tag found", code);
-        break;
+        case TagTypes::TAG_DEFINE_SHAPE:
+        case TagTypes::TAG_DEFINE_SHAPE2:
+        case TagTypes::TAG_DEFINE_SHAPE3:
+        case TagTypes::TAG_DEFINE_SHAPE4:
+            library.createDictionaryObject(std::make_shared<CSwfShapeDef>(), code, length, body, "DefineShape");
+            break;
+        case TagTypes::TAG_DEFINE_BITS:
+        case TagTypes::TAG_DEFINE_BITS_JPEG_2:
+        case TagTypes::TAG_DEFINE_BITS_JPEG_3:
+        case TagTypes::TAG_DEFINE_BITS_JPEG_5:
+        case TagTypes::TAG_DEFINE_BITS_LOSSLESS:
+        case TagTypes::TAG_DEFINE_BITS_LOSSLESS_2:
+            library.createDictionaryObject(std::make_shared<CSwfImageDef>(), code, length, body, "DefineBits");
+            break;
+        case TagTypes::TAG_DEFINE_JPEG_TABLES: library.parseJPEGTables(body, length); break;
+        case TagTypes::TAG_DEFINE_EDIT_TEXT:
+            library.createDictionaryObject(std::make_shared<CSwfTextDef>(), code, length, body, "DefineEditText");
+            break;
+        case TagTypes::TAG_DEFINE_FONT_NAME:
+            library.createDictionaryObject(std::make_shared<CSwfFontNameDef>(), code, length, body, "DefineFontName");
+            break;
+        case TagTypes::TAG_DEFINE_SPRITE:
+            library.createDictionaryObject(std::make_shared<CMovieClipDef>(), code, length, body, "DefineSprite");
+            break;
+        case TagTypes::TAG_PLACE_OBJECT_2:
+            addAndPaseTag(library, body, std::make_shared<CPlaceObjectTagDef>(), 2, length);
+            break;
+        case TagTypes::TAG_PLACE_OBJECT_3:
+            addAndPaseTag(library, body, std::make_shared<CPlaceObjectTagDef>(), 3, length);
+            break;
+        case TagTypes::TAG_REMOVE_OBJECT_2:
+            addAndPaseTag(library, body, std::make_shared<CRemoveObjectTagDef>(), 2, length);
+            break;
+        case TagTypes::TAG_DEFINE_FRAME_LABEL: owner.parseFrameLabel(length, body, m_nFrameNum); break;
+        case TagTypes::TAG_DEFINE_SCENE_AND_LABEL: owner.parseSceneAndFrameLabels(length, body); break;
+        case TagTypes::TAG_EXPORT_ASSETS: library.parseExportAssetsTag(body, length); break;
+        case TagTypes::TAG_SYMBOLCLASS: library.parseSymbolClassTag(body, length); break;
+        case TagTypes::TAG_DEFINEVIDEOFRAME: library.parseVideoFrameTag(body, length); break;
+        default:
+            // Everything else (old place/remove tags, actions, fonts, sounds, buttons, ...) is skipped by its length.
+            CSwfTraceOutput::traceTag("Unknown Tag found", code);
+            break;
     }
 }
 

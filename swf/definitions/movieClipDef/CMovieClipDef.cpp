@@ -20,7 +20,8 @@ void CMovieClipDef::parse(datastream::SWFData& data) {
         flash::utils::trace("WARNING: end of file encountered, no end tag.");
         return;
     }
-    if (!m_pParentSWF) throw SWFError::withMessage("sprite " + std::to_string(m_nCharacterID) + " read without its library");
+    if (!m_pParentSWF)
+        throw SWFError::withMessage("sprite " + std::to_string(m_nCharacterID) + " read without its library");
     CSwf::SpriteNesting nesting(*m_pParentSWF);
     m_nFrameCount = static_cast<int>(data.readUI16());
     for (int n = 1;; ++n) {
@@ -53,17 +54,17 @@ void collectImages(const CMovieClipDef& sprite, std::vector<std::shared_ptr<CSwf
             auto object = sprite.m_pParentSWF->getObjectFromDictionaryByID(place->characterId);
             if (!object) continue;
             switch (object->m_nBaseType) {
-            case CDictionaryObjectTypes::TYPE_SHAPE:
-                static_cast<const CSwfShapeDef&>(*object).fillArrayWithUsedImageIDs(images);
-                break;
-            case CDictionaryObjectTypes::TYPE_IMAGE:
-                images.push_back(std::static_pointer_cast<CSwfImageDef>(object));
-                break;
-            case CDictionaryObjectTypes::TYPE_MOVIECLIP:
-                if (depth == 0) visited.insert(&sprite);
-                collectImages(static_cast<const CMovieClipDef&>(*object), images, visited, depth + 1);
-                break;
-            default: break;
+                case CDictionaryObjectTypes::TYPE_SHAPE:
+                    static_cast<const CSwfShapeDef&>(*object).fillArrayWithUsedImageIDs(images);
+                    break;
+                case CDictionaryObjectTypes::TYPE_IMAGE:
+                    images.push_back(std::static_pointer_cast<CSwfImageDef>(object));
+                    break;
+                case CDictionaryObjectTypes::TYPE_MOVIECLIP:
+                    if (depth == 0) visited.insert(&sprite);
+                    collectImages(static_cast<const CMovieClipDef&>(*object), images, visited, depth + 1);
+                    break;
+                default: break;
             }
         }
     }

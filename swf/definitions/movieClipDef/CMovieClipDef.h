@@ -24,9 +24,9 @@ public:
 
     CMovieClipDef() : CDictionaryObject(CDictionaryObjectTypes::TYPE_MOVIECLIP) {}
 
-    std::map<int, std::shared_ptr<CFrameDef>> m_aFrames; // 1 to the last ShowFrame
+    std::map<int, std::shared_ptr<CFrameDef>> m_aFrames;    // 1 to the last ShowFrame
     std::vector<flash::display::FrameLabel> m_aFrameLabels; // in the order met
-    int m_nFrameCount = 0;                              // the sprite's FrameCount field
+    int m_nFrameCount = 0;                                  // the sprite's FrameCount field
     std::vector<std::shared_ptr<CSwfImageDef>> m_aImagesUsed;
     // Every character id a place tag of this sprite puts on its timeline, each once, ascending.
     std::vector<int> m_aPlacedCharacterIds;

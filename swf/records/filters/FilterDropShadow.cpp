@@ -26,8 +26,9 @@ void FilterDropShadow::parse(datastream::SWFData& data) {
 std::shared_ptr<flash::filters::BitmapFilter> FilterDropShadow::get_filter() const {
     using utils::ColorUtils;
     return std::make_shared<flash::filters::DropShadowFilter>(
-        distance, angle * 180.0 / std::numbers::pi, ColorUtils::rgb(dropShadowColor), ColorUtils::alpha(dropShadowColor),
-        clampBlur(blurX), clampBlur(blurY), clampStrength(strength), clampPasses(passes), innerShadow, knockout);
+        distance, angle * 180.0 / std::numbers::pi, ColorUtils::rgb(dropShadowColor),
+        ColorUtils::alpha(dropShadowColor), clampBlur(blurX), clampBlur(blurY), clampStrength(strength),
+        clampPasses(passes), innerShadow, knockout);
 }
 
 std::string FilterDropShadow::toString() const {

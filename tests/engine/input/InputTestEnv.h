@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/CCustomButton.h"
 #include "engine/CLayerManager.h"
-#include "engine/CMouse.h"
+#include "engine/input/CCustomButton.h"
+#include "engine/input/CMouse.h"
 #include "platform/flash/display/MovieClip.h"
 #include "platform/flash/display/Stage.h"
 #include "tests/engine/EngineTestEnv.h"
@@ -15,9 +15,9 @@
 // installed, with the inventory's selection played by the test.
 class InputTest : public EngineTest {
 protected:
-    static constexpr const char* LAYERS[] = {"scene",  "transitions2", "diaries_blocker", "diaries", "bbt",
-                                             "gui",    "blocker",      "dialogs",         "mouse",   "transitions",
-                                             "console", "fps",         "black_bars"};
+    static constexpr const char* LAYERS[] = {"scene",   "transitions2", "diaries_blocker", "diaries", "bbt",
+                                             "gui",     "blocker",      "dialogs",         "mouse",   "transitions",
+                                             "console", "fps",          "black_bars"};
 
     void SetUp() override {
         EngineTest::SetUp();

@@ -2,15 +2,15 @@
 // Makes small Ogg Vorbis files at test time (tests and benchmarks include this header).
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
-#include <unistd.h>
 #include <numbers>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace audiotest {
@@ -20,8 +20,10 @@ inline std::vector<float> sineTone(double hz, double seconds, int rate, int chan
     const auto frames = static_cast<std::size_t>(std::lround(seconds * rate));
     std::vector<float> out(frames * static_cast<std::size_t>(channels));
     for (std::size_t i = 0; i < frames; ++i) {
-        const auto v = static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / rate));
-        for (int c = 0; c < channels; ++c) out[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] = v;
+        const auto v =
+            static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / rate));
+        for (int c = 0; c < channels; ++c)
+            out[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] = v;
     }
     return out;
 }
@@ -103,8 +105,8 @@ inline bool writeOgg(const std::string& path, const std::vector<float>& samples,
 // A fresh folder for one test's files, below QUILLANE_TEST_TMP when set.
 inline std::string scratchDir(const std::string& name) {
     const char* base = std::getenv("QUILLANE_TEST_TMP");
-    const std::filesystem::path dir = std::filesystem::path(base && *base ? base : "/tmp") /
-                                      ("audio-" + name + "-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::path(base && *base ? base : "/tmp") / ("audio-" + name + "-" + std::to_string(::getpid()));
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir, ec);

@@ -53,7 +53,8 @@ TEST_F(ApplicationLoop, OneTurnRunsInputThenTimersThenPostedWorkThenEnterFrameCh
     parent->addChild(second);
     stage()->addChild(parent);
     using flash::display::DisplayObject;
-    for (DisplayObject* o : std::initializer_list<DisplayObject*>{stage().get(), parent.get(), first.get(), second.get()})
+    for (DisplayObject* o :
+         std::initializer_list<DisplayObject*>{stage().get(), parent.get(), first.get(), second.get()})
         o->addEventListener(Event::ENTER_FRAME, [&log, o](Event&) { log.push_back(o->name()); });
     stage()->addEventListener(flash::events::MouseEvent::MOUSE_DOWN, [&](Event&) { log.push_back("press"); });
     flash::utils::Timer timer(10, 1);
@@ -100,8 +101,8 @@ TEST_F(ApplicationLoop, TheMixerKeepsTimeWithTheSteppedClockWithoutASoundDevice)
     auto tenMs = std::make_shared<platform::audio::PcmData>();
     tenMs->samples.assign(441 * 2, 0.25f);
     int finished = 0;
-    ASSERT_NE(platform::audio::Mixer::instance().play(std::make_shared<platform::audio::PcmSource>(tenMs, 0, 1), 1, 0,
-                                                      [&] { ++finished; }, runtime.now()),
+    ASSERT_NE(platform::audio::Mixer::instance().play(
+                  std::make_shared<platform::audio::PcmSource>(tenMs, 0, 1), 1, 0, [&] { ++finished; }, runtime.now()),
               nullptr);
     app->runFrames(1); // the turn at 0 ms: nothing played yet
     EXPECT_EQ(finished, 0);
@@ -112,7 +113,8 @@ TEST_F(ApplicationLoop, TheMixerKeepsTimeWithTheSteppedClockWithoutASoundDevice)
 TEST_F(ApplicationLoop, WindowSizeChangesReachTheStageAtTheNextTurnAsResizeEvents) {
     start();
     std::vector<std::pair<int, int>> seen;
-    stage()->addEventListener(Event::RESIZE, [&](Event&) { seen.emplace_back(stage()->stageWidth(), stage()->stageHeight()); });
+    stage()->addEventListener(Event::RESIZE,
+                              [&](Event&) { seen.emplace_back(stage()->stageWidth(), stage()->stageHeight()); });
 
     backend.resizeWindow(800, 600);
     EXPECT_EQ(stage()->stageWidth(), 320); // nothing happens between turns
@@ -146,7 +148,8 @@ TEST_F(ApplicationLoop, PointerInputReachesTheTopmostObjectInWindowPixels) {
         log.push_back(e.type() + " " + (target ? target->name() : "?") +
                       (me ? " " + std::to_string(int(me->localX)) + "," + std::to_string(me->delta) : ""));
     };
-    for (const char* type : {"mouseDown", "mouseUp", "mouseMove", "mouseWheel"}) stage()->addEventListener(type, record);
+    for (const char* type : {"mouseDown", "mouseUp", "mouseMove", "mouseWheel"})
+        stage()->addEventListener(type, record);
     stage()->addEventListener(Event::MOUSE_LEAVE, record);
 
     backend.pushInput(InputEvent::mouse(Kind::MouseMove, 10, 10));
@@ -157,8 +160,8 @@ TEST_F(ApplicationLoop, PointerInputReachesTheTopmostObjectInWindowPixels) {
     app->turn();
 
     // Bubbled events are seen at the stage, with the stage's local coordinates.
-    EXPECT_EQ(log, (std::vector<std::string>{"mouseMove stage 10,0", "mouseDown button 110,0", "mouseWheel button 110,-3",
-                                             "mouseUp stage 300,0", "mouseLeave stage"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"mouseMove stage 10,0", "mouseDown button 110,0",
+                                             "mouseWheel button 110,-3", "mouseUp stage 300,0", "mouseLeave stage"}));
     EXPECT_EQ(stage()->stageMouseX(), 300);
     EXPECT_FALSE(stage()->mouseButtonDown());
 }
@@ -174,8 +177,10 @@ TEST_F(ApplicationLoop, RunEndsWithTheStatusAskedForOrZeroWhenTheWindowCloses) {
         int frames = 0;
         stage()->addEventListener(Event::ENTER_FRAME, [&](Event&) {
             if (++frames != 5) return;
-            if (std::string(c.how) == "close") backend.requestClose();
-            else Application::current()->exit(c.status);
+            if (std::string(c.how) == "close")
+                backend.requestClose();
+            else
+                Application::current()->exit(c.status);
         });
         Application a(backend, smallWindow());
         EXPECT_EQ(a.run(nullptr), c.status);
@@ -190,7 +195,8 @@ TEST_F(ApplicationLoop, UnusableSettingsFallBackToTheDefaultsWithATrace) {
         int width, height;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const Case c : {Case{0, 320, 200}, Case{nan, 320, 200}, Case{-30, 320, 200}, Case{60, 0, 200}, Case{60, 320, -1}}) {
+    for (const Case c :
+         {Case{0, 320, 200}, Case{nan, 320, 200}, Case{-30, 320, 200}, Case{60, 0, 200}, Case{60, 320, -1}}) {
         SCOPED_TRACE(std::to_string(c.fps) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
         traces.clear();
         AppConfig config = smallWindow();

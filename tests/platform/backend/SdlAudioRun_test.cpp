@@ -24,8 +24,8 @@ TEST(SdlAudioRun, MusicAndFourEffectsPlayTenSecondsWithoutAnUnderrun) {
     std::vector<std::string> effects;
     for (int i = 0; i < 4; ++i) {
         effects.push_back((dir / ("fx" + std::to_string(i) + ".ogg")).string());
-        ASSERT_TRUE(audiotest::writeOgg(effects.back(), audiotest::sineTone(440 + 110 * i, 0.7, 22050, 1, 0.1f), 1,
-                                        22050));
+        ASSERT_TRUE(
+            audiotest::writeOgg(effects.back(), audiotest::sineTone(440 + 110 * i, 0.7, 22050, 1, 0.1f), 1, 22050));
     }
 
     // No sound card on build machines: SDL's dummy driver pulls the callback on its own thread all the same.

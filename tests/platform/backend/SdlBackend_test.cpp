@@ -28,13 +28,17 @@ class ScopedEnv {
 public:
     void set(const char* name, const char* value) {
         remember(name);
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
         for (const auto& [name, old] : m_old) {
-            if (old) setenv(name.c_str(), old->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (old)
+                setenv(name.c_str(), old->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
     }
 
@@ -121,7 +125,7 @@ TEST_F(SdlBackendTest, OpensTheWindowItWasAskedForRunsAndClosesCleanly) {
     EXPECT_TRUE(flash::system::Runtime::instance().steppedClock());
     EXPECT_GT(flash::system::Runtime::instance().now(), 0);
     EXPECT_FALSE(platform::audio::Mixer::instance().output().pullsItself()); // the device is let go
-    backend.close(); // closing twice is harmless
+    backend.close();                                                         // closing twice is harmless
 }
 
 TEST_F(SdlBackendTest, APresentedFrameFillsTheWholeWindowWithItsColoursInPlace) {
@@ -158,7 +162,8 @@ TEST_F(SdlBackendTest, FullScreenFollowsTheStageDisplayState) {
     auto stage = flash::system::Runtime::instance().stage();
     stage->set_displayState(StageDisplayState::FULL_SCREEN);
     EXPECT_EQ(stage->displayState(), StageDisplayState::FULL_SCREEN);
-    EXPECT_EQ(SDL_GetWindowFlags(backend.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    EXPECT_EQ(SDL_GetWindowFlags(backend.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP,
+              Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
     app.runFrames(2);
     stage->set_displayState(StageDisplayState::NORMAL);
     EXPECT_EQ(stage->displayState(), StageDisplayState::NORMAL);

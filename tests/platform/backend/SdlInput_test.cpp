@@ -22,17 +22,17 @@ namespace {
 std::string describe(const InputEvent& e) {
     auto at = [&] { return " " + std::to_string(int(e.x)) + "," + std::to_string(int(e.y)); };
     switch (e.kind) {
-    case InputEvent::Kind::MouseDown: return "down" + at();
-    case InputEvent::Kind::MouseUp: return "up" + at();
-    case InputEvent::Kind::MouseMove: return "move" + at();
-    case InputEvent::Kind::MouseWheel: return "wheel" + at() + " " + std::to_string(e.wheelDelta);
-    case InputEvent::Kind::MouseLeave: return "leave";
-    case InputEvent::Kind::KeyDown:
-    case InputEvent::Kind::KeyUp:
-        return std::string(e.kind == InputEvent::Kind::KeyDown ? "keyDown " : "keyUp ") + std::to_string(e.keyCode) +
-               " " + std::to_string(e.charCode) + (e.shiftKey ? " shift" : "");
-    case InputEvent::Kind::Resize: return "resize" + at();
-    case InputEvent::Kind::Quit: return "quit";
+        case InputEvent::Kind::MouseDown: return "down" + at();
+        case InputEvent::Kind::MouseUp: return "up" + at();
+        case InputEvent::Kind::MouseMove: return "move" + at();
+        case InputEvent::Kind::MouseWheel: return "wheel" + at() + " " + std::to_string(e.wheelDelta);
+        case InputEvent::Kind::MouseLeave: return "leave";
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp:
+            return std::string(e.kind == InputEvent::Kind::KeyDown ? "keyDown " : "keyUp ") +
+                   std::to_string(e.keyCode) + " " + std::to_string(e.charCode) + (e.shiftKey ? " shift" : "");
+        case InputEvent::Kind::Resize: return "resize" + at();
+        case InputEvent::Kind::Quit: return "quit";
     }
     return "?";
 }
@@ -149,9 +149,9 @@ TEST(SdlInput, KeysCarryFlashKeyCodesAndTheCharacterTheyType) {
         unsigned ch;
     };
     const Case cases[] = {
-        {SDLK_z, false, 90, 'z'},          {SDLK_7, true, 55, '&'},        {SDLK_RETURN, false, 13, 13},
-        {SDLK_KP_5, false, 101, '5'},      {SDLK_LEFT, false, 37, 0},      {SDLK_BACKQUOTE, true, 192, '~'},
-        {SDLK_SLASH, false, 191, '/'},     {SDLK_BACKSPACE, false, 8, 8},  {SDLK_F12, false, 123, 0},
+        {SDLK_z, false, 90, 'z'},      {SDLK_7, true, 55, '&'},       {SDLK_RETURN, false, 13, 13},
+        {SDLK_KP_5, false, 101, '5'},  {SDLK_LEFT, false, 37, 0},     {SDLK_BACKQUOTE, true, 192, '~'},
+        {SDLK_SLASH, false, 191, '/'}, {SDLK_BACKSPACE, false, 8, 8}, {SDLK_F12, false, 123, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.key));
@@ -167,7 +167,8 @@ TEST_F(SdlInputTest, PressesAndLeavingTheWindowReachTheStageThroughTheLoop) {
         const auto& me = static_cast<flash::events::MouseEvent&>(e);
         log.push_back("mouseDown " + std::to_string(int(me.stageX)) + "," + std::to_string(int(me.stageY)));
     });
-    stage->addEventListener(flash::events::Event::MOUSE_LEAVE, [&](flash::events::Event&) { log.push_back("mouseLeave"); });
+    stage->addEventListener(flash::events::Event::MOUSE_LEAVE,
+                            [&](flash::events::Event&) { log.push_back("mouseLeave"); });
 
     SDL_Event press = mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 60);
     SDL_Event leave = windowEvent(SDL_WINDOWEVENT_LEAVE);

@@ -10,7 +10,9 @@ using namespace flash::display;
 namespace {
 struct TraceCapture {
     std::vector<std::string> lines;
-    TraceCapture() { flash::utils::setTraceSink([this](const std::string& l) { lines.push_back(l); }); }
+    TraceCapture() {
+        flash::utils::setTraceSink([this](const std::string& l) { lines.push_back(l); });
+    }
     ~TraceCapture() { flash::utils::setTraceSink(nullptr); }
 };
 

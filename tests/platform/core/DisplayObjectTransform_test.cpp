@@ -18,14 +18,13 @@ std::shared_ptr<Shape> box(double w, double h, double x0 = 0, double y0 = 0) {
 } // namespace
 
 TEST(DisplayObjectTransform, WidthAndHeightAreBoundsAfterTheOwnTransform) {
-    struct Case { double sx, sy, rot, w, h; };
+    struct Case {
+        double sx, sy, rot, w, h;
+    };
     const double d = std::sqrt(2.0);
     const Case cases[] = {
-        {1, 1, 0, 100, 50},
-        {2, 0.5, 0, 200, 25},
-        {1, 1, 90, 50, 100},
-        {1, 1, 45, 150 / d, 150 / d},
-        {-1, 1, 0, 100, 50},
+        {1, 1, 0, 100, 50},           {2, 0.5, 0, 200, 25}, {1, 1, 90, 50, 100},
+        {1, 1, 45, 150 / d, 150 / d}, {-1, 1, 0, 100, 50},
     };
     for (const auto& c : cases) {
         auto s = box(100, 50);

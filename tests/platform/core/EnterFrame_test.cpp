@@ -71,9 +71,8 @@ TEST_F(EnterFrame, AReceiverThatDestroysALaterOneDuringThePassIsSafe) {
 TEST_F(EnterFrame, ListenersAddedDuringADispatchRunFromTheNextOne) {
     auto s = std::make_shared<Sprite>();
     int late = 0;
-    s->addEventListener("ping", [&](flash::events::Event&) {
-        s->addEventListener("ping", [&](flash::events::Event&) { ++late; });
-    });
+    s->addEventListener(
+        "ping", [&](flash::events::Event&) { s->addEventListener("ping", [&](flash::events::Event&) { ++late; }); });
     flash::events::Event e("ping");
     s->dispatchEvent(e);
     EXPECT_EQ(late, 0);
@@ -83,9 +82,16 @@ TEST_F(EnterFrame, ListenersAddedDuringADispatchRunFromTheNextOne) {
 }
 
 TEST_F(EnterFrame, TimersFireOncePerFrameUpToTheirRepeatCount) {
-    struct Case { double delay; int repeat; double step; int frames; int fired; bool completed; };
+    struct Case {
+        double delay;
+        int repeat;
+        double step;
+        int frames;
+        int fired;
+        bool completed;
+    };
     const Case cases[] = {
-        {100, 3, 50, 20, 3, true},   // stops after its count
+        {100, 3, 50, 20, 3, true},    // stops after its count
         {100, 0, 100, 10, 10, false}, // for ever
         {1000, 1, 16, 10, 0, false},  // not due yet
         {10, 2, 100, 1, 1, false},    // at most once per frame, even when late

@@ -21,10 +21,13 @@ void drawFrame(Graphics& g) {
 TEST(HitTest, ShapesUseTheEvenOddRuleAndBoundsIgnoreIt) {
     auto s = std::make_shared<Shape>();
     drawFrame(s->graphics());
-    struct Case { double x, y; bool shape, bounds; };
+    struct Case {
+        double x, y;
+        bool shape, bounds;
+    };
     const Case cases[] = {
-        {10, 10, true, true}, {50, 50, false, true}, {90, 50, true, true}, {150, 50, false, false},
-        {-1, 50, false, false},
+        {10, 10, true, true},    {50, 50, false, true},  {90, 50, true, true},
+        {150, 50, false, false}, {-1, 50, false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(s->hitTestPoint(c.x, c.y, true), c.shape) << c.x << "," << c.y;
@@ -66,7 +69,11 @@ TEST(HitTest, MouseTargetIsTheTopmostInteractiveObject) {
     stage->addChild(bottom);
     stage->addChild(top);
 
-    struct Case { std::function<void()> setup; double x, y; std::string expected; };
+    struct Case {
+        std::function<void()> setup;
+        double x, y;
+        std::string expected;
+    };
     const Case cases[] = {
         {[] {}, 10, 10, "top"},
         {[] {}, 50, 50, "bottom"},
@@ -74,7 +81,11 @@ TEST(HitTest, MouseTargetIsTheTopmostInteractiveObject) {
         {[&] { top->set_visible(false); }, 10, 10, "bottom"},
         {[&] { top->set_alpha(0); }, 10, 10, "top"}, // fully transparent objects are still hit
         {[&] { top->set_mouseEnabled(false); }, 10, 10, "bottom"},
-        {[&] { bottom->set_mouseChildren(false); top->set_visible(false); }, 10, 10, "bottom"},
+        {[&] {
+             bottom->set_mouseChildren(false);
+             top->set_visible(false);
+         },
+         10, 10, "bottom"},
     };
     for (const auto& c : cases) {
         top->set_visible(true);

@@ -63,8 +63,7 @@ inline Bytes encodeGreyJpeg(const std::vector<uint8_t>& grey, int width, int hei
     tjhandle tj = tjInitCompress();
     unsigned char* out = nullptr;
     unsigned long size = 0;
-    const int rc =
-        tjCompress2(tj, grey.data(), width, width, height, TJPF_GRAY, &out, &size, TJSAMP_GRAY, 100, 0);
+    const int rc = tjCompress2(tj, grey.data(), width, width, height, TJPF_GRAY, &out, &size, TJSAMP_GRAY, 100, 0);
     Bytes jpeg(out, out + size);
     tjFree(out);
     tjDestroy(tj);
@@ -117,15 +116,15 @@ struct PngImage {
     std::vector<std::vector<int>> samples; // per pixel, row by row: one value per channel
     std::vector<uint8_t> packed;           // or the rows already packed, for large plain images
     std::vector<png_color> palette;
-    std::vector<uint8_t> paletteAlpha;     // tRNS of a palette image
-    std::optional<png_color_16> key;       // tRNS of a grey or RGB image
+    std::vector<uint8_t> paletteAlpha; // tRNS of a palette image
+    std::optional<png_color_16> key;   // tRNS of a grey or RGB image
 
     int channels() const {
         switch (colourType) {
-        case PNG_COLOR_TYPE_GRAY_ALPHA: return 2;
-        case PNG_COLOR_TYPE_RGB: return 3;
-        case PNG_COLOR_TYPE_RGB_ALPHA: return 4;
-        default: return 1;
+            case PNG_COLOR_TYPE_GRAY_ALPHA: return 2;
+            case PNG_COLOR_TYPE_RGB: return 3;
+            case PNG_COLOR_TYPE_RGB_ALPHA: return 4;
+            default: return 1;
         }
     }
 };

@@ -20,21 +20,21 @@ uint32_t to8(int value, int depth) {
 uint32_t expectedPixel(const PngImage& img, const std::vector<int>& s) {
     const int d = img.depth;
     switch (img.colourType) {
-    case PNG_COLOR_TYPE_PALETTE: {
-        const png_color& c = img.palette[size_t(s[0])];
-        const uint32_t a = size_t(s[0]) < img.paletteAlpha.size() ? img.paletteAlpha[size_t(s[0])] : 255;
-        return argb(a, c.red, c.green, c.blue);
-    }
-    case PNG_COLOR_TYPE_GRAY: {
-        const bool keyed = img.key && s[0] == img.key->gray;
-        return argb(keyed ? 0 : 255, to8(s[0], d), to8(s[0], d), to8(s[0], d));
-    }
-    case PNG_COLOR_TYPE_GRAY_ALPHA: return argb(to8(s[1], d), to8(s[0], d), to8(s[0], d), to8(s[0], d));
-    case PNG_COLOR_TYPE_RGB: {
-        const bool keyed = img.key && s[0] == img.key->red && s[1] == img.key->green && s[2] == img.key->blue;
-        return argb(keyed ? 0 : 255, to8(s[0], d), to8(s[1], d), to8(s[2], d));
-    }
-    default: return argb(to8(s[3], d), to8(s[0], d), to8(s[1], d), to8(s[2], d));
+        case PNG_COLOR_TYPE_PALETTE: {
+            const png_color& c = img.palette[size_t(s[0])];
+            const uint32_t a = size_t(s[0]) < img.paletteAlpha.size() ? img.paletteAlpha[size_t(s[0])] : 255;
+            return argb(a, c.red, c.green, c.blue);
+        }
+        case PNG_COLOR_TYPE_GRAY: {
+            const bool keyed = img.key && s[0] == img.key->gray;
+            return argb(keyed ? 0 : 255, to8(s[0], d), to8(s[0], d), to8(s[0], d));
+        }
+        case PNG_COLOR_TYPE_GRAY_ALPHA: return argb(to8(s[1], d), to8(s[0], d), to8(s[0], d), to8(s[0], d));
+        case PNG_COLOR_TYPE_RGB: {
+            const bool keyed = img.key && s[0] == img.key->red && s[1] == img.key->green && s[2] == img.key->blue;
+            return argb(keyed ? 0 : 255, to8(s[0], d), to8(s[1], d), to8(s[2], d));
+        }
+        default: return argb(to8(s[3], d), to8(s[0], d), to8(s[1], d), to8(s[2], d));
     }
 }
 
@@ -75,11 +75,11 @@ TEST(PngDecoding, EveryLayoutDecodesToPremultipliedArgb) {
     std::vector<Case> cases;
     cases.push_back({"rgb 8", makePng(7, 5, PNG_COLOR_TYPE_RGB, 8, mix), false});
     cases.push_back({"rgba 8", makePng(7, 5, PNG_COLOR_TYPE_RGB_ALPHA, 8, mix), true});
-    cases.push_back({"rgba 16", makePng(7, 5, PNG_COLOR_TYPE_RGB_ALPHA, 16,
-                                        [](int x, int y, int c) { return (mix(x, y, c) & 0xFF) * 257; }),
-                     true});
-    for (int depth : {1, 2, 4, 8})
-        cases.push_back({"grey", makePng(11, 3, PNG_COLOR_TYPE_GRAY, depth, mix), false});
+    cases.push_back(
+        {"rgba 16",
+         makePng(7, 5, PNG_COLOR_TYPE_RGB_ALPHA, 16, [](int x, int y, int c) { return (mix(x, y, c) & 0xFF) * 257; }),
+         true});
+    for (int depth : {1, 2, 4, 8}) cases.push_back({"grey", makePng(11, 3, PNG_COLOR_TYPE_GRAY, depth, mix), false});
     const auto grey16 = [](int x, int y, int) { return (x * 50 + y) * 257; };
     cases.push_back({"grey 16", makePng(5, 4, PNG_COLOR_TYPE_GRAY, 16, grey16), false});
     cases.push_back({"grey + alpha 8", makePng(6, 6, PNG_COLOR_TYPE_GRAY_ALPHA, 8, mix), true});
@@ -111,8 +111,8 @@ TEST(PngDecoding, EveryLayoutDecodesToPremultipliedArgb) {
         EXPECT_EQ(bmp->transparent(), c.transparent);
         for (size_t i = 0; i < c.image.samples.size(); ++i) {
             const uint32_t expected = BitmapData::premultiply(expectedPixel(c.image, c.image.samples[i]));
-            ASSERT_EQ(bmp->data()[i], expected) << "pixel " << i << std::hex << " got " << bmp->data()[i]
-                                                << " want " << expected;
+            ASSERT_EQ(bmp->data()[i], expected)
+                << "pixel " << i << std::hex << " got " << bmp->data()[i] << " want " << expected;
         }
     }
 }

@@ -24,8 +24,7 @@ public:
             ::unsetenv(name);
     }
     ~Environment() {
-        for (const auto& [name, value] : m_saved)
-            set(name.c_str(), value ? value->c_str() : nullptr);
+        for (const auto& [name, value] : m_saved) set(name.c_str(), value ? value->c_str() : nullptr);
     }
 
 private:

@@ -60,8 +60,7 @@ public:
     }
     bool traced(const std::string& message) const {
         for (const auto& m : messages())
-            if (m == message)
-                return true;
+            if (m == message) return true;
         return false;
     }
     void clearTraces() { m_traces.clear(); }

@@ -38,18 +38,15 @@ void store(SharedObject& so, long generation) {
 [[noreturn]] void writeForever(const std::string& name, int report, int start) {
     auto so = SharedObject::getLocal(name);
     const auto* stored = so ? so->data.get("generation") : nullptr;
-    if (!stored || !*stored)
-        ::_exit(1);
+    if (!stored || !*stored) ::_exit(1);
     char token = 'r';
-    if (::write(report, &token, 1) != 1 || ::read(start, &token, 1) != 1)
-        ::_exit(1);
+    if (::write(report, &token, 1) != 1 || ::read(start, &token, 1) != 1) ::_exit(1);
     for (long generation = std::stol(**stored) + 1;; ++generation) {
         store(*so, generation);
         so->flush();
         if (report >= 0) {
             token = 'w';
-            if (::write(report, &token, 1) != 1)
-                ::_exit(1);
+            if (::write(report, &token, 1) != 1) ::_exit(1);
             report = -1;
         }
     }
@@ -101,8 +98,7 @@ TEST(SharedObjectCrashSafety, aWriterKilledAtRandomMomentsLeavesEitherTheOldOrTh
             ASSERT_EQ(::pipe(report), 0);
             lane.writer = ::fork();
             ASSERT_GE(lane.writer, 0);
-            if (lane.writer == 0)
-                writeForever(lane.name, report[1], start[0]);
+            if (lane.writer == 0) writeForever(lane.name, report[1], start[0]);
             ::close(report[1]);
             lane.report = report[0];
         }
@@ -150,8 +146,7 @@ TEST(SharedObjectCrashSafety, aWriterKilledAtRandomMomentsLeavesEitherTheOldOrTh
     EXPECT_FALSE(storage.traced("Could not unserialize SharedObject"));
 
     // Opening a store again clears away what its killed writers left behind; nothing was kept aside.
-    for (const auto& lane : lanes)
-        SharedObject::getLocal(lane.name);
+    for (const auto& lane : lanes) SharedObject::getLocal(lane.name);
     for (const auto& entry : fs::directory_iterator(storage.folder()))
         EXPECT_EQ(entry.path().extension(), ".sol") << entry.path();
 }

@@ -17,8 +17,7 @@ struct Fixture {
 
 SharedObjectData record(const std::vector<SharedObjectData::Field>& fields) {
     SharedObjectData data;
-    for (const auto& f : fields)
-        data.set(f.name, f.value);
+    for (const auto& f : fields) data.set(f.name, f.value);
     return data;
 }
 
@@ -48,19 +47,16 @@ TEST_P(SharedObjectSerializerFixture, readsTheTextBackIntoTheSameRecord) {
     EXPECT_EQ(*data, record(GetParam().fields));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, SharedObjectSerializerFixture, ::testing::ValuesIn(kFixtures),
-                         [](const auto& info) {
-                             std::string n = info.param.what;
-                             for (char& c : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Fixtures, SharedObjectSerializerFixture, ::testing::ValuesIn(kFixtures), [](const auto& info) {
+    std::string n = info.param.what;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+});
 
 TEST(SharedObjectSerializer, roundTripsEveryByteValue) {
     std::string all;
-    for (int b = 0; b < 256; ++b)
-        all += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
     const SharedObjectData data = record({{all, all + all}, {"x", all}});
     const std::string text = SharedObjectSerializer::serialize(data);
     // Only the kept characters and escapes appear in the file, so it stays plain 7-bit text.

@@ -89,12 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{"missingColon", "oy3abcg"}, Malformed{"lengthPastTheEnd", "oy1:ay99:abcg"},
                       Malformed{"nameNotAText", "ony1:ag"}, Malformed{"valueMissing", "oy1:a"},
                       Malformed{"overflowingLength", "oy1:ay99999999999999999999999999:abcg"},
-                      Malformed{"overflowingReference", "oy1:aR18446744073709551617g"},
-                      Malformed{"noDigits", "oy:g"}, Malformed{"nestedRecord", "oy1:aoy1:by1:cggg"},
-                      Malformed{"trailingBytes", "oy1:ay1:bgX"}, Malformed{"secondRecord", "ogog"},
-                      Malformed{"badHex", "oy1:ay3:%ZZg"}, Malformed{"cutEscape", "oy1:ay2:%4g"},
-                      Malformed{"notARecord", "y3:abc"}, Malformed{"aNumber", "oy1:ai5g"},
-                      Malformed{"binaryNoise", std::string("o\0\xFF", 3)},
+                      Malformed{"overflowingReference", "oy1:aR18446744073709551617g"}, Malformed{"noDigits", "oy:g"},
+                      Malformed{"nestedRecord", "oy1:aoy1:by1:cggg"}, Malformed{"trailingBytes", "oy1:ay1:bgX"},
+                      Malformed{"secondRecord", "ogog"}, Malformed{"badHex", "oy1:ay3:%ZZg"},
+                      Malformed{"cutEscape", "oy1:ay2:%4g"}, Malformed{"notARecord", "y3:abc"},
+                      Malformed{"aNumber", "oy1:ai5g"}, Malformed{"binaryNoise", std::string("o\0\xFF", 3)},
                       Malformed{"tooLarge", "", flash::net::SharedObjectSerializer::kMaxFileSize}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -155,9 +154,11 @@ TEST(SharedObject, clearDeletesTheFileButKeepsTheData) {
 // Guards against a store name steering reads, writes or deletions outside the storage folder.
 TEST(SharedObject, refusesNamesAndLocalPathsThatWouldLeaveTheStorageFolder) {
     ScratchStorage storage;
-    const std::vector<std::pair<std::string, std::string>> refused = {
-        {"../escape", ""}, {"a/b", ""}, {"a\\b", ""}, {"..", ""}, {"", ""}, {std::string("a\0b", 3), ""},
-        {"ok", ".."}, {"ok", "sub/../../x"}, {"ok", "/tmp"}, {"ok", "sub\\..\\.."}};
+    const std::vector<std::pair<std::string, std::string>> refused = {{"../escape", ""}, {"a/b", ""},
+                                                                      {"a\\b", ""},      {"..", ""},
+                                                                      {"", ""},          {std::string("a\0b", 3), ""},
+                                                                      {"ok", ".."},      {"ok", "sub/../../x"},
+                                                                      {"ok", "/tmp"},    {"ok", "sub\\..\\.."}};
     for (const auto& [name, local] : refused) {
         storage.clearTraces();
         EXPECT_FALSE(SharedObject::getLocal(name, local)) << name << " | " << local;

@@ -32,14 +32,21 @@ TEST(BlendModes, EachModeCombinesTheObjectWithWhatLiesBelow) {
         BlendMode mode;
         uint32_t expected;
     } cases[] = {
-        {BlendMode::NORMAL, 0xFF6496FA},     {BlendMode::LAYER, 0xFF6496FA},
-        {BlendMode::MULTIPLY, 0xFF4E3B31},   {BlendMode::SCREEN, 0xFFDEBFFB},
-        {BlendMode::LIGHTEN, 0xFFC896FA},    {BlendMode::DARKEN, 0xFF646432},
-        {BlendMode::DIFFERENCE, 0xFF6432C8}, {BlendMode::ADD, 0xFFFFFAFF},
-        {BlendMode::SUBTRACT, 0xFF640000},   {BlendMode::INVERT, 0xFF379BCD},
-        {BlendMode::OVERLAY, 0xFFBC7662},    {BlendMode::HARDLIGHT, 0xFF9D7FF7},
+        {BlendMode::NORMAL, 0xFF6496FA},
+        {BlendMode::LAYER, 0xFF6496FA},
+        {BlendMode::MULTIPLY, 0xFF4E3B31},
+        {BlendMode::SCREEN, 0xFFDEBFFB},
+        {BlendMode::LIGHTEN, 0xFFC896FA},
+        {BlendMode::DARKEN, 0xFF646432},
+        {BlendMode::DIFFERENCE, 0xFF6432C8},
+        {BlendMode::ADD, 0xFFFFFAFF},
+        {BlendMode::SUBTRACT, 0xFF640000},
+        {BlendMode::INVERT, 0xFF379BCD},
+        {BlendMode::OVERLAY, 0xFFBC7662},
+        {BlendMode::HARDLIGHT, 0xFF9D7FF7},
         // Outside a layer there are no layer pixels to cut into: nothing happens.
-        {BlendMode::ALPHA, kBackdrop},       {BlendMode::ERASE, kBackdrop},
+        {BlendMode::ALPHA, kBackdrop},
+        {BlendMode::ERASE, kBackdrop},
     };
     for (const auto& c : cases)
         for (const char* kind : {"bitmap", "shape", "container"}) {

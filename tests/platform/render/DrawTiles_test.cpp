@@ -41,14 +41,19 @@ TEST(DrawTiles, TilesAreCentredScaledTurnedTintedAndFadedPerTile) {
         uint32_t background = kWhite;
         bool smooth = false;
     } cases[] = {
-        {"centred on its position", 0, {20, 20, 0}, {{15, 15, kRed}, {24, 24, kRed}, {14, 20, kWhite}, {25, 20, kWhite}}},
+        {"centred on its position",
+         0,
+         {20, 20, 0},
+         {{15, 15, kRed}, {24, 24, kRed}, {14, 20, kWhite}, {25, 20, kWhite}}},
         {"scaled about its centre", T::TILE_SCALE, {20, 20, 0, 2}, {{10, 20, kRed}, {29, 29, kRed}, {9, 20, kWhite}}},
         // A quarter turn takes the green top half to the right.
         {"turned about its centre", T::TILE_ROTATION, {20, 20, 1, M_PI / 2}, {{23, 20, kGreen}, {17, 20, kBlue}}},
         {"tinted", T::TILE_RGB, {20, 20, 0, 0.5, 1, 1}, {{20, 20, 0xFF800000}}},
         {"faded", T::TILE_ALPHA, {20, 20, 0, 0.5}, {{20, 20, 0xFFFF8080}}},
-        {"every field", T::TILE_SCALE | T::TILE_ROTATION | T::TILE_RGB | T::TILE_ALPHA,
-         {20, 20, 1, 2, M_PI, 1, 1, 1, 1}, {{20, 12, kBlue}, {20, 28, kGreen}}},
+        {"every field",
+         T::TILE_SCALE | T::TILE_ROTATION | T::TILE_RGB | T::TILE_ALPHA,
+         {20, 20, 1, 2, M_PI, 1, 1, 1, 1},
+         {{20, 12, kBlue}, {20, 28, kGreen}}},
         {"added", T::TILE_BLEND_ADD, {20, 20, 0}, {{20, 20, 0xFFFF4040}, {5, 5, 0xFF404040}}, 0xFF404040},
         {"smoothed", T::TILE_SCALE, {20, 20, 0, 3.3}, {{33, 20, kRed}, {6, 20, kRed}}, kWhite, true},
     };

@@ -37,7 +37,11 @@ TEST(Filters, BlurSpreadsByHalfTheBoxWidthPerPassAlongEachAxis) {
         int quality;
         std::vector<AlphaProbe> probes;
     } cases[] = {
-        {"one pass", 10, 10, 1, {{30, 30, 255, 255}, {20, 30, 100, 155}, {14, 30, 0, 0}, {30, 14, 0, 0}, {16, 30, 20, 80}}},
+        {"one pass",
+         10,
+         10,
+         1,
+         {{30, 30, 255, 255}, {20, 30, 100, 155}, {14, 30, 0, 0}, {30, 14, 0, 0}, {16, 30, 20, 80}}},
         // A second pass reaches twice as far.
         {"two passes", 10, 10, 2, {{30, 30, 245, 255}, {14, 30, 1, 40}, {9, 30, 0, 0}}},
         {"horizontal only", 10, 0, 1, {{16, 30, 20, 80}, {30, 19, 0, 0}, {30, 20, 255, 255}}},
@@ -79,23 +83,32 @@ TEST(Filters, GlowsAndShadowsTintTheBlurredAlphaAndSitBehindInsideOrInsteadOfThe
         std::shared_ptr<BitmapFilter> filter;
         std::vector<Probe> probes;
     } cases[] = {
-        {"outer glow", std::make_shared<GlowFilter>(0x00FF00, 1, 8, 8, 2, 1),
+        {"outer glow",
+         std::make_shared<GlowFilter>(0x00FF00, 1, 8, 8, 2, 1),
          {at(30, 30, solidRed), at(18, 30, glow), at(5, 5, clear)}},
-        {"knocked-out glow", std::make_shared<GlowFilter>(0x00FF00, 1, 8, 8, 2, 1, false, true),
+        {"knocked-out glow",
+         std::make_shared<GlowFilter>(0x00FF00, 1, 8, 8, 2, 1, false, true),
          {at(30, 30, clear), at(18, 30, glow)}},
-        {"inner glow", std::make_shared<GlowFilter>(0x00FF00, 1, 8, 8, 4, 1, true),
+        {"inner glow",
+         std::make_shared<GlowFilter>(0x00FF00, 1, 8, 8, 4, 1, true),
          {at(30, 30, solidRed), at(20, 30, solidGreen), at(18, 30, clear)}},
-        {"knocked-out inner glow", std::make_shared<GlowFilter>(0x00FF00, 1, 8, 8, 4, 1, true, true),
+        {"knocked-out inner glow",
+         std::make_shared<GlowFilter>(0x00FF00, 1, 8, 8, 4, 1, true, true),
          {at(30, 30, clear), at(20, 30, solidGreen), at(18, 30, clear)}},
-        {"drop shadow", std::make_shared<DropShadowFilter>(6, 0, 0x000000, 1, 0, 0),
+        {"drop shadow",
+         std::make_shared<DropShadowFilter>(6, 0, 0x000000, 1, 0, 0),
          {at(30, 30, solidRed), at(43, 30, shadow), at(47, 30, clear), at(17, 30, clear)}},
-        {"hidden object", std::make_shared<DropShadowFilter>(6, 0, 0x000000, 1, 0, 0, 1, 1, false, false, true),
+        {"hidden object",
+         std::make_shared<DropShadowFilter>(6, 0, 0x000000, 1, 0, 0, 1, 1, false, false, true),
          {at(22, 30, clear), at(30, 30, shadow), at(43, 30, shadow)}},
-        {"knocked-out shadow", std::make_shared<DropShadowFilter>(6, 0, 0x000000, 1, 0, 0, 1, 1, false, true),
+        {"knocked-out shadow",
+         std::make_shared<DropShadowFilter>(6, 0, 0x000000, 1, 0, 0, 1, 1, false, true),
          {at(30, 30, clear), at(43, 30, shadow)}},
-        {"inner shadow", std::make_shared<DropShadowFilter>(6, 0, 0x000000, 1, 0, 0, 1, 1, true),
+        {"inner shadow",
+         std::make_shared<DropShadowFilter>(6, 0, 0x000000, 1, 0, 0, 1, 1, true),
          {at(22, 30, shadow), at(30, 30, solidRed), at(43, 30, clear)}},
-        {"half-alpha shadow downward", std::make_shared<DropShadowFilter>(6, 90, 0x000000, 0.5, 0, 0),
+        {"half-alpha shadow downward",
+         std::make_shared<DropShadowFilter>(6, 90, 0x000000, 0.5, 0, 0),
          {at(30, 43, {0, 0, black, 127, 128}), at(30, 30, solidRed), at(43, 30, clear)}},
     };
     for (const auto& c : cases) {
@@ -118,7 +131,7 @@ TEST(Filters, GlowStrengthScalesTheSpreadAlphaAndClamps) {
     auto strong = filteredSquare({std::make_shared<GlowFilter>(0x00FF00, 1, 8, 8, 4, 1)});
     const int a1 = alphaAt(*faint, 17, 30), a4 = alphaAt(*strong, 17, 30);
     EXPECT_GT(a1, 0);
-    EXPECT_EQ(a4, std::min(255, a1 * 4)) << "within rounding" ;
+    EXPECT_EQ(a4, std::min(255, a1 * 4)) << "within rounding";
 }
 
 TEST(Filters, ColorMatricesWorkOnStraightColourAndAlpha) {
@@ -142,8 +155,10 @@ TEST(Filters, ColorMatricesWorkOnStraightColourAndAlpha) {
 TEST(Filters, FiltersRunInListOrder) {
     // An alpha threshold after a blur makes the edge hard again; before it, the blur softens it.
     const std::array<double, 20> threshold = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 255, -127 * 255};
-    auto blurFirst = filteredSquare({std::make_shared<BlurFilter>(10, 10, 1), std::make_shared<ColorMatrixFilter>(threshold)});
-    auto thresholdFirst = filteredSquare({std::make_shared<ColorMatrixFilter>(threshold), std::make_shared<BlurFilter>(10, 10, 1)});
+    auto blurFirst =
+        filteredSquare({std::make_shared<BlurFilter>(10, 10, 1), std::make_shared<ColorMatrixFilter>(threshold)});
+    auto thresholdFirst =
+        filteredSquare({std::make_shared<ColorMatrixFilter>(threshold), std::make_shared<BlurFilter>(10, 10, 1)});
     EXPECT_EQ(alphaAt(*blurFirst, 17, 30), 0);
     EXPECT_GT(alphaAt(*thresholdFirst, 17, 30), 0);
 }

@@ -26,9 +26,7 @@ void diamond(Graphics& g, uint32_t rgb) {
     g.endFill();
 }
 
-bool samePixels(const BitmapData& a, const BitmapData& b) {
-    return a.getPixels(a.rect()) == b.getPixels(b.rect());
-}
+bool samePixels(const BitmapData& a, const BitmapData& b) { return a.getPixels(a.rect()) == b.getPixels(b.rect()); }
 
 // Renders one frame of root and returns it.
 std::shared_ptr<BitmapData> frame(Renderer& r, const DisplayObject& root) {
@@ -41,8 +39,8 @@ TEST(RenderCache, AShapeHeldStillIsRasterisedOnceAndMovingItOnlyPlacesTheRasterA
     Renderer r;
     Shape s;
     diamond(s.graphics(), 0xFF0000);
-    frame(r, s);                       // first sight: drawn from its paths
-    const auto cached = frame(r, s);   // held still: rasterised
+    frame(r, s);                     // first sight: drawn from its paths
+    const auto cached = frame(r, s); // held still: rasterised
     EXPECT_EQ(r.stats().shapeRasterizations, 1u);
     s.set_x(17);
     s.set_y(9);

@@ -28,8 +28,9 @@ inline ::testing::AssertionResult colorNear(uint32_t actual, uint32_t expected, 
     return ::testing::AssertionSuccess();
 }
 
-#define EXPECT_PIXEL(bitmap, x, y, argb, tol) \
-    EXPECT_TRUE(::render_test::colorNear((bitmap).getPixel32((x), (y)), (argb), (tol))) << "at (" << (x) << ", " << (y) << ")"
+#define EXPECT_PIXEL(bitmap, x, y, argb, tol)                                                                          \
+    EXPECT_TRUE(::render_test::colorNear((bitmap).getPixel32((x), (y)), (argb), (tol)))                                \
+        << "at (" << (x) << ", " << (y) << ")"
 
 // A bitmap filled with one straight ARGB colour.
 inline std::shared_ptr<BitmapData> filled(int w, int h, uint32_t argb, bool transparent = true) {
@@ -47,7 +48,8 @@ inline std::shared_ptr<BitmapData> renderInto(flash::render::Renderer& r, const 
 }
 
 // A rectangle of one colour in a new shape.
-inline std::shared_ptr<flash::display::Shape> box(double x, double y, double w, double h, uint32_t rgb, double alpha = 1) {
+inline std::shared_ptr<flash::display::Shape> box(double x, double y, double w, double h, uint32_t rgb,
+                                                  double alpha = 1) {
     auto s = std::make_shared<flash::display::Shape>();
     s->graphics().beginFill(rgb, alpha);
     s->graphics().drawRect(x, y, w, h);

@@ -19,9 +19,9 @@ TEST(RenderScale, WindowsTallerThanTheDesignHeightAreDrawnAtTheDesignHeight) {
         {1363, 768, 768, {1363, 768, 1}},
         {1920, 1080, 768, {1365, 768, 768.0 / 1080}},
         {1000, 2000, 768, {384, 768, 0.384}},
-        {800, 600, 768, {800, 600, 1}},     // smaller windows are drawn as they are
-        {1920, 1080, 0, {1920, 1080, 1}},   // no design height: no scaling
-        {0, 768, 768, {0, 0, 1}},           // a minimised window has nothing to draw
+        {800, 600, 768, {800, 600, 1}},   // smaller windows are drawn as they are
+        {1920, 1080, 0, {1920, 1080, 1}}, // no design height: no scaling
+        {0, 768, 768, {0, 0, 1}},         // a minimised window has nothing to draw
         {-5, -5, 768, {0, 0, 1}},
     };
     for (const auto& c : cases) {

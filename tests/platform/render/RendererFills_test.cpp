@@ -53,9 +53,13 @@ TEST(RendererFills, SolidFillsFollowTheObjectMatrix) {
         Matrix m;
         std::vector<Probe> probes;
     } cases[] = {
-        {"translated", Matrix(1, 0, 0, 1, 10, 5), {{12, 7, kRed}, {19, 14, kRed}, {9, 7, kWhite}, {20, 7, kWhite}, {12, 15, kWhite}}},
+        {"translated",
+         Matrix(1, 0, 0, 1, 10, 5),
+         {{12, 7, kRed}, {19, 14, kRed}, {9, 7, kWhite}, {20, 7, kWhite}, {12, 15, kWhite}}},
         {"scaled", Matrix(2, 0, 0, 3, 0, 0), {{19, 29, kRed}, {20, 10, kWhite}, {10, 30, kWhite}}},
-        {"rotated a quarter turn", rotated, {{25, 5, kRed}, {20, 9, kRed}, {31, 5, kWhite}, {19, 5, kWhite}, {25, 11, kWhite}}},
+        {"rotated a quarter turn",
+         rotated,
+         {{25, 5, kRed}, {20, 9, kRed}, {31, 5, kWhite}, {19, 5, kWhite}, {25, 11, kWhite}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,15 +142,30 @@ TEST(RendererFills, GradientsSpanTheirBoxAndSpreadBeyondItAsAsked) {
         Matrix box;
         std::vector<Probe> probes;
     } cases[] = {
-        {"linear", GradientType::LINEAR, SpreadMethod::PAD, gradientBox(0, 0, 100, 10),
+        {"linear",
+         GradientType::LINEAR,
+         SpreadMethod::PAD,
+         gradientBox(0, 0, 100, 10),
          {{0, 5, kRed}, {99, 5, kBlue}, {50, 5, 0xFF7F0080}}},
-        {"linear padded", GradientType::LINEAR, SpreadMethod::PAD, gradientBox(0, 0, 50, 10),
+        {"linear padded",
+         GradientType::LINEAR,
+         SpreadMethod::PAD,
+         gradientBox(0, 0, 50, 10),
          {{2, 5, 0xFFF5000A}, {55, 5, kBlue}, {95, 5, kBlue}}},
-        {"linear repeated", GradientType::LINEAR, SpreadMethod::REPEAT, gradientBox(0, 0, 50, 10),
+        {"linear repeated",
+         GradientType::LINEAR,
+         SpreadMethod::REPEAT,
+         gradientBox(0, 0, 50, 10),
          {{2, 5, 0xFFF5000A}, {52, 5, 0xFFF5000A}}},
-        {"linear reflected", GradientType::LINEAR, SpreadMethod::REFLECT, gradientBox(0, 0, 50, 10),
+        {"linear reflected",
+         GradientType::LINEAR,
+         SpreadMethod::REFLECT,
+         gradientBox(0, 0, 50, 10),
          {{2, 5, 0xFFF5000A}, {52, 5, 0xFF0A00F5}}},
-        {"radial", GradientType::RADIAL, SpreadMethod::PAD, gradientBox(0, 0, 100, 100),
+        {"radial",
+         GradientType::RADIAL,
+         SpreadMethod::PAD,
+         gradientBox(0, 0, 100, 100),
          {{50, 50, kRed}, {2, 2, kBlue}, {50, 75, 0xFF7F0080}}},
     };
     for (const auto& c : cases) {

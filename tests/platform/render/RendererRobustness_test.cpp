@@ -45,9 +45,19 @@ TEST(RendererRobustness, HugeAndDegenerateGeometryDrawsWhatItCanAndNothingElse) 
              return s;
          },
          0xFF0000FF},
-        {"collapsed to a line", [] { auto s = box(0, 0, 40, 40, 0xFF0000); s->set_scaleX(0); return s; }, kWhite},
+        {"collapsed to a line",
+         [] {
+             auto s = box(0, 0, 40, 40, 0xFF0000);
+             s->set_scaleX(0);
+             return s;
+         },
+         kWhite},
         {"scaled beyond doubles",
-         [] { auto s = box(0, 0, 40, 40, 0xFF0000); s->set_matrix(Matrix(1e300, 0, 0, 1e300, 0, 0)); return s; },
+         [] {
+             auto s = box(0, 0, 40, 40, 0xFF0000);
+             s->set_matrix(Matrix(1e300, 0, 0, 1e300, 0, 0));
+             return s;
+         },
          0xFFFF0000},
         {"singular bitmap fill",
          [] {
@@ -67,7 +77,8 @@ TEST(RendererRobustness, HugeAndDegenerateGeometryDrawsWhatItCanAndNothingElse) 
              return s;
          },
          0xFF00FF00},
-        {"empty bitmaps", [] {
+        {"empty bitmaps",
+         [] {
              auto s = std::make_shared<Sprite>();
              s->addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(0, 0)));
              s->addChild(std::make_shared<Bitmap>(nullptr));
@@ -76,18 +87,21 @@ TEST(RendererRobustness, HugeAndDegenerateGeometryDrawsWhatItCanAndNothingElse) 
              fill->graphics().drawRect(0, 0, 40, 40);
              s->addChild(fill);
              return s;
-         }, kWhite},
-        {"bad tiles", [] {
+         },
+         kWhite},
+        {"bad tiles",
+         [] {
              auto sheet = std::make_shared<Tilesheet>(filled(4, 4, 0xFF0000FF));
              sheet->addTileRect({0, 0, 4, 4});
              sheet->addTileRect({-100, -100, 1e9, kNaN});
              auto s = std::make_shared<Shape>();
-             s->graphics().drawTiles(sheet, {kNaN, 1, 0, 5, 5, kNaN, 5, 5, 7, 5, 5, -1, 5, 5, 1, 5, 5, 1e300, 20, 20, 0},
-                                     true, 0);
+             s->graphics().drawTiles(
+                 sheet, {kNaN, 1, 0, 5, 5, kNaN, 5, 5, 7, 5, 5, -1, 5, 5, 1, 5, 5, 1e300, 20, 20, 0}, true, 0);
              auto empty = std::make_shared<Tilesheet>(std::make_shared<BitmapData>(0, 0));
              s->graphics().drawTiles(empty, {20, 20, 0});
              return s;
-         }, 0xFF0000FF},
+         },
+         0xFF0000FF},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

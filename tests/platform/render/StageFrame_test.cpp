@@ -106,10 +106,13 @@ void buildScene(Stage& stage) {
     std::vector<double> tiles;
     for (int i = 0; i < 40; ++i) {
         const double t = i / 40.0;
-        tiles.insert(tiles.end(), {560 + 200 * t, 300 - 120 * std::sin(t * M_PI), 0, 1 + 2 * t, 1, 0.6 + 0.4 * t, 0.3, 1 - t});
+        tiles.insert(tiles.end(),
+                     {560 + 200 * t, 300 - 120 * std::sin(t * M_PI), 0, 1 + 2 * t, 1, 0.6 + 0.4 * t, 0.3, 1 - t});
     }
     auto sparks = std::make_shared<Shape>();
-    sparks->graphics().drawTiles(sheet, tiles, true, Tilesheet::TILE_SCALE | Tilesheet::TILE_RGB | Tilesheet::TILE_ALPHA | Tilesheet::TILE_BLEND_ADD);
+    sparks->graphics().drawTiles(sheet, tiles, true,
+                                 Tilesheet::TILE_SCALE | Tilesheet::TILE_RGB | Tilesheet::TILE_ALPHA |
+                                     Tilesheet::TILE_BLEND_ADD);
     root->addChild(sparks);
 }
 } // namespace
@@ -125,8 +128,8 @@ TEST(StageFrame, ASceneWithEveryKindOfContentRendersAtRenderScaleAndCanBeSavedFo
     for (int i = 0; i < 3; ++i) r.renderStage(stage, RenderTarget::of(frame)); // into the caches and out again
 
     // One design pixel is one frame pixel: the window is twice the design height.
-    EXPECT_PIXEL(frame, 2, 566, 0xFF2E7D32, 0);   // ground, a dark checker cell
-    EXPECT_PIXEL(frame, 8, 566, 0xFFA5D6A7, 0);   // the next, light one
+    EXPECT_PIXEL(frame, 2, 566, 0xFF2E7D32, 0);    // ground, a dark checker cell
+    EXPECT_PIXEL(frame, 8, 566, 0xFFA5D6A7, 0);    // the next, light one
     EXPECT_PIXEL(frame, 1100, 160, 0xFFFFE082, 0); // sun
     EXPECT_PIXEL(frame, 350, 460, 0xFF8D6E63, 0);  // house wall
     EXPECT_PIXEL(frame, 420, 440, 0xFFFFF59D, 0);  // lit window
@@ -135,9 +138,9 @@ TEST(StageFrame, ASceneWithEveryKindOfContentRendersAtRenderScaleAndCanBeSavedFo
     EXPECT_GT(r.stats().shapeCacheHits, 0u);
     EXPECT_EQ(r.stats().filterRenders, 2u) << "sun and house filtered once, then reused";
 
-    cairo_surface_t* png = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(frame.data()),
-                                                               CAIRO_FORMAT_ARGB32, frame.width(), frame.height(),
-                                                               frame.stride());
+    cairo_surface_t* png =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(frame.data()), CAIRO_FORMAT_ARGB32,
+                                            frame.width(), frame.height(), frame.stride());
     const std::string path = render_test::scratchDir() + "/render_stage_frame.png";
     EXPECT_EQ(cairo_surface_write_to_png(png, path.c_str()), CAIRO_STATUS_SUCCESS) << path;
     cairo_surface_destroy(png);

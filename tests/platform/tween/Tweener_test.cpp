@@ -30,11 +30,18 @@ protected:
 };
 } // namespace
 
-TEST(Easing, NamedCurvesHitTheirKnownValues) {
-    struct Case { double (*f)(double); double k, v; };
+TEST(TweenerEasing, NamedCurvesHitTheirKnownValues) {
+    struct Case {
+        double (*f)(double);
+        double k, v;
+    };
     const Case cases[] = {
-        {Easing::linear, 0.3, 0.3},  {Easing::quadIn, 0.5, 0.25}, {Easing::quadOut, 0.5, 0.75},
-        {Easing::expoIn, 0, 0},      {Easing::expoOut, 1, 1},     {Easing::quadInOut, 0.25, 0.125},
+        {Easing::linear, 0.3, 0.3},
+        {Easing::quadIn, 0.5, 0.25},
+        {Easing::quadOut, 0.5, 0.75},
+        {Easing::expoIn, 0, 0},
+        {Easing::expoOut, 1, 1},
+        {Easing::quadInOut, 0.25, 0.125},
         {Easing::expoOut, 0.5, 1 - std::pow(2, -5)},
     };
     for (const auto& c : cases) EXPECT_NEAR(c.f(c.k), c.v, 1e-12) << c.k;
@@ -73,7 +80,7 @@ TEST_F(TweenerTest, MovesAPropertyOverTimeAndCompletesOnce) {
 TEST_F(TweenerTest, ADelayPostponesTheStartAndReadsTheStartValueThen) {
     auto s = std::make_shared<flash::display::Sprite>();
     Tweener::tween(s, 0.5, {{"x", 10}}, false)->ease(Easing::linear).delay(0.5);
-    frames(15); // 250 ms
+    frames(15);    // 250 ms
     s->set_x(-10); // changed before the tween starts: the tween starts from here
     frames(15);
     frames(15);

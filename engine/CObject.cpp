@@ -1,7 +1,0 @@
-#include "engine/CObject.h"
-
-namespace corecode {
-
-CORECODE_METHODS(CObject, IReflect, {"destructor", method(&CObject::destructor)})
-
-} // namespace corecode

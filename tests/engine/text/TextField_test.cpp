@@ -1,0 +1,367 @@
+#include "tests/engine/text/GameFontFolder.h"
+
+#include "engine/CFunctions.h"
+#include "engine/app/TextField.h"
+#include "platform/backend/headless/PngWriter.h"
+#include "platform/flash/display/BitmapData.h"
+#include "platform/flash/display/Sprite.h"
+#include "platform/flash/filters/Filters.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using flash::display::BitmapData;
+using flash::text::TextField;
+using flash::text::TextFieldAutoSize;
+
+// The box of the pixels with any alpha; empty when there are none.
+struct Ink {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0; // x1, y1 exclusive
+    bool empty() const { return x1 <= x0; }
+    double centreX() const { return (x0 + x1) / 2.0; }
+};
+
+Ink inkOf(const BitmapData& b, int fromY = 0, int toY = -1) {
+    Ink ink{b.width(), b.height(), 0, 0};
+    for (int y = fromY; y < (toY < 0 ? b.height() : toY); ++y) {
+        for (int x = 0; x < b.width(); ++x) {
+            if ((b.getPixel32(x, y) >> 24) == 0) continue;
+            ink.x0 = std::min(ink.x0, x);
+            ink.y0 = std::min(ink.y0, y);
+            ink.x1 = std::max(ink.x1, x + 1);
+            ink.y1 = std::max(ink.y1, y + 1);
+        }
+    }
+    return ink.x1 == 0 ? Ink{} : ink;
+}
+
+// Runs of rows holding ink: one per line of text.
+std::vector<std::pair<int, int>> inkRows(const BitmapData& b) {
+    std::vector<std::pair<int, int>> rows;
+    for (int y = 0; y < b.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < b.width() && !any; ++x) any = (b.getPixel32(x, y) >> 24) != 0;
+        if (!any) continue;
+        if (!rows.empty() && rows.back().second == y)
+            rows.back().second = y + 1;
+        else
+            rows.emplace_back(y, y + 1);
+    }
+    return rows;
+}
+
+std::vector<std::uint32_t> pixelsOf(const BitmapData& b) { return b.getPixels(b.rect()); }
+
+class TextFieldTest : public GameFontFolder {
+protected:
+    static std::shared_ptr<TextField> made(const std::string& text, const std::string& font = "plain", double size = 20,
+                                           const std::string& align = "left", bool wrap = false, int width = 0) {
+        auto tf = std::make_shared<TextField>();
+        tf->init(0, 0, text, font, size, 0xFFFFFF, align, wrap, wrap, width);
+        return tf;
+    }
+    // What the field shows.
+    static const BitmapData& picture(const TextField& tf) {
+        static BitmapData none(1, 1);
+        return tf.m_pTextBitmap ? *tf.m_pTextBitmap->bitmapData() : none;
+    }
+};
+
+TEST_F(TextFieldTest, InitShowsTheTextAsOneBitmapAsWideAsTheFieldAndAsHighAsTheText) {
+    auto tf = made("A &amp; <b>B</b> <blink>C</blink>");
+    EXPECT_EQ(tf->get_text(), "A & B C");
+    ASSERT_TRUE(tf->m_pTextBitmap);
+    ASSERT_EQ(tf->numChildren(), 1);
+    EXPECT_EQ(tf->getChildAt(0), tf->m_pTextBitmap);
+    EXPECT_EQ(tf->m_pTextField->parent(), nullptr);
+    const BitmapData& b = picture(*tf);
+    EXPECT_EQ(b.width(), static_cast<int>(tf->get_width()));
+    EXPECT_EQ(b.height(), static_cast<int>(tf->get_textHeight()) + 4);
+    EXPECT_TRUE(b.transparent());
+    EXPECT_TRUE(tf->m_pTextBitmap->smoothing());
+    const Ink ink = inkOf(b);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_EQ(b.getPixel32(0, 0), 0u);
+    EXPECT_EQ(tf->get_textColor(), 0xFFFFFFu);
+    EXPECT_FALSE(tf->get_selectable());
+    EXPECT_TRUE(tf->get_embedFonts());
+    EXPECT_EQ(tf->get_autoSize(), TextFieldAutoSize::LEFT);
+    EXPECT_EQ(tf->m_szFontName, "plain");
+    EXPECT_EQ(tf->get_defaultTextFormat().font, "DejaVu_Sans");
+}
+
+// Guards against a picture only textHeight high, which cut off the descenders of the last line.
+TEST_F(TextFieldTest, DescendersOfTheLastLineAreNotCutOff) {
+    for (double size : {20.0, 36.0, 42.0}) {
+        auto tf = made("gjpqy", "plain", size);
+        flash::geom::Matrix placement;
+        const auto whole = tf->m_pTextField->rasterizedContent(1, 1, placement); // the field itself, uncut
+        ASSERT_TRUE(whole);
+        const Ink expected = inkOf(*whole), shown = inkOf(picture(*tf));
+        EXPECT_EQ(shown.y1, expected.y1) << "size " << size;
+        EXPECT_LT(shown.y1, picture(*tf).height()) << "size " << size;
+    }
+}
+
+// Guards against the lookup tracing twice, or showing nothing, for a font the game lacks.
+TEST_F(TextFieldTest, AMissingFontGivesOneWarningAndTheDefaultFont) {
+    auto reference = made("Readable text", "hinttext1"); // DejaVu Sans, the default font here too
+    m_traces.clear();
+    auto tf = made("Readable text", "nofont");
+    EXPECT_EQ(messages(), std::vector<std::string>{"TextField Warning! : Font not found : nofont"});
+    EXPECT_FALSE(tf->get_defaultTextFormat().font.has_value() && *tf->get_defaultTextFormat().font == "nofont");
+    EXPECT_DOUBLE_EQ(tf->get_textWidth(), reference->get_textWidth());
+    EXPECT_FALSE(inkOf(picture(*tf)).empty());
+
+    m_traces.clear();
+    auto unnamed = std::make_shared<TextField>();
+    unnamed->init(0, 0, std::string("x"), std::nullopt);
+    EXPECT_EQ(messages(), std::vector<std::string>{"TextField Warning! : Font not found : null"});
+    EXPECT_FALSE(inkOf(picture(*unnamed)).empty());
+}
+
+struct FamilyCase {
+    const char* font;
+    bool warned;
+};
+
+TEST_F(TextFieldTest, AFontWhoseFamilyNameHoldsABlankAfterItsFirstCharacterIsWarnedAboutAndUsed) {
+    for (const FamilyCase c : {FamilyCase{"hinttext1", true}, FamilyCase{"serif", true}, FamilyCase{"plain", false},
+                               FamilyCase{"leading", false}}) {
+        m_traces.clear();
+        auto tf = made("Text", c.font);
+        std::vector<std::string> expected;
+        if (c.warned)
+            expected.push_back(std::string("CText Warning! : Please don't put spaces in font names : ") + c.font);
+        EXPECT_EQ(messages(), expected) << c.font;
+        EXPECT_FALSE(inkOf(picture(*tf)).empty()) << c.font;
+    }
+    // The serif font is really used: it measures differently from the sans one.
+    EXPECT_NE(made("Wide words", "serif")->get_textWidth(), made("Wide words", "plain")->get_textWidth());
+}
+
+TEST_F(TextFieldTest, AWidthOf300GivesA300WideBitmapAndWrapsOnlyWhenAsked) {
+    const std::string longText = "This sentence is far too long to fit in three hundred pixels at this size";
+    auto oneLine = made(longText, "plain", 20, "left", false, 300);
+    EXPECT_EQ(oneLine->get_autoSize(), TextFieldAutoSize::NONE);
+    EXPECT_EQ(oneLine->get_numLines(), 1);
+    EXPECT_EQ(picture(*oneLine).width(), 300);
+
+    auto wrapped = made(longText, "plain", 20, "left", true, 300);
+    EXPECT_GT(wrapped->get_numLines(), 2);
+    EXPECT_EQ(picture(*wrapped).width(), 300);
+    EXPECT_LE(inkOf(picture(*wrapped)).x1, 298);
+    EXPECT_EQ(inkRows(picture(*wrapped)).size(), static_cast<size_t>(wrapped->get_numLines()));
+}
+
+struct AlignCase {
+    const char* align;
+    int edge;        // what is measured: 0 the ink's left edge, 1 its centre, 2 its right edge
+    double expected; // in a 300-wide field
+};
+
+TEST_F(TextFieldTest, AlignmentPlacesEachWrappedLineInTheField) {
+    // "justify" is not one of the three alignments a field takes here, so it stays left.
+    for (const AlignCase c : {AlignCase{"left", 0, 2}, AlignCase{"center", 1, 150}, AlignCase{"right", 2, 298},
+                              AlignCase{"justify", 0, 2}}) {
+        auto tf = made("Short line<br>A longer second line", "plain", 20, c.align, true, 300);
+        const BitmapData& b = picture(*tf);
+        const auto rows = inkRows(b);
+        ASSERT_EQ(rows.size(), 2u) << c.align;
+        // The second line starts one line height below the first.
+        EXPECT_NEAR(rows[1].first - rows[0].first, tf->get_textHeight() / 2, 2) << c.align;
+        for (const auto& [top, bottom] : rows) {
+            const Ink line = inkOf(b, top, bottom);
+            const double measured = c.edge == 0 ? line.x0 : c.edge == 1 ? line.centreX() : line.x1;
+            EXPECT_NEAR(measured, c.expected, 3) << c.align << " line at " << top;
+        }
+    }
+}
+
+// Guards against the setters redrawing: the picture is made at setText, and only there.
+TEST_F(TextFieldTest, SettersChangeNoPixelsUntilTheNextSetText) {
+    auto tf = made("Colour", "plain", 20);
+    const auto before = pixelsOf(picture(*tf));
+    const auto bitmap = tf->m_pTextBitmap;
+
+    tf->set_textColor(0xFF0000);
+    tf->set_background(true);
+    tf->set_border(true);
+    tf->set_wordWrap(true);
+    tf->set_width(40);
+    tf->set_height(5);
+    tf->set_filters({std::make_shared<flash::filters::GlowFilter>(0x00FF00)});
+    EXPECT_EQ(tf->m_pTextBitmap, bitmap);
+    EXPECT_EQ(pixelsOf(picture(*tf)), before);
+    EXPECT_TRUE(tf->m_pTextBitmap->filtersView().empty());
+    EXPECT_EQ(tf->get_textColor(), 0xFF0000u);
+
+    tf->setText("Changed", false);
+    EXPECT_EQ(tf->get_text(), "Changed");
+    EXPECT_EQ(pixelsOf(picture(*tf)), before);
+
+    tf->set_width(300);
+    tf->set_height(100);
+    tf->set_background(false);
+    tf->set_border(false);
+    tf->setText("Colour");
+    EXPECT_NE(tf->m_pTextBitmap, bitmap);
+    EXPECT_EQ(tf->numChildren(), 1);
+    EXPECT_EQ(tf->m_pTextBitmap->filtersView().size(), 1u);
+    const BitmapData& now = picture(*tf);
+    EXPECT_EQ(now.width(), 300);
+    const Ink ink = inkOf(now);
+    ASSERT_FALSE(ink.empty());
+    std::uint32_t strongest = 0;
+    for (int y = ink.y0; y < ink.y1; ++y)
+        for (int x = ink.x0; x < ink.x1; ++x) strongest = std::max(strongest, now.getPixel32(x, y));
+    EXPECT_EQ(strongest, 0xFFFF0000u);
+}
+
+// Guards against zero-size text making a bitmap the platform refuses (a trace per redraw) or a crash.
+TEST_F(TextFieldTest, EmptyOrZeroSizeTextShowsNoBitmap) {
+    auto tf = made("", "plain");
+    m_traces.clear();
+    EXPECT_EQ(tf->m_pTextBitmap, nullptr);
+    EXPECT_EQ(tf->numChildren(), 0);
+
+    tf->setText("Now visible");
+    EXPECT_EQ(tf->numChildren(), 1);
+    tf->setText("");
+    EXPECT_EQ(tf->numChildren(), 0);
+    EXPECT_EQ(tf->m_pTextBitmap, nullptr);
+
+    tf->setText("Boxed");
+    tf->set_width(0);
+    tf->redrawFlattenedMovieclip();
+    EXPECT_EQ(tf->numChildren(), 0);
+    tf->set_width(0.5); // less than a whole pixel
+    tf->redrawFlattenedMovieclip();
+    EXPECT_EQ(tf->numChildren(), 0);
+    EXPECT_TRUE(m_traces.empty());
+}
+
+// Guards against a hostile box size from an art file crashing or allocating without bound.
+TEST_F(TextFieldTest, AFieldTooLargeForABitmapShowsNothingAndSaysSo) {
+    auto tf = made("Huge", "plain", 20, "left", false, 2000000000);
+    EXPECT_EQ(tf->numChildren(), 0);
+    EXPECT_EQ(tf->m_pTextBitmap, nullptr);
+    ASSERT_FALSE(m_traces.empty());
+    EXPECT_NE(m_traces.back().find("BitmapData: refused size"), std::string::npos);
+}
+
+// Guards against init marking a new field as placed by code, which would stop its timeline placing it.
+TEST_F(TextFieldTest, InitMovesTheSpriteOnlyForANonZeroPosition) {
+    auto atOrigin = made("Placed", "plain");
+    EXPECT_FALSE(atOrigin->m_bHasScriptedMatrix);
+    atOrigin->set_width(120);
+    atOrigin->set_height(40);
+    EXPECT_FALSE(atOrigin->m_bHasScriptedMatrix);
+    EXPECT_EQ(atOrigin->scaleX(), 1);
+    EXPECT_EQ(atOrigin->get_width(), 120);
+    EXPECT_EQ(atOrigin->width(), 120);
+    EXPECT_EQ(atOrigin->get_height(), 40);
+
+    auto moved = std::make_shared<TextField>();
+    moved->init(15, 0, std::string("Placed"), std::string("plain"));
+    EXPECT_TRUE(moved->m_bHasScriptedMatrix);
+    EXPECT_EQ(moved->x(), 15);
+    EXPECT_EQ(moved->y(), 0);
+}
+
+TEST_F(TextFieldTest, DefaultTextFormatNamesItsFontByFileAndWarnsOnAMissingOne) {
+    auto tf = made("Text", "plain");
+    m_traces.clear();
+    flash::text::TextFormat format(std::string("serif"), 30, 0x123456);
+    EXPECT_EQ(tf->set_defaultTextFormat(format).font, "DejaVu Serif");
+    EXPECT_EQ(tf->get_defaultTextFormat().font, "DejaVu Serif");
+    EXPECT_TRUE(m_traces.empty());
+
+    format.font = "DejaVu Sans"; // a family name, not a file
+    EXPECT_EQ(tf->set_defaultTextFormat(format).font, "DejaVu Sans");
+    EXPECT_EQ(messages(), std::vector<std::string>{"TextField Warning! : Font not found : DejaVu Sans"});
+
+    m_traces.clear();
+    tf->set_defaultTextFormat(flash::text::TextFormat(std::nullopt, 10)); // no font: nothing to look up
+    EXPECT_TRUE(m_traces.empty());
+}
+
+TEST_F(TextFieldTest, AddBordersMovesTheSpriteAndNarrowsTheField) {
+    auto tf = made("Bordered", "plain", 20, "left", false, 300);
+    tf->addBorders(10);
+    EXPECT_EQ(tf->x(), 10);
+    EXPECT_EQ(tf->get_width(), 280);
+    EXPECT_EQ(picture(*tf).width(), 300); // no redraw
+}
+
+TEST_F(TextFieldTest, SmoothingAppliesToTheShownBitmapAndLaterOnes) {
+    auto tf = made("Smooth", "plain");
+    tf->setSmoothing();
+    EXPECT_FALSE(tf->m_pTextBitmap->smoothing());
+    tf->setText("Again");
+    EXPECT_FALSE(tf->m_pTextBitmap->smoothing());
+    tf->setSmoothing(true);
+    EXPECT_TRUE(tf->m_pTextBitmap->smoothing());
+}
+
+// Guards against a scene's tear-down missing its text fields, or a disposed field crashing on use.
+TEST_F(TextFieldTest, TheDestructorIsFoundByNameDropsEverythingAndLeavesASafeEmptyField) {
+    auto holder = std::make_shared<flash::display::Sprite>();
+    auto tf = made("Going", "plain");
+    holder->addChild(tf);
+    CFunctions::CallDestructorOnAll(holder.get());
+    EXPECT_EQ(tf->numChildren(), 0);
+    EXPECT_EQ(tf->m_pTextBitmap, nullptr);
+    EXPECT_EQ(tf->m_pTextField, nullptr);
+
+    tf->destructor();
+    tf->setText("ignored");
+    tf->init(5, 5, std::string("ignored"));
+    tf->set_width(10);
+    tf->redrawFlattenedMovieclip();
+    EXPECT_EQ(tf->get_text(), "");
+    EXPECT_EQ(tf->get_width(), 0);
+    EXPECT_EQ(tf->numChildren(), 0);
+}
+
+TEST_F(TextFieldTest, ShowTextBoundariesFillsTheFieldInRed) {
+    auto tf = made("Box", "plain", 20, "left", false, 200);
+    tf->showTextBoundaries();
+    BitmapData out(220, 60, true, 0);
+    out.draw(*tf);
+    EXPECT_EQ(out.getPixel32(199, 1), 0xFFFF0000u);
+    EXPECT_EQ(out.getPixel32(200, 1), 0u);
+}
+
+// Not a check: game text fields on a dark plate, written as a PNG for a person to look at.
+TEST_F(TextFieldTest, WritesASamplePictureForPeopleToLookAt) {
+    auto plate = std::make_shared<flash::display::Sprite>();
+    double y = 10;
+    for (double size : {20.0, 36.0, 42.0}) {
+        auto tf = std::make_shared<TextField>();
+        tf->init(15, static_cast<int>(y),
+                 "Size " + std::to_string(static_cast<int>(size)) +
+                     ": the cellar key, AV Wavy, g\xC3\xA9"
+                     "ants &amp; jugs",
+                 std::string("hinttext1"), size, 0xECE1CD);
+        plate->addChild(tf);
+        y += tf->get_height() + 6;
+    }
+    auto caption = std::make_shared<TextField>();
+    caption->init(15, static_cast<int>(y),
+                  "A centred caption, wrapped when it runs longer than the screen is wide, which this one surely "
+                  "does at this size, with a second line under it.",
+                  std::string("hinttext1"), 42, 0xECE1CD, "center", true, true, 1333);
+    plate->addChild(caption);
+    BitmapData frame(1363, static_cast<int>(y + caption->get_height() + 10), false, 0xFF2A2A33);
+    frame.draw(*plate);
+    const auto dir =
+        std::filesystem::path(std::getenv("QUILLANE_TEST_TMP") ? std::getenv("QUILLANE_TEST_TMP") : "/tmp");
+    EXPECT_TRUE(platform::backend::PngWriter::write(frame, (dir / "engine-text-fields.png").string()));
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#include "platform/flash/media/Sound.h"
+
+#include "tests/platform/audio/SoundFixture.h"
+
+#include <cmath>
+#include <fstream>
+
+using flash::media::Sound;
+
+namespace {
+
+class SoundTest : public audiotest::SoundFixture {
+protected:
+    float peakOfCapture() {
+        float peak = 0;
+        for (float s : capture->takeCaptured()) peak = std::max(peak, std::fabs(s));
+        return peak;
+    }
+    void writeBytes(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+};
+
+TEST_F(SoundTest, DecodedAndStreamedSoundsReportTheirLengthAtTheirOwnRate) {
+    struct Case {
+        int rate;
+        int channels;
+        bool streamed;
+    };
+    for (const Case c : {Case{44100, 1, false}, Case{22050, 1, false}, Case{48000, 2, true}, Case{22050, 2, true}}) {
+        const auto path =
+            tone("t" + std::to_string(c.rate) + std::to_string(c.channels) + ".ogg", 0.75, 0.3f, c.rate, c.channels);
+        auto sound = c.streamed ? Sound::loadStreamed(path) : Sound::load(path);
+        EXPECT_TRUE(sound->isLoaded());
+        EXPECT_EQ(sound->isStreamed(), c.streamed);
+        EXPECT_NEAR(sound->length(), 750, 0.05) << c.rate << " Hz";
+        // It also lasts that long on the mixer, whatever its rate.
+        int completions = 0;
+        auto channel = sound->play();
+        countCompletions(channel, completions);
+        step(740);
+        EXPECT_EQ(completions, 0) << c.rate << " Hz";
+        step(20);
+        EXPECT_EQ(completions, 1) << c.rate << " Hz";
+    }
+}
+
+// Guards against closing a sound freeing samples that an older channel still plays.
+TEST_F(SoundTest, ClosingASoundLetsItsPlayingChannelsFinish) {
+    for (bool streamed : {false, true}) {
+        const auto path = tone("shared.ogg", 1.0);
+        auto sound = streamed ? Sound::loadStreamed(path) : Sound::load(path);
+        int completions = 0;
+        auto first = sound->play();
+        step(300);
+        auto second = sound->play();
+        countCompletions(first, completions);
+        countCompletions(second, completions);
+        sound->close();
+        sound.reset();
+        capture->takeCaptured();
+        step(300);
+        EXPECT_GT(peakOfCapture(), 0.4f) << "both channels still sound together";
+        run(1200);
+        EXPECT_EQ(completions, 2);
+    }
+}
+
+TEST_F(SoundTest, TwoChannelsOfOneStreamedTrackKeepTheirOwnPlaces) {
+    auto sound = Sound::loadStreamed(tone("music.ogg", 3.0));
+    auto a = sound->play();
+    step(1000);
+    auto b = sound->play(500);
+    step(1000);
+    EXPECT_NEAR(a->position(), 2000, 0.1);
+    EXPECT_NEAR(b->position(), 1500, 0.1);
+}
+
+TEST_F(SoundTest, AnUnreadableFileGivesATraceAndASilentSoundWhoseChannelsCompleteAtOnce) {
+    const auto good = tone("good.ogg", 2.0);
+    std::string ogg;
+    {
+        std::ifstream in(good, std::ios::binary);
+        ogg.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(ogg.size(), 4000u);
+    struct Case {
+        std::string name;
+        std::string bytes; // written to the file; "-" leaves the file missing
+    };
+    const Case cases[] = {
+        {"missing.ogg", "-"},
+        {"empty.ogg", ""},
+        {"text.ogg", "this is not a sound"},
+        {"noise.ogg", std::string(5000, '\x7f')},
+        {"headers-only.ogg", ogg.substr(0, 200)},
+        {"garbled.ogg", ogg.substr(0, 100) + std::string(3000, '\x55') + ogg.substr(3100)},
+    };
+    for (const auto& c : cases) {
+        for (bool streamed : {false, true}) {
+            traces.clear();
+            const std::string path = dir + "/" + c.name;
+            if (c.bytes != "-") writeBytes(path, c.bytes);
+            auto sound = streamed ? Sound::loadStreamed(path) : Sound::load(path);
+            EXPECT_FALSE(sound->isLoaded()) << c.name;
+            EXPECT_EQ(sound->length(), 0) << c.name;
+            EXPECT_TRUE(traced(path)) << c.name << " leaves no trace";
+            int completions = 0;
+            auto channel = sound->play(0, -1);
+            countCompletions(channel, completions);
+            EXPECT_EQ(completions, 0) << "never inside play";
+            step(16);
+            EXPECT_EQ(completions, 1) << c.name;
+            EXPECT_EQ(peakOfCapture(), 0.0f) << c.name;
+        }
+    }
+}
+
+TEST_F(SoundTest, ATruncatedFilePlaysThePartThatIsThere) {
+    // Noise, so the audio spans many pages beyond the headers.
+    std::vector<float> noise(88200);
+    std::uint32_t seed = 12345;
+    for (float& v : noise)
+        v = static_cast<float>((seed = seed * 1664525u + 1013904223u) >> 8) / (1 << 24) * 0.6f - 0.3f;
+    const std::string good = dir + "/noise.ogg";
+    ASSERT_TRUE(audiotest::writeOgg(good, noise, 1, 44100));
+    std::string ogg;
+    {
+        std::ifstream in(good, std::ios::binary);
+        ogg.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string cut = dir + "/cut.ogg";
+    writeBytes(cut, ogg.substr(0, ogg.size() / 2));
+    for (bool streamed : {false, true}) {
+        auto sound = streamed ? Sound::loadStreamed(cut) : Sound::load(cut);
+        ASSERT_TRUE(sound->isLoaded()) << (traces.empty() ? "" : traces.back());
+        EXPECT_GT(sound->length(), 300);
+        EXPECT_LT(sound->length(), 1800);
+        int completions = 0;
+        auto channel = sound->play();
+        countCompletions(channel, completions);
+        step(100);
+        EXPECT_GT(peakOfCapture(), 0.2f);
+        run(2500);
+        EXPECT_EQ(completions, 1);
+    }
+}
+
+TEST_F(SoundTest, AFileWithMoreThanTwoChannelsIsMixedDownToOne) {
+    const std::string path = dir + "/surround.ogg";
+    ASSERT_TRUE(audiotest::writeOgg(path, audiotest::sineTone(440, 0.5, 44100, 3, 0.3f), 3, 44100));
+    auto sound = Sound::load(path);
+    EXPECT_TRUE(traced("has 3 channels"));
+    sound->play();
+    step(200);
+    const auto out = capture->takeCaptured();
+    float peak = 0;
+    for (std::size_t i = 0; i < out.size(); i += 2) {
+        ASSERT_EQ(out[i], out[i + 1]);
+        peak = std::max(peak, std::fabs(out[i]));
+    }
+    EXPECT_NEAR(peak, 0.3f, 0.03f);
+}
+
+} // namespace

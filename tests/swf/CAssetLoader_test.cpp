@@ -1,0 +1,253 @@
+// The asset loader keeps libraries by name and turns symbol ids into new clips and bitmaps.
+#include "SwfTestFiles.h"
+
+#include "engine/app/CG.h"
+#include "engine/app/CRoot.h"
+#include "platform/assets/Assets.h"
+#include "platform/flash/display/BitmapData.h"
+#include "platform/flash/display/Stage.h"
+#include "platform/flash/system/ApplicationStorage.h"
+#include "platform/flash/system/Runtime.h"
+#include "swf/CAssetLoader.h"
+#include "swf/SwfStartup.h"
+#include "swf/timeline/MovieClip2.h"
+#include "swf/utils/CSwfMemoryManager.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+using corecode::CAssetLoader;
+using swfwriter::TagStream;
+
+namespace {
+
+// A folder laid out like the game's: "assets/<file>.swf" and a manifest, plus a storage folder.
+class CAssetLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        flash::system::Runtime::instance().reset();
+        root = fs::path(swftest::tempPath("loader")).replace_extension("");
+        fs::create_directories(root / "game" / "assets");
+        fs::create_directories(root / "storage");
+        flash::system::ApplicationStorage::setDirectory((root / "storage").string() + "/");
+        flash::utils::setTraceSink([this](const std::string& l) { traces.push_back(l); });
+    }
+    void TearDown() override {
+        flash::utils::setTraceSink(nullptr);
+        flash::system::ApplicationStorage::setDirectory("");
+        CG::reset();
+        CRoot::resetSteps();
+        fs::remove_all(root);
+        flash::system::Runtime::instance().reset();
+    }
+
+    // A library exporting a two-frame sprite "Clip_mc" and an image "Pic".
+    static std::vector<uint8_t> library() {
+        TagStream leaf, clip, root;
+        leaf.showFrame().end();
+        clip.placeObject2({.depth = 1, .characterId = 1, .name = "inner"}).showFrame().showFrame().end();
+        const std::vector<uint8_t> pixels(4 * 2 * 2, 0xFF);
+        root.defineSprite(1, 1, leaf)
+            .defineSprite(2, 2, clip)
+            .defineBitsLossless(2, 3, 5, 2, 2, pixels)
+            .exportAssets({{2, "Clip_mc"}, {3, "Pic"}});
+        return swftest::fileWith(root);
+    }
+
+    void writeGameFile(const std::string& rel, const std::vector<uint8_t>& bytes) {
+        std::ofstream f(root / "game" / rel, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    void useGameFolder() {
+        std::ofstream m(root / "game" / "manifest");
+        for (const auto& e : fs::recursive_directory_iterator(root / "game"))
+            if (e.is_regular_file() && e.path().filename() != "manifest")
+                m << "BINARY " << fs::relative(e.path(), root / "game").string() << "\n";
+        m.close();
+        flash::assets::Assets::init(root / "game");
+    }
+
+    // Runs the start-up with the loader's steps on the game folder; true when the steps after the
+    // libraries ran.
+    bool startGame() {
+        useGameFolder();
+        swfnew::installStartupSteps();
+        bool restRan = false;
+        CRoot::setStep(CRoot::Step::SceneManager, [&](CRoot&) { restRan = true; });
+        auto rootClip = std::make_shared<CRoot>();
+        flash::system::Runtime::instance().stage()->addChild(rootClip);
+        rootClip->init();
+        return restRan;
+    }
+
+    bool traced(const std::string& text) const {
+        return std::any_of(traces.begin(), traces.end(),
+                           [&](const auto& l) { return l.find(text) != std::string::npos; });
+    }
+
+    fs::path root;
+    std::vector<std::string> traces;
+};
+
+} // namespace
+
+TEST(CAssetLoaderNames, LibraryNamesAndExportedNamesFollowTheirSplitRules) {
+    struct Case {
+        const char* file;
+        const char* name;
+    };
+    const Case names[] = {{"dir/sub/file.swf", "file"},
+                          {"file", "file"},
+                          {"a.swf", "a"},
+                          {".swf", ".swf"},
+                          {"assets.swf", "assets"},
+                          {"effect_assets_flash.swf", "effect_assets_flash"}};
+    for (const auto& c : names) EXPECT_EQ(CAssetLoader::getSwfNameString(c.file), c.name) << c.file;
+    struct Id {
+        const char* id;
+        std::optional<std::string> exported;
+    };
+    const Id ids[] = {{"assets:CLobby_scene_mc", "CLobby_scene_mc"},
+                      {"nocolon", std::nullopt},
+                      {"a:b:c", std::nullopt},
+                      {"assets:", ""}};
+    for (const auto& c : ids) EXPECT_EQ(CAssetLoader::getAssetString(c.id), c.exported) << c.id;
+}
+
+TEST_F(CAssetLoaderTest, ResolvesIdsIntoNewClipsAndBitmapsWithTheirTraces) {
+    writeGameFile("assets/assets.swf", library());
+    useGameFolder();
+    CAssetLoader loader;
+    ASSERT_TRUE(loader.loadFromAppDataFolder("assets.swf", nullptr, true));
+
+    auto a = loader.getMovieClip("assets:Clip_mc");
+    auto b = loader.getMovieClip("assets:Clip_mc");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b); // never shared
+    EXPECT_EQ(a->getLinkedMovieClipDef(), b->getLinkedMovieClipDef());
+    EXPECT_EQ(a->currentFrame(), 1);
+    EXPECT_EQ(a->totalFrames(), 2);
+    ASSERT_TRUE(a->getChildByName("inner"));
+    EXPECT_EQ(a->parent(), nullptr);
+
+    auto pic = loader.getBitmapData("assets:Pic");
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->width(), 2);
+
+    struct Miss {
+        const char* id;
+        const char* trace;
+    };
+    const Miss misses[] = {
+        {"assets:Nope_mc", "Warning - (getMovieClip) could not find asset : assets:Nope_mc"},
+        {"assets:Pic", "Warning - (getMovieClip) could not find asset : assets:Pic"}, // an image is not a clip
+        {"nolib:Anything", "Warning - couldn't get movieclip, unknown SWF : nolib"},
+    };
+    for (const auto& m : misses) {
+        traces.clear();
+        EXPECT_EQ(loader.getMovieClip(m.id), nullptr) << m.id;
+        EXPECT_TRUE(traced(m.trace)) << m.id;
+    }
+    traces.clear();
+    EXPECT_EQ(loader.getMovieClip("no colon"), nullptr);
+    EXPECT_TRUE(traces.empty());
+    EXPECT_EQ(loader.getBitmapData("assets:Clip_mc"), nullptr);
+    EXPECT_TRUE(traced("Warning - (getBitmapData) could not find asset : assets:Clip_mc"));
+}
+
+TEST_F(CAssetLoaderTest, AnIdWithoutALibraryIsLookedUpInTheAssetLibrary) {
+    fs::create_directories(root / "game" / "assets_windows");
+    {
+        // A 1x1 PNG written with libpng.
+        FILE* f = std::fopen((root / "game" / "assets_windows" / "publ_splash.png").c_str(), "wb");
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        png_init_io(png, f);
+        png_set_IHDR(png, info, 1, 1, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        png_byte row[4] = {10, 20, 30, 255};
+        png_write_row(png, row);
+        png_write_end(png, nullptr);
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+    }
+    useGameFolder();
+    CAssetLoader loader;
+    auto bmp = loader.getBitmapData("assets_windows/publ_splash.png");
+    ASSERT_TRUE(bmp);
+    EXPECT_EQ(bmp->getPixel32(0, 0), 0xFF0A141Eu);
+}
+
+TEST_F(CAssetLoaderTest, TheCopyIsSkippedWhenCurrentAndReplacedWhenThePackagedFileChanged) {
+    writeGameFile("assets/assets.swf", library());
+    useGameFolder();
+    CAssetLoader loader;
+    ASSERT_TRUE(loader.loadFromAppDataFolder("assets.swf", nullptr, true));
+    const fs::path copy = root / "storage" / "assets.swf";
+    ASSERT_TRUE(fs::exists(copy));
+    EXPECT_TRUE(fs::exists(root / "storage" / "dummy.sol")); // the storage folder was made first
+    traces.clear();
+    ASSERT_TRUE(loader.loadFromAppDataFolder("assets.swf", nullptr, true));
+    EXPECT_TRUE(traced("saveAssetToAppResourceFolder : asset is already saved."));
+
+    auto bigger = library();
+    bigger.push_back(0); // still a valid file: the header length decides
+    writeGameFile("assets/assets.swf", bigger);
+    traces.clear();
+    ASSERT_TRUE(loader.loadFromAppDataFolder("assets.swf", nullptr, true));
+    EXPECT_TRUE(traced("saveAssetToAppResourceFolder : saving swf [assets.swf] to app data folder."));
+    EXPECT_EQ(fs::file_size(copy), bigger.size());
+}
+
+TEST_F(CAssetLoaderTest, AnUnwritableStorageFolderFallsBackToTheAssetLibrary) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    writeGameFile("assets/assets.swf", library());
+    useGameFolder();
+    ::chmod((root / "storage").c_str(), 0500);
+    CAssetLoader loader;
+    int loaded = 0;
+    EXPECT_TRUE(loader.loadFromAppDataFolder(
+        "assets.swf", [&](swfnew::CSwf&) { ++loaded; }, true));
+    ::chmod((root / "storage").c_str(), 0700);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(traced("Error in loadFromAppDataFolder, could not copy file to App resource folder, loading from "
+                       "assets instead."));
+    EXPECT_TRUE(loader.getMovieClip("assets:Clip_mc"));
+}
+
+TEST_F(CAssetLoaderTest, AMissingOrMalformedLibraryIsTracedAndLeftOut) {
+    auto broken = library();
+    broken.resize(broken.size() / 2);
+    writeGameFile("assets/assets.swf", broken);
+    useGameFolder();
+    CAssetLoader loader;
+    EXPECT_EQ(loader.loadFromAppDataFolder("assets.swf", nullptr, true), nullptr);
+    EXPECT_EQ(loader.lastError().rfind("SWF ERROR", 0), 0u) << loader.lastError();
+    EXPECT_TRUE(traced("CAssetLoader : Error in loadFromAppDataFolder : assets.swf"));
+    EXPECT_TRUE(loader.libraries().empty());
+    EXPECT_EQ(loader.loadFromAppDataFolder("effect_assets_flash.swf", nullptr, true), nullptr);
+    EXPECT_TRUE(loader.libraries().empty());
+}
+
+TEST_F(CAssetLoaderTest, ABrokenLibraryStopsTheStartUpBeforeTheRestRuns) {
+    writeGameFile("assets/assets.swf", {'F', 'W', 'S', 10, 0, 0});
+    writeGameFile("assets/effect_assets_flash.swf", library());
+    EXPECT_FALSE(startGame());
+    EXPECT_TRUE(traced("cannot start: the art library assets.swf could not be loaded (SWF ERROR"));
+}
+
+TEST_F(CAssetLoaderTest, BothLibrariesLoadAtStartUpAndTheRestRunsInsideTheSecondLoad) {
+    writeGameFile("assets/assets.swf", library());
+    writeGameFile("assets/effect_assets_flash.swf", library());
+    EXPECT_TRUE(startGame());
+    ASSERT_TRUE(CG::assetLoader);
+    EXPECT_EQ(CG::assetLoader->libraries().size(), 2u);
+    EXPECT_TRUE(CG::assetLoader->getMovieClip("effect_assets_flash:Clip_mc"));
+}

@@ -1,0 +1,131 @@
+// Sprites split their tags into frames, keep their labels and list the images their frames show.
+#include "SwfTestFiles.h"
+
+#include "swf/definitions/CSwfImageDef.h"
+#include "swf/definitions/movieClipDef/CMovieClipDef.h"
+#include "swf/definitions/movieClipDef/CPlaceObjectTagDef.h"
+#include "swf/definitions/movieClipDef/CRemoveObjectTagDef.h"
+
+#include <gtest/gtest.h>
+
+using swfnew::dictionaryObjects::movieClipDef::CMovieClipDef;
+using swfwriter::PlaceObject;
+using swfwriter::TagStream;
+
+namespace {
+
+std::shared_ptr<CMovieClipDef> loadSprite(swfnew::CSwf& swf, const TagStream& root, int id) {
+    EXPECT_EQ(swftest::load(swf, swftest::Backend::Memory, swftest::fileWith(root)), "");
+    return std::dynamic_pointer_cast<CMovieClipDef>(swf.getObjectFromDictionaryByID(id));
+}
+
+// Depths of the place tags of a frame, negative for remove tags.
+std::vector<int> depthsOf(const CMovieClipDef& sprite, int frame) {
+    std::vector<int> out;
+    for (const auto& tag : sprite.getFrame(frame)->m_aTags) {
+        if (auto p = tag->asPlaceTag()) out.push_back(p->depth);
+        if (auto r = tag->asRemoveTag()) out.push_back(-r->m_nDepth);
+    }
+    return out;
+}
+
+PlaceObject add(int depth, int character) { return {.depth = depth, .characterId = character}; }
+
+} // namespace
+
+TEST(SpriteDefinition, SplitsFramesAtShowFrameAndKeepsTheFrameCountField) {
+    TagStream body;
+    body.placeObject2(add(1, 9)).showFrame().placeObject2(add(2, 9)).removeObject2(1).showFrame().showFrame().end();
+    TagStream root;
+    root.defineShape({.id = 9}).defineSprite(5, 3, body);
+    swfnew::CSwf swf;
+    auto sprite = loadSprite(swf, root, 5);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->m_nFrameCount, 3);
+    ASSERT_EQ(sprite->m_aFrames.size(), 3u);
+    EXPECT_EQ(depthsOf(*sprite, 1), std::vector<int>{1});
+    EXPECT_EQ(depthsOf(*sprite, 2), (std::vector<int>{2, -1}));
+    EXPECT_EQ(depthsOf(*sprite, 3), std::vector<int>{});
+    EXPECT_EQ(sprite->getFrame(4), nullptr);
+    EXPECT_EQ(sprite->getFrame(3)->m_nFrameNum, 3);
+    EXPECT_TRUE(sprite->m_bLoaded);
+}
+
+TEST(SpriteDefinition, DropsTagsAfterTheLastShowFrame) {
+    TagStream body;
+    body.placeObject2(add(1, 9)).showFrame().placeObject2(add(2, 9)).end();
+    TagStream root;
+    root.defineShape({.id = 9}).defineSprite(5, 7, body);
+    swfnew::CSwf swf;
+    auto sprite = loadSprite(swf, root, 5);
+    ASSERT_EQ(sprite->m_aFrames.size(), 1u);
+    EXPECT_EQ(depthsOf(*sprite, 1), std::vector<int>{1});
+    EXPECT_EQ(sprite->m_nFrameCount, 7); // the field is kept even though fewer frames are stored
+}
+
+TEST(SpriteDefinition, FindsTheFirstLabelOfAFrameAndTheFirstFrameOfALabel) {
+    TagStream body;
+    body.frameLabel("open").frameLabel("also_open", true).showFrame(); // a named-anchor byte does not shift later tags
+    body.frameLabel("open").showFrame().frameLabel("Shut").showFrame().end();
+    TagStream root;
+    root.defineSprite(5, 3, body);
+    swfnew::CSwf swf;
+    auto sprite = loadSprite(swf, root, 5);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->m_aFrameLabels.size(), 4u);
+    EXPECT_EQ(sprite->getLabelFromFrameNum(1), "open");
+    EXPECT_EQ(sprite->getLabelFromFrameNum(3), "Shut");
+    EXPECT_EQ(sprite->getLabelFromFrameNum(4), std::nullopt);
+    EXPECT_EQ(sprite->getFrameNumFromLabel("open"), 1);
+    EXPECT_EQ(sprite->getFrameNumFromLabel("also_open"), 1);
+    EXPECT_EQ(sprite->getFrameNumFromLabel("shut"), 0); // case matters
+    EXPECT_EQ(sprite->getFrameNumFromLabel("Shut"), 3);
+}
+
+TEST(SpriteDefinition, KeepsSceneLabelFramesAsStored) {
+    TagStream body;
+    body.sceneAndFrameLabels({{0, "Scene 1"}}, {{0, "start"}, {4, "end"}}).showFrame().end();
+    TagStream root;
+    root.defineSprite(5, 1, body);
+    swfnew::CSwf swf;
+    auto sprite = loadSprite(swf, root, 5);
+    EXPECT_EQ(sprite->m_aFrameLabels, (std::vector<flash::display::FrameLabel>{{"start", 0}, {"end", 4}}));
+}
+
+TEST(SpriteDefinition, ListsPlacedImagesWithDuplicatesAndThoseOfNestedSprites) {
+    TagStream inner;
+    inner.placeObject2(add(1, 3)).showFrame().end();
+    TagStream outer;
+    outer.placeObject2(add(1, 2)).placeObject2(add(2, 2)).showFrame().placeObject2(add(3, 4)).showFrame().end();
+    TagStream root;
+    root.defineBitsJPEG(21, 2, {0xFF, 0xD8}).defineBitsJPEG(21, 3, {0xFF, 0xD8});
+    root.defineSprite(4, 1, inner).defineSprite(5, 2, outer);
+    swfnew::CSwf swf;
+    auto sprite = loadSprite(swf, root, 5);
+    auto image = [&](int id) {
+        return std::static_pointer_cast<swfnew::dictionaryObjects::CSwfImageDef>(swf.getObjectFromDictionaryByID(id));
+    };
+    EXPECT_EQ(sprite->m_aImagesUsed, (std::vector{image(2), image(2), image(3)}));
+}
+
+TEST(SpriteDefinition, CountsOnlyCharactersDefinedBeforeTheSpriteEnds) {
+    TagStream body;
+    body.placeObject2(add(1, 8)).showFrame().end();
+    TagStream root;
+    root.defineSprite(5, 1, body).defineBitsJPEG(21, 8, {0xFF, 0xD8});
+    swfnew::CSwf swf;
+    auto sprite = loadSprite(swf, root, 5);
+    EXPECT_TRUE(sprite->m_aImagesUsed.empty());
+}
+
+TEST(SpriteDefinition, TracesAnEmptySpriteBodyAndKeepsItEmpty) {
+    swftest::TraceCapture traces;
+    TagStream root;
+    root.tag(39, {5, 0}); // the character id and nothing else
+    swfnew::CSwf swf;
+    auto sprite = loadSprite(swf, root, 5);
+    ASSERT_TRUE(sprite);
+    EXPECT_TRUE(sprite->m_aFrames.empty());
+    EXPECT_FALSE(sprite->m_bLoaded);
+    EXPECT_TRUE(traces.contains("WARNING: end of file encountered, no end tag."));
+}

@@ -1,0 +1,77 @@
+// Rectangles, matrices and colour transforms convert from twips and fixed point exactly.
+#include "SwfTestFiles.h"
+
+#include "swf/records/SWFColorTransformWithAlpha.h"
+#include "swf/records/SWFMatrix.h"
+#include "swf/records/SWFRectangle.h"
+#include "tools/swfwriter/ByteWriter.h"
+#include "tools/swfwriter/Records.h"
+
+#include <gtest/gtest.h>
+
+using swfnew::datastream::SWFData;
+
+namespace {
+SWFData readerOf(const swfwriter::ByteWriter& w) {
+    SWFData d;
+    d.setByteArray(w.data());
+    return d;
+}
+} // namespace
+
+TEST(SwfRecords, ConvertsARectangleToPixelsRoundedToHundredths) {
+    swfwriter::ByteWriter w;
+    w.rect({0, 2011, 0, 1001});
+    auto d = readerOf(w);
+    const auto r = d.readRECT().get_rect();
+    EXPECT_DOUBLE_EQ(r.left(), 0);
+    EXPECT_DOUBLE_EQ(r.right(), 100.55);
+    EXPECT_DOUBLE_EQ(r.top(), 0);
+    EXPECT_DOUBLE_EQ(r.bottom(), 50.05);
+}
+
+TEST(SwfRecords, ReadsMatricesWithAndWithoutOptionalTerms) {
+    struct Case {
+        const char* name;
+        swfwriter::Matrix written;
+        flash::geom::Matrix expected;
+    };
+    const Case cases[] = {
+        {"no terms, translate bits 0", {}, {1, 0, 0, 1, 0, 0}},
+        {"translate 30 twips is 1.5 pixels", {std::nullopt, std::nullopt, 30, -45}, {1, 0, 0, 1, 1.5, -2.25}},
+        {"scale only", {std::pair{2.0, 0.5}, std::nullopt, 0, 0}, {2, 0, 0, 0.5, 0, 0}},
+        {"negative scale and skew", {std::pair{-1.0, 1.0}, std::pair{0.25, -0.75}, 20, 20}, {-1, 0.25, -0.75, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        swfwriter::ByteWriter w;
+        w.matrix(c.written);
+        w.u8(0xAB); // the next aligned read starts on the following byte
+        auto d = readerOf(w);
+        EXPECT_EQ(d.readMATRIX().get_matrix(), c.expected) << c.name;
+        EXPECT_EQ(d.readUI8(), 0xABu) << c.name;
+    }
+    SWFData zero;
+    zero.setByteArray({0x00});
+    EXPECT_EQ(zero.readMATRIX().get_matrix(), flash::geom::Matrix()); // the whole record is one byte
+}
+
+TEST(SwfRecords, ReadsColourTransformsWithDefaultsForMissingTerms) {
+    struct Case {
+        const char* name;
+        swfwriter::Cxform written;
+        flash::geom::ColorTransform expected;
+    };
+    const Case cases[] = {
+        {"add terms only keep multipliers at 1",
+         {std::nullopt, std::array{10, -20, 30, -40}},
+         {1, 1, 1, 1, 10, -20, 30, -40}},
+        {"multipliers 128 256 256 64", {std::array{128, 256, 256, 64}, std::nullopt}, {0.5, 1, 1, 0.25, 0, 0, 0, 0}},
+        {"no terms", {}, {}},
+    };
+    for (const auto& c : cases) {
+        swfwriter::ByteWriter w;
+        w.cxform(c.written, true);
+        auto d = readerOf(w);
+        EXPECT_EQ(d.readCXFORMWITHALPHA().get_colorTransform(), c.expected) << c.name;
+    }
+}
