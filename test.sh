@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLANE_WERROR=ON -DQUILLANE_SANITIZE=ON >/dev/null
+source scripts/build-env.sh
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLANE_WERROR=ON -DQUILLANE_SANITIZE=ON \
+    "${QUILLANE_CMAKE_LAUNCHER[@]}" >/dev/null
 cmake --build build/test
 # A short, bounded libFuzzer run on the SWF reader (skips itself with a message without clang 16+).
 tests/fuzz/run.sh

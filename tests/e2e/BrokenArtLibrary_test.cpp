@@ -50,9 +50,14 @@ TEST_P(BrokenArtLibrary, StopsTheStartUpWithAClearMessageAndAFailureStatus) {
 }
 
 std::vector<unsigned char> headerOnly(const char* signature) {
-    std::vector<unsigned char> b(signature, signature + 3);
-    b.insert(b.end(), {10, 0, 0, 0, 0});
-    return b;
+    return {static_cast<unsigned char>(signature[0]),
+            static_cast<unsigned char>(signature[1]),
+            static_cast<unsigned char>(signature[2]),
+            10,
+            0,
+            0,
+            0,
+            0};
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWayALibraryCanBeBroken, BrokenArtLibrary,

@@ -166,8 +166,10 @@ TEST_P(ImageDefinition, GivesNoImageButTraceLinesForDamagedAndHostileBodies) {
         {"body too short for its alpha offset", 35, {0x01, 0x00, 0x05}, "SWF ERROR"},
         {"truncated JPEG", 21,
          [&] {
-             std::vector<uint8_t> b = {0x01, 0x00};
-             b.insert(b.end(), jpeg.begin(), jpeg.begin() + std::ptrdiff_t(jpeg.size() / 2));
+             // Sized first: GCC 12 at -O3 mistakes growing a 2-byte vector for an overflow.
+             std::vector<uint8_t> b(2 + jpeg.size() / 2);
+             b[0] = 0x01;
+             std::copy(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(jpeg.size() / 2), b.begin() + 2);
              return b;
          }(),
          "Image decode error"},

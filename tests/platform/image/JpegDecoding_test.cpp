@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace quillane::test;
 using flash::display::BitmapData;
 using platform::image::AlphaColour;
@@ -117,11 +120,17 @@ TEST(JpegDecoding, OldExporterLayoutsDecodeToTheSamePixels) {
     auto reference = decodeImage(jpeg.data(), jpeg.size());
     ASSERT_TRUE(reference);
 
-    Bytes prefixed{0xFF, 0xD9, 0xFF, 0xD8};
-    prefixed.insert(prefixed.end(), jpeg.begin(), jpeg.end());
-    Bytes prefixedSplit{0xFF, 0xD9, 0xFF, 0xD8};
+    // Built in one allocation: GCC 12 at -O3 mistakes growing a 4-byte vector for an overflow.
+    const auto withStrayEoiSoi = [](const Bytes& body) {
+        Bytes out(4 + body.size());
+        const uint8_t head[] = {0xFF, 0xD9, 0xFF, 0xD8};
+        std::copy(std::begin(head), std::end(head), out.begin());
+        std::copy(body.begin(), body.end(), out.begin() + 4);
+        return out;
+    };
+    const Bytes prefixed = withStrayEoiSoi(jpeg);
     const Bytes split = splitTablesFromImage(jpeg);
-    prefixedSplit.insert(prefixedSplit.end(), split.begin(), split.end());
+    const Bytes prefixedSplit = withStrayEoiSoi(split);
 
     for (const Bytes* variant : std::vector<const Bytes*>{&prefixed, &split, &prefixedSplit}) {
         TraceCapture traces;
