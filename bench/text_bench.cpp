@@ -1,15 +1,24 @@
 // Measuring and rasterising a caption: the caption bar's field (1333 pixels wide, size 42,
 // centred, wrapped) showing a 60-character line, the way the game redraws it at each new text.
+// Also a text box of the art built from its DefineEditText, as a timeline does when it places one.
 #include "engine/app/TextField.h"
+#include "platform/assets/Assets.h"
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/text/Font.h"
 #include "platform/flash/text/TextField_original.h"
+#include "platform/text/FontRegistry.h"
 #include "platform/text/GlyphCache.h"
+#include "swf/CSwf.h"
+#include "swf/definitions/CSwfTextDef.h"
+#include "tools/swfwriter/SwfFile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +104,83 @@ void BM_GameFieldSetText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameFieldSetText)->Unit(benchmark::kMicrosecond);
+
+// A library holding one DefineEditText of the art (a 300 x 60 pixel box, size 20, centred, wrapped, two
+// lines of text) whose font is named by a DefineFontName, and an asset folder with that font.
+class EditTextLibrary {
+public:
+    EditTextLibrary() {
+        namespace fs = std::filesystem;
+        m_folder = fs::temp_directory_path() / ("quillane-text-bench-" + std::to_string(::getpid()));
+        fs::create_directories(m_folder / "assets" / "fonts");
+        std::error_code ec;
+        fs::copy_file(kFont, m_folder / "assets" / "fonts" / "DejaVuSans.ttf", fs::copy_options::overwrite_existing,
+                      ec);
+        std::ofstream(m_folder / "manifest") << "FONT assets/fonts/DejaVuSans.ttf\n";
+        flash::assets::Assets::init(m_folder);
+
+        swfwriter::TagStream tags;
+        tags.defineFontName(1, "DejaVuSans");
+        swfwriter::EditText box;
+        box.id = 2;
+        box.bounds = {0, 6000, 0, 1200};
+        box.wordWrap = box.multiline = true;
+        box.fontId = 1;
+        box.fontHeight = 400;
+        box.textColor = 0xFF302010;
+        box.layout = swfwriter::EditText::Layout{.align = 2};
+        box.initialText = "Press the lever<br>to open the gate";
+        tags.defineEditText(box);
+        tags.end();
+        swfwriter::SwfFile file;
+        file.tags = std::move(tags);
+        try {
+            m_library.loadFromByteArray(file.bytes(), nullptr);
+        } catch (...) {}
+        m_def =
+            std::dynamic_pointer_cast<swfnew::dictionaryObjects::CSwfTextDef>(m_library.getObjectFromDictionaryByID(2));
+    }
+    ~EditTextLibrary() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_folder, ec);
+    }
+    const swfnew::dictionaryObjects::CSwfTextDef* def() const { return m_def.get(); }
+
+private:
+    std::filesystem::path m_folder;
+    swfnew::CSwf m_library;
+    std::shared_ptr<swfnew::dictionaryObjects::CSwfTextDef> m_def;
+};
+
+void buildEditText(benchmark::State& state, bool cold) {
+    if (!std::filesystem::exists(kFont)) {
+        state.SkipWithError("DejaVu Sans not found (install fonts-dejavu-core)");
+        return;
+    }
+    EditTextLibrary library;
+    if (!library.def()) {
+        state.SkipWithError("the edit text did not load");
+        return;
+    }
+    library.def()->createTextField(); // warm: the font is read and its glyphs are rendered once
+    for (auto _ : state) {
+        if (cold) {
+            // The first box of a game: the font file is read and every glyph rendered again.
+            state.PauseTiming();
+            platform::text::FontRegistry::instance().clear();
+            platform::text::GlyphCache::instance().clear();
+            state.ResumeTiming();
+        }
+        auto field = library.def()->createTextField();
+        benchmark::DoNotOptimize(field->m_pTextBitmap.get());
+    }
+}
+
+void BM_EditTextFromDefinitionWarm(benchmark::State& state) { buildEditText(state, false); }
+BENCHMARK(BM_EditTextFromDefinitionWarm)->Unit(benchmark::kMicrosecond);
+
+void BM_EditTextFromDefinitionCold(benchmark::State& state) { buildEditText(state, true); }
+BENCHMARK(BM_EditTextFromDefinitionCold)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

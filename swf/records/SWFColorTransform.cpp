@@ -26,6 +26,8 @@ void SWFColorTransform::parseTerms(datastream::SWFData& data, bool withAlpha) {
         bAdd = data.readS(n);
         if (withAlpha) aAdd = data.readS(n);
     }
+    // The record is byte-aligned: what follows starts on the next byte, even a bit field.
+    data.resetBitsPending();
 }
 
 flash::geom::ColorTransform SWFColorTransform::get_colorTransform() const {

@@ -22,6 +22,8 @@ void SWFMatrix::parse(datastream::SWFData& data) {
     const int n = static_cast<int>(data.readU(5));
     translateX = data.readS(n);
     translateY = data.readS(n);
+    // The record is byte-aligned: what follows starts on the next byte, even a bit field.
+    data.resetBitsPending();
 }
 
 flash::geom::Matrix SWFMatrix::get_matrix() const {

@@ -13,6 +13,8 @@ void SWFRectangle::parse(datastream::SWFData& data) {
     xmax = data.readS(n);
     ymin = data.readS(n);
     ymax = data.readS(n);
+    // The record is byte-aligned: what follows starts on the next byte, even a bit field.
+    data.resetBitsPending();
 }
 
 flash::geom::Rectangle SWFRectangle::get_rect() const {

@@ -28,6 +28,13 @@ using flash::utils::trace;
 int MovieClip2::s_buildDepth = 0;
 
 namespace {
+std::shared_ptr<const CPlaceObjectTagDef> mergedTag(const CPlaceObjectTagDef& earlier,
+                                                    const CPlaceObjectTagDef& later) {
+    auto merged = std::make_shared<CPlaceObjectTagDef>(earlier);
+    merged->mergeFrom(later);
+    return merged;
+}
+
 // Nested clips build their first frame inside their parent's; the library refuses deeper placement
 // chains at load, this is the last guard against a stack overflow.
 constexpr int kMaxBuildDepth = 96;
@@ -60,9 +67,10 @@ void MovieClip2::init() {
 
 void MovieClip2::destructor() {
     if (m_bDestroyed) return;
-    // The clips this timeline made stop with it, so no orphan keeps advancing.
+    // The clips this timeline made stop with it, so no orphan keeps advancing; one that game code
+    // has moved to another container belongs there now and lives on.
     for (const auto& c : m_aChildrenAddedViaTimeline)
-        if (auto* clip = dynamic_cast<MovieClip2*>(c.get())) clip->destructor();
+        if (auto* clip = dynamic_cast<MovieClip2*>(c.get()); clip && clip->parent() == this) clip->destructor();
     if (m_enterFrameListener) {
         removeEventListener(flash::events::Event::ENTER_FRAME, m_enterFrameListener);
         m_enterFrameListener = 0;
@@ -72,6 +80,7 @@ void MovieClip2::destructor() {
     m_aSavedListForLoopback.clear();
     m_aChildDepths.clear();
     m_aChildrenAddedViaTimeline.clear();
+    m_aTracedUnknownPlacements.clear();
     m_bDestroyed = true;
 }
 
@@ -145,7 +154,7 @@ void MovieClip2::processFrameTags(int frameNum) {
                     return;
                 }
                 auto placed = std::static_pointer_cast<const CPlaceObjectTagDef>(tag);
-                m_aPlaceObjTags[p->depth] = {p->depth, p->characterId, std::move(placed), nullptr};
+                m_aPlaceObjTags[p->depth] = {p->depth, p->characterId, placed, placed, placed, nullptr};
             } else if (p->hasMove) {
                 const auto it = m_aPlaceObjTags.find(p->depth);
                 if (it == m_aPlaceObjTags.end()) {
@@ -155,13 +164,15 @@ void MovieClip2::processFrameTags(int frameNum) {
                           std::to_string(p->depth));
                     return;
                 }
+                CControlTagContainer& c = it->second;
+                auto placed = std::static_pointer_cast<const CPlaceObjectTagDef>(tag);
                 // Fold the new tag into the depth's state: fields it does not carry keep their values.
-                auto merged = std::make_shared<CPlaceObjectTagDef>(*it->second.m_pControlTag);
-                merged->mergeFrom(*p);
-                it->second.m_pControlTag = std::move(merged);
+                c.m_pControlTag = mergedTag(*c.m_pControlTag, *p);
+                c.m_pPendingTag = c.m_pPendingTag ? mergedTag(*c.m_pPendingTag, *p) : placed;
+                c.m_pLatestTag = std::move(placed);
                 if (p->hasCharacter) {
-                    it->second.m_nCharacterID = p->characterId;
-                    it->second.m_pRealObjectInstance = nullptr;
+                    c.m_nCharacterID = p->characterId;
+                    c.m_pRealObjectInstance = nullptr;
                 }
             }
         } else if (const auto* r = tag->asRemoveTag()) {
@@ -204,6 +215,8 @@ void MovieClip2::resetPersistentChildrenfterLoopback() {
 void MovieClip2::gotoFrame(const CFrameDef& frame) {
     const int target = frame.m_nFrameNum;
     m_nTargetFrameDeferred = 0;
+    // Asking for the frame shown rebuilds it: nothing is replayed, every depth gets its last tag again.
+    const bool sameFrame = target == m_currentFrame;
     if (target < m_currentFrame) {
         loopBackToStart();
         m_currentFrame = 0;
@@ -219,10 +232,15 @@ void MovieClip2::gotoFrame(const CFrameDef& frame) {
     }
     for (auto& [depth, c] : m_aPlaceObjTags) {
         if (m_bDestroyed) return;
-        if (c.m_pRealObjectInstance)
-            c.m_pControlTag->copyToDisplayObject(*c.m_pRealObjectInstance);
-        else
+        if (!c.m_pRealObjectInstance) {
             makeObject(c);
+        } else if (sameFrame) {
+            c.m_pLatestTag->copyToDisplayObject(*c.m_pRealObjectInstance);
+        } else if (c.m_pPendingTag) {
+            // Only what the new tags carry: the rest of the object is as game code left it.
+            c.m_pPendingTag->copyToDisplayObject(*c.m_pRealObjectInstance);
+        }
+        c.m_pPendingTag = nullptr;
     }
     removeChildNotOnThisFrame();
     if (m_nTargetFrameDeferred > 0) gotoFrameNumber(m_nTargetFrameDeferred);
@@ -274,7 +292,10 @@ void MovieClip2::makeObject(CControlTagContainer& c) {
             c.m_pControlTag->copyToDisplayObject(*text);
             return;
         }
-        default: trace("*** Trying to add something but dont know what it is...");
+        default:
+            // Said once per depth and character: the depth stays occupied and is tried at every build.
+            if (m_aTracedUnknownPlacements.insert({c.m_nDepth, c.m_nCharacterID}).second)
+                trace("*** Trying to add something but dont know what it is...");
     }
 }
 

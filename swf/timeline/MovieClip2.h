@@ -6,7 +6,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -83,6 +85,8 @@ private:
     std::map<int, std::shared_ptr<flash::display::DisplayObject>> m_aChildDepths;
     int m_nTargetFrameDeferred = 0;
     flash::events::ListenerId m_enterFrameListener = 0;
+    // (depth, character) pairs already traced as a kind the timeline cannot make.
+    std::set<std::pair<int, int>> m_aTracedUnknownPlacements;
     // How deep clips are being built inside one another right now (guards runaway nesting).
     static int s_buildDepth;
 };

@@ -18,7 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
+#include <functional>
 
 namespace fs = std::filesystem;
 using corecode::CAssetLoader;
@@ -84,6 +84,23 @@ protected:
         flash::system::Runtime::instance().stage()->addChild(rootClip);
         rootClip->init();
         return restRan;
+    }
+
+    // A 1x1 PNG of the colour 0xFF0A141E, written with libpng.
+    static void writePng(const fs::path& path) {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_TRUE(f);
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        png_init_io(png, f);
+        png_set_IHDR(png, info, 1, 1, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        png_byte row[4] = {10, 20, 30, 255};
+        png_write_row(png, row);
+        png_write_end(png, nullptr);
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
     }
 
     bool traced(const std::string& text) const {
@@ -163,21 +180,7 @@ TEST_F(CAssetLoaderTest, ResolvesIdsIntoNewClipsAndBitmapsWithTheirTraces) {
 
 TEST_F(CAssetLoaderTest, AnIdWithoutALibraryIsLookedUpInTheAssetLibrary) {
     fs::create_directories(root / "game" / "assets_windows");
-    {
-        // A 1x1 PNG written with libpng.
-        FILE* f = std::fopen((root / "game" / "assets_windows" / "publ_splash.png").c_str(), "wb");
-        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-        png_infop info = png_create_info_struct(png);
-        png_init_io(png, f);
-        png_set_IHDR(png, info, 1, 1, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                     PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        png_byte row[4] = {10, 20, 30, 255};
-        png_write_row(png, row);
-        png_write_end(png, nullptr);
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-    }
+    writePng(root / "game" / "assets_windows" / "publ_splash.png");
     useGameFolder();
     CAssetLoader loader;
     auto bmp = loader.getBitmapData("assets_windows/publ_splash.png");
@@ -207,19 +210,82 @@ TEST_F(CAssetLoaderTest, TheCopyIsSkippedWhenCurrentAndReplacedWhenThePackagedFi
 }
 
 TEST_F(CAssetLoaderTest, AnUnwritableStorageFolderFallsBackToTheAssetLibrary) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     writeGameFile("assets/assets.swf", library());
     useGameFolder();
-    ::chmod((root / "storage").c_str(), 0500);
+    // A storage folder under a regular file cannot be made, not even by root.
+    std::ofstream(root / "blocker") << "a file, not a folder";
+    flash::system::ApplicationStorage::setDirectory((root / "blocker" / "sub").string() + "/");
     CAssetLoader loader;
     int loaded = 0;
     EXPECT_TRUE(loader.loadFromAppDataFolder(
         "assets.swf", [&](swfnew::CSwf&) { ++loaded; }, true));
-    ::chmod((root / "storage").c_str(), 0700);
     EXPECT_EQ(loaded, 1);
     EXPECT_TRUE(traced("Error in loadFromAppDataFolder, could not copy file to App resource folder, loading from "
                        "assets instead."));
     EXPECT_TRUE(loader.getMovieClip("assets:Clip_mc"));
+    EXPECT_TRUE(fs::is_regular_file(root / "blocker"));
+}
+
+TEST_F(CAssetLoaderTest, TheOtherLoadPathsAndTheAssetLibraryFallback) {
+    // A library exporting its sprite as "Other_mc" instead.
+    TagStream leaf, other;
+    leaf.showFrame().end();
+    other.defineSprite(1, 1, leaf).exportAssets({{1, "Other_mc"}});
+    const auto otherLibrary = swftest::fileWith(other);
+    writeGameFile("assets/assets.swf", library());
+    writePng(root / "game" / "nolib:pic.png");
+    useGameFolder();
+
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<swfnew::CSwf>(CAssetLoader&, const CAssetLoader::LoadedCallback&)> load;
+        bool loads;
+        const char* trace;
+        const char* clipId; // resolves after the load
+    };
+    const Case cases[] = {
+        {"from the asset folder",
+         [](CAssetLoader& l, const auto& cb) { return l.loadSwfFromAssetDir("assets.swf", cb); }, true,
+         "CAssetLoader : loadSwfFromAssetDir : assets.swf", "assets:Clip_mc"},
+        {"from the asset folder, missing",
+         [](CAssetLoader& l, const auto& cb) { return l.loadSwfFromAssetDir("missing.swf", cb); }, false,
+         "Warning - could not load SWF from assets Dir : missing.swf", nullptr},
+        {"from bytes under a name of its own",
+         [&](CAssetLoader& l, const auto& cb) { return l.loadSwfFromByteArray(otherLibrary, "mine", cb); }, true,
+         nullptr, "mine:Other_mc"},
+        {"without force, an existing copy is used as it is",
+         [&](CAssetLoader& l, const auto& cb) {
+             std::ofstream(root / "storage" / "assets.swf", std::ios::binary)
+                 .write(reinterpret_cast<const char*>(otherLibrary.data()),
+                        static_cast<std::streamsize>(otherLibrary.size()));
+             return l.loadFromAppDataFolder("assets.swf", cb, false);
+         },
+         true, "saveAssetToAppResourceFolder : asset is already saved.", "assets:Other_mc"},
+    };
+    for (const auto& c : cases) {
+        traces.clear();
+        CAssetLoader loader;
+        int calls = 0;
+        const auto library = c.load(loader, [&](swfnew::CSwf&) { ++calls; });
+        EXPECT_EQ(library != nullptr, c.loads) << c.name;
+        EXPECT_EQ(calls, c.loads ? 1 : 0) << c.name;
+        if (c.trace) {
+            EXPECT_TRUE(traced(c.trace)) << c.name;
+        }
+        if (c.clipId) {
+            EXPECT_TRUE(loader.getMovieClip(c.clipId)) << c.name;
+        }
+        EXPECT_EQ(loader.libraries().empty(), !c.loads) << c.name;
+    }
+    EXPECT_EQ(fs::file_size(root / "storage" / "assets.swf"), otherLibrary.size()); // not overwritten
+
+    // An id whose library is not loaded is looked up whole in the asset library.
+    CAssetLoader loader;
+    traces.clear();
+    auto pic = loader.getBitmapData("nolib:pic.png");
+    EXPECT_TRUE(traced("Warning - couldn't get movieclip, unknown SWF : nolib"));
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->getPixel32(0, 0), 0xFF0A141Eu);
 }
 
 TEST_F(CAssetLoaderTest, AMissingOrMalformedLibraryIsTracedAndLeftOut) {

@@ -110,6 +110,20 @@ std::vector<HostileCase> hostileCases() {
     t = {};
     t.defineSprite(5, 1, oneFrame({5}));
     add("sprite placing itself", t, "SWF ERROR : sprite 5 places itself");
+    // Regression: placements the timeline ignores made the check refuse a library that plays fine.
+    TagStream ignoredSelf;
+    ignoredSelf.placeObject2({.depth = 1, .characterId = 6}).showFrame();
+    ignoredSelf.placeObject2({.depth = 1, .characterId = 5}).showFrame(); // Add on an occupied depth
+    ignoredSelf.removeObject2(9).placeObject2({.depth = 2, .characterId = 5}).showFrame().end(); // after an error
+    t = {};
+    t.defineSprite(6, 1, oneFrame({})).defineSprite(5, 3, ignoredSelf);
+    add("self-placements the timeline ignores", t, nullptr);
+    TagStream replacedBySelf;
+    replacedBySelf.placeObject2({.depth = 1, .characterId = 6}).showFrame();
+    replacedBySelf.placeObject2({.depth = 1, .move = true, .characterId = 5}).showFrame().end();
+    t = {};
+    t.defineSprite(6, 1, oneFrame({})).defineSprite(5, 2, replacedBySelf);
+    add("sprite replacing a child by itself", t, "SWF ERROR : sprite 5 places itself");
     t = {};
     t.defineSprite(1, 1, oneFrame({2})).defineSprite(2, 1, oneFrame({1}));
     add("two sprites placing each other", t, "SWF ERROR : sprite ");

@@ -6,7 +6,12 @@
 #include "swf/definitions/movieClipDef/CMovieClipDef.h"
 #include "swf/timeline/MovieClip2.h"
 
+#include "platform/flash/filters/Filters.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 
 using flash::system::Runtime;
 using swfnew::dictionaryObjects::movieClipDef::CMovieClipDef;
@@ -279,4 +284,209 @@ TEST_F(MovieClip2Timeline, ADestroyedClipStopsItsTimelineChildren) {
     EXPECT_TRUE(spinner->destroyed());
     EXPECT_EQ(spinner->currentFrame(), 1);
     EXPECT_EQ(clip->numChildren(), 1); // children stay where they are
+}
+
+namespace {
+
+// Five frames at depth 1: an Add carrying every field, then Modify tags carrying one kind of field each.
+TagStream oneFieldPerFrame() {
+    TagStream t;
+    t.placeObject3({.depth = 1,
+                    .characterId = kLeaf,
+                    .matrix = swfwriter::Matrix{},
+                    .cxform = swfwriter::Cxform{.mult = std::array{256, 256, 256, 256}},
+                    .name = "a",
+                    .filters = std::vector<swfwriter::FilterRecord>{},
+                    .blendMode = 1})
+        .showFrame();
+    t.placeObject2(moveTo(1, 10)).showFrame();
+    t.placeObject2({.depth = 1, .move = true, .cxform = swfwriter::Cxform{.mult = std::array{256, 256, 256, 128}}})
+        .showFrame();
+    t.placeObject2({.depth = 1, .move = true, .name = "renamed"}).showFrame();
+    t.placeObject3(
+         {.depth = 1, .move = true, .filters = std::vector{swfwriter::FilterRecord::blur(2, 2, 1)}, .blendMode = 8})
+        .showFrame()
+        .end();
+    return t;
+}
+
+std::string filterKinds(const flash::display::DisplayObject& o) {
+    std::string s;
+    for (const auto& f : o.filtersView()) s += f->kind() == flash::filters::FilterKind::Blur ? "blur;" : "other;";
+    return s;
+}
+
+} // namespace
+
+// Regression: the whole merged placement was applied to existing objects at every frame build, so what
+// game code set on a timeline child was undone by the next frame's Modify tags and by a rebuild.
+TEST_F(MovieClip2Timeline, AModifyTagChangesOnlyTheFieldsItCarriesOnAnExistingObject) {
+    using flash::display::DisplayObject;
+    struct Case {
+        const char* field;
+        std::function<void(DisplayObject&)> set;
+        std::function<std::string(const DisplayObject&)> get;
+        std::string gameValue;
+        int carryingFrame;
+        std::string tagValue;
+    };
+    const Case cases[] = {
+        {"alpha", [](DisplayObject& o) { o.set_alpha(0.25); },
+         [](const DisplayObject& o) { return std::to_string(o.alpha()); }, std::to_string(0.25), 3,
+         std::to_string(0.5)},
+        {"colour",
+         [](DisplayObject& o) {
+             o.set_colorTransform({1, 1, 1, 1, 40});
+         },
+         [](const DisplayObject& o) { return std::to_string(o.colorTransform().redOffset); }, std::to_string(40.0), 3,
+         std::to_string(0.0)},
+        {"name", [](DisplayObject& o) { o.set_name("mine"); }, [](const DisplayObject& o) { return o.name(); }, "mine",
+         4, "renamed"},
+        {"blend mode", [](DisplayObject& o) { o.set_blendMode(flash::display::BlendMode::MULTIPLY); },
+         [](const DisplayObject& o) { return std::to_string(static_cast<int>(o.blendMode())); },
+         std::to_string(static_cast<int>(flash::display::BlendMode::MULTIPLY)), 5,
+         std::to_string(static_cast<int>(flash::display::BlendMode::ADD))},
+        {"filters", [](DisplayObject& o) { o.set_filters({std::make_shared<flash::filters::GlowFilter>()}); },
+         filterKinds, "other;", 5, "blur;"},
+    };
+    for (const auto& c : cases) {
+        auto clip = clipOf(oneFieldPerFrame(), 5);
+        auto a = clip->getChildAt(0);
+        c.set(*a);
+        for (int frame = 2; frame <= c.carryingFrame; ++frame) {
+            clip->nextFrame();
+            ASSERT_EQ(clip->getChildAt(0), a) << c.field;
+            EXPECT_EQ(c.get(*a), frame < c.carryingFrame ? c.gameValue : c.tagValue) << c.field << " frame " << frame;
+            if (frame == 2) {
+                clip->gotoAndStop(2); // a rebuild applies frame 2's Modify again: a matrix only
+                EXPECT_EQ(c.get(*a), c.gameValue) << c.field << " after a rebuild";
+                EXPECT_EQ(a->x(), 10) << c.field;
+            }
+        }
+    }
+    EXPECT_TRUE(traces.empty());
+}
+
+TEST_F(MovieClip2Timeline, ANewObjectForADepthGetsTheWholeMergedPlacement) {
+    auto clip = clipOf(oneFieldPerFrame(), 5);
+    clip->gotoAndStop(5);
+    auto a = clip->getChildAt(0);
+    a->set_name("mine");
+    clip->gotoAndStop(4); // backward: replayed from frame 1, the object carried over and reset
+    EXPECT_EQ(clip->getChildAt(0), a);
+    EXPECT_EQ(a->name(), "renamed");
+    EXPECT_EQ(a->x(), 10);
+    EXPECT_DOUBLE_EQ(a->alpha(), 0.5);
+    EXPECT_EQ(a->blendMode(), flash::display::BlendMode::NORMAL);
+    // A clip that starts at frame 4 makes its object there with every field of frames 1 to 4.
+    auto late = clipOf(oneFieldPerFrame(), 5);
+    late->gotoAndStop(4);
+    EXPECT_EQ(late->getChildAt(0)->name(), "renamed");
+    EXPECT_DOUBLE_EQ(late->getChildAt(0)->alpha(), 0.5);
+}
+
+// Regression: destroying a clip destroyed every clip its timeline had made, also those game code had
+// moved elsewhere (the journal moves page art between containers).
+TEST_F(MovieClip2Timeline, ADestroyedClipLeavesTheClipsGameCodeMovedAwayRunning) {
+    TagStream t;
+    t.placeObject2(add(1, kSpinner, "kept")).placeObject2(add(2, kSpinner, "moved")).showFrame().end();
+    auto clip = clipOf(t, 1);
+    auto kept = std::dynamic_pointer_cast<MovieClip2>(clip->getChildByName("kept"));
+    auto moved = std::dynamic_pointer_cast<MovieClip2>(clip->getChildByName("moved"));
+    ASSERT_TRUE(kept && moved);
+    auto page = std::make_shared<flash::display::Sprite>();
+    Runtime::instance().stage()->addChild(page);
+    page->addChild(moved);
+    clip->destructor();
+    EXPECT_TRUE(kept->destroyed());
+    EXPECT_FALSE(moved->destroyed());
+    frames(1);
+    EXPECT_EQ(moved->currentFrame(), 2);
+}
+
+TEST_F(MovieClip2Timeline, LoopBacksRebuildsAndUnknownCharactersBehaveAsDocumented) {
+    using flash::display::DisplayObject;
+    TagStream loop;
+    loop.placeObject2({.depth = 1,
+                       .characterId = kLeaf,
+                       .matrix = swfwriter::Matrix{.tx = 200},
+                       .cxform = swfwriter::Cxform{.add = std::array{0, 0, 0, 0}},
+                       .name = "a"})
+        .placeObject2(add(2, kLeaf, "b"))
+        .placeObject2({.depth = 3, .characterId = 99})
+        .placeObject2({.depth = 4, .characterId = 99})
+        .showFrame()
+        .showFrame()
+        .end();
+    struct Case {
+        const char* name;
+        const char* child; // "a" carries a colour transform, "b" none
+        std::function<void(DisplayObject&)> set;
+        std::function<void(MovieClip2&)> act;
+        std::function<void(const DisplayObject&)> check;
+    };
+    const auto loopBack = [](MovieClip2& c) {
+        c.nextFrame();
+        c.nextFrame();
+    };
+    const auto rebuild = [](MovieClip2& c) { c.gotoAndStop(c.currentFrame()); };
+    const Case cases[] = {
+        // The tag carries no colour transform at frame 2; the loop-back reset clears a tint at alpha 1 ...
+        {"loop-back resets a tint when alpha is exactly 1", "b",
+         [](DisplayObject& o) {
+             o.set_colorTransform({1, 1, 1, 1, 40});
+         },
+         loopBack, [](const DisplayObject& o) { EXPECT_EQ(o.colorTransform().redOffset, 0); }},
+        // ... and keeps the whole colour transform of a faded child.
+        {"loop-back keeps the colour of a faded child", "b",
+         [](DisplayObject& o) {
+             o.set_colorTransform({1, 1, 1, 0.5, 40});
+         },
+         loopBack,
+         [](const DisplayObject& o) {
+             EXPECT_EQ(o.colorTransform().redOffset, 40);
+             EXPECT_EQ(o.alpha(), 0.5);
+         }},
+        {"loop-back clears filters", "b",
+         [](DisplayObject& o) { o.set_filters({std::make_shared<flash::filters::GlowFilter>()}); }, loopBack,
+         [](const DisplayObject& o) { EXPECT_TRUE(o.filtersView().empty()); }},
+        {"a rebuild puts back a matrix written without the scripted flag", "a",
+         [](DisplayObject& o) {
+             o.set_matrix({1, 0, 0, 1, 99, 0});
+         },
+         rebuild, [](const DisplayObject& o) { EXPECT_EQ(o.x(), 10); }},
+        {"a rebuild leaves a scripted matrix", "a", [](DisplayObject& o) { o.set_x(99); }, rebuild,
+         [](const DisplayObject& o) { EXPECT_EQ(o.x(), 99); }},
+        {"a rebuild applies the colour and name of the tag again", "a",
+         [](DisplayObject& o) {
+             o.set_alpha(0.3);
+             o.set_name("mine");
+         },
+         rebuild,
+         [](const DisplayObject& o) {
+             EXPECT_EQ(o.alpha(), 1);
+             EXPECT_EQ(o.name(), "a");
+         }},
+    };
+    for (const auto& c : cases) {
+        traces.clear();
+        auto clip = clipOf(loop, 2);
+        auto a = clip->getChildByName(c.child);
+        ASSERT_TRUE(a) << c.name;
+        c.set(*a);
+        c.act(*clip);
+        EXPECT_EQ(clip->getChildByName(c.child), a) << c.name;
+        SCOPED_TRACE(c.name);
+        c.check(*a);
+        // Regression: the unknown character was traced again at every build; now once per depth and character.
+        loopBack(*clip);
+        rebuild(*clip);
+        EXPECT_EQ(std::count_if(traces.begin(), traces.end(),
+                                [](const std::string& l) {
+                                    return l.find("*** Trying to add something but dont know what it is...") !=
+                                           std::string::npos;
+                                }),
+                  2)
+            << c.name;
+    }
 }

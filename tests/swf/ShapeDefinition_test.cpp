@@ -244,3 +244,42 @@ TEST(ShapeDefinition, ListsTheImagesOfItsBitmapFillsOnce) {
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0], swftest::imageDef(swf, 5));
 }
+
+// Regression: the matrix of the last line style's bitmap fill left the reader mid-byte, so NumFillBits
+// and NumLineBits came from the matrix's padding and every record after them was out of step.
+TEST(ShapeDefinition, ReadsADefineShape4WhoseLastLineStyleHasABitmapFill) {
+    // Assembled by hand from the format, so neither the reader nor the writer can be wrong in step.
+    const std::vector<uint8_t> body = {
+        0x01, 0x00,                         // ShapeId 1
+        0x00, 0x00, 0x00,                   // ShapeBounds and EdgeBounds (0 bits each), flags
+        0x01, 0x00, 0xFF, 0x00, 0x00, 0xFF, // one fill: solid red, RGBA
+        0x01, 0x14, 0x00,                   // one line style: LINESTYLE2, width 20
+        0x08, 0x00,                         // caps and join 0, HasFill, the rest 0
+        0x41, 0x07, 0x00,                   // its fill: clipped bitmap 7
+        0x0E, 0x51, 0x47,                   // MATRIX: translate (20, 40) in 7 bits; 21 bits, padding 111
+        0x11,                               // NumFillBits 1, NumLineBits 1, on the next byte
+        // move to (20, 20) with fill 0 = 1; horizontal 200; vertical 200; general (-200, -200); end
+        0x0C, 0xCA, 0x29, 0xDC, 0x64, 0x6E, 0xB2, 0x37, 0xCE, 0x27, 0x00, 0x00};
+    swfnew::CSwf swf;
+    TagStream t;
+    t.tag(83, body);
+    swftest::loadTags(swf, t);
+    const auto def = swftest::shapeDef(swf, 1);
+    ASSERT_TRUE(def);
+    ASSERT_EQ(def->m_aFillStyles.size(), 2u);
+    EXPECT_EQ(def->m_aFillStyles[0].m_nColor, 0xFFFF0000u);
+    EXPECT_EQ(def->m_aFillStyles[1].m_nBitmapID, 7);
+    ASSERT_TRUE(def->m_aFillStyles[1].m_pBitmapMatrix);
+    EXPECT_DOUBLE_EQ(def->m_aFillStyles[1].m_pBitmapMatrix->get_matrix().ty, 2);
+    EXPECT_EQ(describe(def->m_aShapeInstructions), "M 20 20, F 1, L 200 -, L - 200, L -200 -200");
+
+    // The writer lays the same shape out byte for byte (it aligns after the styles too), padding with 0.
+    auto written = shapeOf(4, {FillStyle::solid(0xFFFF0000)},
+                           {StyleChange{.moveTo = std::pair{20, 20}, .fill0 = 1}, StraightEdge{200, 0},
+                            StraightEdge{0, 200}, StraightEdge{-200, -200}});
+    written.bounds = written.edgeBounds = {0, 0, 0, 0, 0};
+    written.styles.lines = {LineStyle{.width = 20, .fill = FillStyle::bitmap(7, {.tx = 20, .ty = 40})}};
+    auto zeroPadded = body;
+    zeroPadded[21] = 0x40;
+    EXPECT_EQ(written.body(), zeroPadded);
+}

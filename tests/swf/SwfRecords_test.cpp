@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using swfnew::datastream::SWFData;
 
 namespace {
@@ -73,5 +75,36 @@ TEST(SwfRecords, ReadsColourTransformsWithDefaultsForMissingTerms) {
         w.cxform(c.written, true);
         auto d = readerOf(w);
         EXPECT_EQ(d.readCXFORMWITHALPHA().get_colorTransform(), c.expected) << c.name;
+    }
+}
+
+// Regression: a bit-packed record left the reader inside its last byte, so a bit field right after
+// it (NumFillBits after a bitmap-filled line style) was read from the record's padding.
+TEST(SwfRecords, ABitFieldAfterABitPackedRecordStartsOnTheNextByte) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> record; // ends with padding bits set, which must never be read
+        std::function<void(SWFData&)> read;
+    };
+    const Case cases[] = {
+        // No scale, no rotate, 7 translate bits (20, 40): 21 bits, then 3 padding bits.
+        {"MATRIX", {0x0E, 0x51, 0x47}, [](SWFData& d) { EXPECT_DOUBLE_EQ(d.readMATRIX().get_matrix().ty, 2); }},
+        // Add terms only, 4 bits each: (1, 2, 3, 4) with alpha: 22 bits, then 2 padding bits.
+        {"CXFORMWITHALPHA",
+         {0x90, 0x48, 0xD3},
+         [](SWFData& d) { EXPECT_DOUBLE_EQ(d.readCXFORMWITHALPHA().get_colorTransform().alphaOffset, 4); }},
+        // Add terms only, 4 bits each: (1, 2, 3): 18 bits, then 6 padding bits.
+        {"CXFORM", {0x90, 0x48, 0xFF}, [](SWFData& d) { EXPECT_EQ(d.readCXFORM().bAdd, 3); }},
+        // 2 bits each for (0, 1, 0, 1): 13 bits, then 3 padding bits.
+        {"RECT", {0x10, 0x8F}, [](SWFData& d) { EXPECT_EQ(d.readRECT().ymax, 1); }},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> bytes = c.record;
+        bytes.push_back(0x5A); // the next field: two 4-bit values, 5 and 10
+        SWFData d;
+        d.setByteArray(bytes);
+        c.read(d);
+        EXPECT_EQ(d.readU(4), 5u) << c.name;
+        EXPECT_EQ(d.readU(4), 10u) << c.name;
     }
 }

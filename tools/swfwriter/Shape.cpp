@@ -81,6 +81,7 @@ std::vector<uint8_t> Shape::body() const {
         w.u8(static_cast<uint32_t>(shape4Flags));
     }
     writeStyles(w, styles, version, forceExtendedCounts);
+    w.flushBits(); // the index widths start on a byte of their own, whatever the last style ended with
     int fillBits = ByteWriter::unsignedBits(static_cast<uint32_t>(styles.fills.size()));
     int lineBits = ByteWriter::unsignedBits(static_cast<uint32_t>(styles.lines.size()));
     w.ub(4, static_cast<uint32_t>(fillBits));
@@ -104,6 +105,7 @@ std::vector<uint8_t> Shape::body() const {
             if (sc->line) w.ub(lineBits, static_cast<uint32_t>(*sc->line));
             if (sc->newStyles) {
                 writeStyles(w, *sc->newStyles, version, forceExtendedCounts);
+                w.flushBits();
                 fillBits = ByteWriter::unsignedBits(static_cast<uint32_t>(sc->newStyles->fills.size()));
                 lineBits = ByteWriter::unsignedBits(static_cast<uint32_t>(sc->newStyles->lines.size()));
                 w.ub(4, static_cast<uint32_t>(fillBits));

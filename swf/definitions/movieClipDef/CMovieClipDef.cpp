@@ -5,12 +5,14 @@
 #include "swf/definitions/CSwfImageDef.h"
 #include "swf/definitions/CSwfShapeDef.h"
 #include "swf/definitions/movieClipDef/CPlaceObjectTagDef.h"
+#include "swf/definitions/movieClipDef/CRemoveObjectTagDef.h"
 #include "swf/reader/SWFData.h"
 #include "swf/reader/SWFError.h"
 #include "swf/records/TagTypes.h"
 #include "swf/utils/CSwfMemoryManager.h"
 
 #include <algorithm>
+#include <set>
 #include <unordered_set>
 
 namespace swfnew::dictionaryObjects::movieClipDef {
@@ -29,15 +31,36 @@ void CMovieClipDef::parse(datastream::SWFData& data) {
         if (frame->parseTags(*m_pParentSWF, data, *this) == readingStructures::TagTypes::TAG_END) break;
         m_aFrames.emplace(n, std::move(frame));
     }
-    for (const auto& [n, frame] : m_aFrames)
-        for (const auto& tag : frame->m_aTags)
-            if (const auto* place = tag->asPlaceTag(); place && place->hasCharacter)
-                m_aPlacedCharacterIds.push_back(place->characterId);
+    collectPlacedCharacterIds();
+    getAllUsedImages(m_aImagesUsed);
+    m_bLoaded = true;
+}
+
+void CMovieClipDef::collectPlacedCharacterIds() {
+    // The frames are replayed as a timeline clip replays them (always from frame 1 onward, so one pass
+    // meets every state): a tag the clip ignores (an Add on an occupied depth, or anything after an
+    // inconsistent tag in the same frame) makes nothing, so it cannot make the sprite refuse itself.
+    std::set<int> occupied;
+    for (const auto& [n, frame] : m_aFrames) {
+        for (const auto& tag : frame->m_aTags) {
+            bool consistent = true;
+            if (const auto* place = tag->asPlaceTag()) {
+                if (place->isAdd()) {
+                    consistent = occupied.insert(place->depth).second;
+                    if (consistent) m_aPlacedCharacterIds.push_back(place->characterId);
+                } else if (place->hasMove) {
+                    consistent = occupied.count(place->depth) != 0;
+                    if (consistent && place->hasCharacter) m_aPlacedCharacterIds.push_back(place->characterId);
+                }
+            } else if (const auto* remove = tag->asRemoveTag()) {
+                consistent = occupied.erase(remove->m_nDepth) != 0;
+            }
+            if (!consistent) break;
+        }
+    }
     std::sort(m_aPlacedCharacterIds.begin(), m_aPlacedCharacterIds.end());
     m_aPlacedCharacterIds.erase(std::unique(m_aPlacedCharacterIds.begin(), m_aPlacedCharacterIds.end()),
                                 m_aPlacedCharacterIds.end());
-    getAllUsedImages(m_aImagesUsed);
-    m_bLoaded = true;
 }
 
 namespace {

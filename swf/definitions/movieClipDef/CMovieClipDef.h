@@ -28,7 +28,8 @@ public:
     std::vector<flash::display::FrameLabel> m_aFrameLabels; // in the order met
     int m_nFrameCount = 0;                                  // the sprite's FrameCount field
     std::vector<std::shared_ptr<CSwfImageDef>> m_aImagesUsed;
-    // Every character id a place tag of this sprite puts on its timeline, each once, ascending.
+    // Every character id a clip of this sprite really puts on its timeline (tags the clip ignores do not
+    // count), each once, ascending.
     std::vector<int> m_aPlacedCharacterIds;
 
     // Reads FrameCount and the frames. Frame n holds the tags before the n-th ShowFrame; tags after
@@ -51,6 +52,9 @@ public:
 
     void parseFrameLabel(uint32_t length, datastream::SWFData& data, int frameNum);
     void parseSceneAndFrameLabels(uint32_t length, datastream::SWFData& data);
+
+private:
+    void collectPlacedCharacterIds();
 };
 
 } // namespace swfnew::dictionaryObjects::movieClipDef
