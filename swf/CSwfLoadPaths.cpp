@@ -18,10 +18,12 @@ std::optional<std::string> CSwf::saveAssetToAppResourceFolder(const std::string&
     const std::string path = flash::system::ApplicationStorage::directory() + fileName;
     trace("saveAssetToAppResourceFolder : resource folder: " + path);
     if (force) trace("We are FORCING it to save over the old file.");
-    // Writing a tiny store first makes sure the storage folder exists.
+    // Writing a tiny store first makes sure the storage folder exists. Saves are written in the
+    // background; this one is waited for (start-up only), since the copy goes into that folder.
     if (auto dummy = flash::net::SharedObject::getLocal("dummy")) {
         dummy->setProperty("any", std::string("string"));
         dummy->flush();
+        dummy->waitForWrites();
     }
     if (!force && flash::system::FileCopy::isRegularFile(path)) {
         trace("saveAssetToAppResourceFolder : asset is already saved.");

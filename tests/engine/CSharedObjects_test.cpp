@@ -41,8 +41,8 @@ TEST_F(CSharedObjectsTest, deleteSODeletesTheFileAndForgetsTheStore) {
     objects.setVal("s", "a", "1", true);
     const auto before = objects.getSO("s");
     objects.deleteSO("s");
+    const auto after = objects.getSO("s"); // opened after the deletion has happened
     EXPECT_FALSE(fs::exists(storage.file("s")));
-    const auto after = objects.getSO("s");
     ASSERT_TRUE(after);
     EXPECT_NE(after, before);
     EXPECT_TRUE(after->data.empty());
@@ -55,6 +55,9 @@ TEST_F(CSharedObjectsTest, tracesAStoreThatCannotBeOpenedOrWritten) {
 
     fs::create_directories(storage.file("s").string() + ".tmp." + std::to_string(::getpid()) + "/x");
     objects.setVal("s", "a", "1", true);
+    // The write fails on the writer thread; the next flush reports it.
+    objects.getSO("s")->waitForWrites();
+    objects.setVal("s", "a", "2", true);
     const std::string prefix = "error writing shared object s : ";
     EXPECT_TRUE(std::any_of(traces.begin(), traces.end(), [&](const std::string& l) {
         return l.find(prefix) != std::string::npos && l.size() > l.find(prefix) + prefix.size();

@@ -33,7 +33,8 @@ bool FileCopy::isRegularFile(const std::string& path) {
 FileCopy::Result FileCopy::copyIfChanged(const std::string& source, const std::string& target, bool force,
                                          std::string& error) {
     Fd in;
-    in.fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocked by a FIFO in place of the source: it is refused below.
+    in.fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (in.fd < 0) {
         error = sysError("cannot open " + source);
         return Result::Failed;
@@ -47,9 +48,18 @@ FileCopy::Result FileCopy::copyIfChanged(const std::string& source, const std::s
     if (!force && ::stat(target.c_str(), &dst) == 0 && S_ISREG(dst.st_mode) && sameFile(src, dst))
         return Result::AlreadyCurrent;
 
+    // The target's folder may not exist yet (a fresh storage folder).
+    if (const auto folder = fs::path(target).parent_path(); !folder.empty()) {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec) {
+            error = "cannot create " + folder.string() + ": " + ec.message();
+            return Result::Failed;
+        }
+    }
     const std::string temp = target + ".part";
     Fd out;
-    out.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    out.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (out.fd < 0) {
         error = sysError("cannot write " + temp);
         return Result::Failed;
