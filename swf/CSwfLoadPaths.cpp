@@ -19,16 +19,17 @@ std::optional<std::string> CSwf::saveAssetToAppResourceFolder(const std::string&
     trace("saveAssetToAppResourceFolder : resource folder: " + path);
     if (force) trace("We are FORCING it to save over the old file.");
     // Writing a tiny store first makes sure the storage folder exists. Saves are written in the
-    // background; this one is waited for (start-up only), since the copy goes into that folder.
-    if (auto dummy = flash::net::SharedObject::getLocal("dummy")) {
+    // background: it is waited for only when a copy is about to go into that folder.
+    const auto dummy = flash::net::SharedObject::getLocal("dummy");
+    if (dummy) {
         dummy->setProperty("any", std::string("string"));
         dummy->flush();
-        dummy->waitForWrites();
     }
     if (!force && flash::system::FileCopy::isRegularFile(path)) {
         trace("saveAssetToAppResourceFolder : asset is already saved.");
         return path;
     }
+    if (dummy) dummy->waitForWrites();
     const auto source = flash::assets::Assets::getPath("assets/" + fileName);
     if (!source) return std::nullopt;
     std::string error;

@@ -1,5 +1,6 @@
 #include "engine/CSharedObjects.h"
 
+#include "platform/flash/net/SolWriter.h"
 #include "tests/engine/EngineTestEnv.h"
 #include "tests/platform/net/ScratchStorage.h"
 
@@ -41,7 +42,8 @@ TEST_F(CSharedObjectsTest, deleteSODeletesTheFileAndForgetsTheStore) {
     objects.setVal("s", "a", "1", true);
     const auto before = objects.getSO("s");
     objects.deleteSO("s");
-    const auto after = objects.getSO("s"); // opened after the deletion has happened
+    const auto after = objects.getSO("s");
+    flash::net::SolWriter::instance().waitUntilIdle();
     EXPECT_FALSE(fs::exists(storage.file("s")));
     ASSERT_TRUE(after);
     EXPECT_NE(after, before);

@@ -57,9 +57,13 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name,
     const std::string local = localPath.value_or("");
     const std::string path = filePath(name, local);
     if (path.empty()) return nullptr;
-    // The newest record of the file is read, not one a pending write is about to replace.
-    SolWriter::instance().waitFor(path);
     std::shared_ptr<SharedObject> so(new SharedObject(name, local, path));
+    // A record of the file still on its way to the disk is newer than the file.
+    if (const auto pending = SolWriter::instance().newestRecord(path)) {
+        if (*pending)
+            if (auto data = SharedObjectSerializer::unserialize(**pending)) so->data = std::move(*data);
+        return so;
+    }
     SolFile::removeStaleTemporaries(path);
 
     using Status = SolFile::ReadResult::Status;

@@ -18,11 +18,11 @@ class SharedObject : public events::EventDispatcher {
 public:
     ~SharedObject() override;
 
-    // Opens the store: reads its file when there is one, after any write of it still on its way. A
-    // missing or empty file gives an empty record; an unreadable one (or anything that is not a
-    // regular file) gives an empty record, a trace, and is moved to "<name>.sol.corrupt" before the
-    // first write replaces it. A name that could leave the storage folder is refused
-    // with a trace and gives null. The secure flag has no meaning here.
+    // Opens the store: reads its file when there is one (or the record of it still on its way to the
+    // disk, which is newer; nothing waits for the disk). A missing or empty file gives an empty record; an unreadable
+    // one (or anything that is not a regular file) gives an empty record, a trace, and is moved to "<name>.sol.corrupt"
+    // before the first write replaces it. A name that could leave the storage folder is refused with a trace and gives
+    // null. The secure flag has no meaning here.
     static std::shared_ptr<SharedObject>
     getLocal(const std::string& name, const std::optional<std::string>& localPath = std::nullopt, bool secure = false);
 
@@ -52,7 +52,7 @@ public:
     // finished write failed and no newer one is on its way, so the caller should flush again.
     SharedObjectFlushStatus pollWrites();
     // Blocks until every write of this file handed over is on disk (or failed), then pollWrites().
-    // For the end of a run and for tests; the game loop never waits.
+    // For start-up, the end of a run and tests; a frame never waits.
     SharedObjectFlushStatus waitForWrites();
 
     // Why the last finished write failed; empty after a successful one.

@@ -126,14 +126,14 @@ void SolWriter::run() {
     for (;;) {
         m_changed.wait(lock, [&] { return m_stopping || (!m_held && !m_queue.empty()); });
         if (m_queue.empty()) break; // stopping, and everything is written
-        Job job = std::move(m_queue.front());
+        m_current = std::move(m_queue.front());
         m_queue.pop_front();
-        m_writing = job.path;
         lock.unlock();
-        const Outcome outcome = perform(job);
+        const Outcome outcome = perform(*m_current);
         lock.lock();
-        m_writing.reset();
-        record(job.owner, outcome);
+        const std::uint64_t owner = m_current->owner;
+        m_current.reset();
+        record(owner, outcome);
         m_changed.notify_all();
     }
     m_running = false;
@@ -159,8 +159,17 @@ SolWriter::State SolWriter::state(std::uint64_t owner) const {
 }
 
 bool SolWriter::busyWith(const std::string& path) const {
-    return m_writing == path ||
+    return (m_current && m_current->path == path) ||
            std::any_of(m_queue.begin(), m_queue.end(), [&](const Job& job) { return job.path == path; });
+}
+
+std::optional<std::optional<std::string>> SolWriter::newestRecord(const std::string& path) const {
+    std::lock_guard lock(m_mutex);
+    // A waiting job is newer than the one being written.
+    const auto waiting = std::find_if(m_queue.begin(), m_queue.end(), [&](const Job& job) { return job.path == path; });
+    if (waiting != m_queue.end()) return waiting->content;
+    if (m_current && m_current->path == path) return m_current->content;
+    return std::nullopt;
 }
 
 void SolWriter::waitFor(const std::string& path) {
@@ -174,7 +183,7 @@ void SolWriter::waitUntilIdle() {
     std::unique_lock lock(m_mutex);
     m_held = false;
     m_changed.notify_all();
-    m_changed.wait(lock, [&] { return m_queue.empty() && !m_writing; });
+    m_changed.wait(lock, [&] { return m_queue.empty() && !m_current; });
 }
 
 void SolWriter::shutdown() {

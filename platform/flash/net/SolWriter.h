@@ -17,7 +17,8 @@ namespace flash::net {
 // text and the writer does the file work (the atomic replace of SolFile).
 //
 // Everything the two threads share is in this object, behind one mutex and one condition
-// variable; a job is a plain value and the writer runs no code but SolFile's. Per file the newest
+// variable; a job is a plain value and the writer runs no code but SolFile's (no game code, no
+// trace: outcomes are picked up by the main thread). Per file the newest
 // record wins: a record handed over while an older one of the same file still waits replaces it,
 // and the record being written is always older than any waiting one, so an older record is never
 // written after a newer one. Pending writes are completed when the process exits normally.
@@ -48,6 +49,11 @@ public:
 
     void submit(Job job);
     State state(std::uint64_t owner) const;
+
+    // The newest record handed over for `path` and not yet finished (a null text for a deletion), or
+    // nothing when no job of the path is waiting or being written. Opening a file reads this first,
+    // so it sees the newest record without waiting for the disk.
+    std::optional<std::optional<std::string>> newestRecord(const std::string& path) const;
 
     // Blocks until nothing waits for or is being written to `path`.
     void waitFor(const std::string& path);
@@ -92,7 +98,9 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Job> m_queue;
-    std::optional<std::string> m_writing; // the path being written
+    // The job being written. Set and cleared under the lock only; while it is being written both
+    // threads only read it.
+    std::optional<Job> m_current;
     std::unordered_map<std::uint64_t, Owner> m_owners;
     std::uint64_t m_done = 0;
     bool m_held = false;

@@ -37,6 +37,8 @@ TEST(SolWriter, flushReturnsWhileTheDiskIsStalledAndOnlyTheNewestRecordIsWritten
             EXPECT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
         }
         EXPECT_FALSE(fs::exists(storage.file("quillane_save")));
+        // Opening the store meanwhile gives the newest record without waiting for the disk.
+        EXPECT_EQ(*SharedObject::getLocal("quillane_save")->data.get("progress"), "step5");
     }
     EXPECT_EQ(ScratchStorage::read(storage.file("quillane_save")), "oy8:progressy5:step5g");
     // The four older records were replaced while they waited, never written.
@@ -90,6 +92,20 @@ TEST(SolWriter, aStoreDroppedWithItsWriteStillWaitingIsWrittenAllTheSame) {
         so->flush();
     }
     EXPECT_EQ(ScratchStorage::read(storage.file("s")), "oy1:ay1:1g");
+}
+
+TEST(SolWriter, aDeletionStillOnItsWayOpensAsAnEmptyStoreAndIsDoneInTurn) {
+    ScratchStorage storage;
+    auto so = SharedObject::getLocal("s");
+    so->setProperty("a", "1");
+    so->flush();
+    {
+        const HeldWriter stalled;
+        so->clear();
+        EXPECT_TRUE(SharedObject::getLocal("s")->data.empty());
+    }
+    so->waitForWrites();
+    EXPECT_FALSE(fs::exists(storage.file("s")));
 }
 
 // Guards against the last save of a session being lost when the game ends with it still queued.
