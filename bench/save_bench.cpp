@@ -1,15 +1,21 @@
-// Cost of one save of the current-game store with a typical progress text, including the sync
-// to disk, and of the serialization alone.
+// Cost of one save of the current-game store with a typical progress text: what the main thread pays
+// (goal: at most 0.05 ms whatever the disk), the whole write with its sync to disk, and the
+// serialization alone; on a quiet disk and with another program loading the disk.
 #include "engine/CSaveGame.h"
 #include "platform/flash/net/SharedObjectSerializer.h"
+#include "platform/flash/net/SolWriter.h"
 #include "platform/flash/system/ApplicationStorage.h"
 #include "platform/flash/utils/Trace.h"
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -32,24 +38,79 @@ std::filesystem::path scratchFolder() {
     return base / "save_bench_storage";
 }
 
-void BM_SaveTypicalProgress(benchmark::State& state) {
-    const auto folder = scratchFolder();
-    flash::system::ApplicationStorage::setDirectory(folder.string());
-    flash::utils::setTraceSink([](const std::string&) {});
-    const std::string progress = typicalProgressText();
-    {
-        auto store = corecode::create<CSaveGame>("quillane_save");
-        store->registerSaveObject("inventory", [] { return CSaveGame::Text(kInventory); }, {});
-        store->registerSaveObject("progress", [&] { return CSaveGame::Text(progress); }, {});
-        for (auto _ : state) store->saveToFile();
-        state.counters["progress_bytes"] = static_cast<double>(progress.size());
-        if (store->m_pSO->lastError().size()) state.SkipWithError(store->m_pSO->lastError().c_str());
+// Another program writing and syncing a large file meanwhile, as a download or a copy would.
+class DiskLoad {
+public:
+    DiskLoad(const std::filesystem::path& folder, bool on) {
+        if (!on) return;
+        m_thread = std::thread([this, path = folder / "disk_load.bin"] {
+            const std::string chunk(4u << 20, 'x');
+            while (!m_stop) {
+                const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                if (fd < 0) return;
+                for (int i = 0; i < 8 && !m_stop; ++i)
+                    if (::write(fd, chunk.data(), chunk.size()) < 0) break;
+                ::fsync(fd);
+                ::close(fd);
+            }
+        });
     }
-    flash::utils::setTraceSink({});
-    flash::system::ApplicationStorage::setDirectory("");
-    std::filesystem::remove_all(folder);
+    ~DiskLoad() {
+        m_stop = true;
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// The current-game store with the typical inventory and progress texts, in a fresh storage folder.
+struct BenchStore {
+    BenchStore() : folder(scratchFolder()), progress(typicalProgressText()) {
+        std::filesystem::create_directories(folder);
+        flash::system::ApplicationStorage::setDirectory(folder.string());
+        flash::utils::setTraceSink([](const std::string&) {});
+        store = corecode::create<CSaveGame>("quillane_save");
+        store->registerSaveObject("inventory", [] { return CSaveGame::Text(kInventory); }, {});
+        store->registerSaveObject("progress", [this] { return CSaveGame::Text(progress); }, {});
+    }
+    ~BenchStore() {
+        flash::net::SolWriter::instance().waitUntilIdle();
+        store.reset();
+        flash::utils::setTraceSink({});
+        flash::system::ApplicationStorage::setDirectory("");
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+    std::string progress;
+    std::shared_ptr<CSaveGame> store;
+};
+
+// What a frame with a change pays on the main thread: the store's per-frame callback collects the
+// texts, serializes them and hands the record to the writer. The writer is busy meanwhile.
+void BM_SaveMainThread(benchmark::State& state) {
+    BenchStore bench;
+    const DiskLoad load(bench.folder, state.range(0) != 0);
+    for (auto _ : state) {
+        bench.store->saveChanges();
+        bench.store->update();
+    }
+    state.counters["progress_bytes"] = static_cast<double>(bench.progress.size());
 }
-BENCHMARK(BM_SaveTypicalProgress)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveMainThread)->Arg(0)->Arg(1)->ArgName("disk_load")->Unit(benchmark::kMicrosecond);
+
+// The whole save until the file is on disk and synced (on the writer thread).
+void BM_SaveFullWrite(benchmark::State& state) {
+    BenchStore bench;
+    const DiskLoad load(bench.folder, state.range(0) != 0);
+    for (auto _ : state) {
+        bench.store->saveToFile();
+        bench.store->m_pSO->waitForWrites();
+    }
+    if (!bench.store->m_pSO->lastError().empty()) state.SkipWithError(bench.store->m_pSO->lastError().c_str());
+}
+BENCHMARK(BM_SaveFullWrite)->Arg(0)->Arg(1)->ArgName("disk_load")->Unit(benchmark::kMicrosecond);
 
 void BM_SerializeTypicalProgress(benchmark::State& state) {
     flash::net::SharedObjectData data;

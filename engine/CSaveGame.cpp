@@ -47,11 +47,14 @@ void CSaveGame::saveToFile() {
     if (!m_pSO) return;
     const std::vector<CSaveObj> tags = m_aSaveCBs;
     for (const auto& obj : tags) m_pSO->setProperty(obj.m_szID, obj.m_cbSave ? obj.m_cbSave() : std::nullopt);
-    // The shared object traces the failure; staying dirty retries in the next pass.
-    if (m_pSO->flush() != flash::net::SharedObjectFlushStatus::FLUSHED) m_bChanged = true;
+    // Only the serialization happens here; the file is written by the shared objects' writer thread.
+    m_pSO->flush();
 }
 
 void CSaveGame::update() {
+    // A write that failed on the writer (traced by the shared object) leaves the store dirty, so the
+    // record is written again; one attempt at a time.
+    if (m_pSO && m_pSO->pollWrites() == flash::net::SharedObjectFlushStatus::FAILED) m_bChanged = true;
     if (!m_bChanged) return;
     m_bChanged = false;
     saveToFile();

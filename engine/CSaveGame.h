@@ -19,7 +19,8 @@ struct CSaveObj {
 
 // A save file kept in memory as a shared object with one text field per registered tag.
 // Owners mark it dirty; its per-frame callback "saveGame" writes the whole file at most once
-// per frame. Made with corecode::create<CSaveGame>(name).
+// per frame (the main thread serializes; the disk work is on the shared objects' writer thread). Made with
+// corecode::create<CSaveGame>(name).
 class CSaveGame : public corecode::CObject {
     CORECODE_REFLECT
 public:
@@ -38,10 +39,10 @@ public:
     virtual Text getDataForTag(const std::string& tag) const;
     // Hands every tag its stored text again, in registration order.
     virtual void loadFromFile();
-    // Collects every tag's text and writes the file. A failed write leaves the store dirty, so the
-    // next pass tries again.
+    // Collects every tag's text and hands the record to the writer thread, which writes the file.
     virtual void saveToFile();
-    // The per-frame callback: writes when something changed since the last write.
+    // The per-frame callback: writes when something changed since the last write, or when the last
+    // write failed (the store stays dirty until a write succeeds).
     virtual void update();
     // Marks the store dirty; the file is written in the next pass of the main timer.
     virtual void saveChanges();

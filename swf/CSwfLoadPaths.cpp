@@ -18,8 +18,10 @@ std::optional<std::string> CSwf::saveAssetToAppResourceFolder(const std::string&
     const std::string path = flash::system::ApplicationStorage::directory() + fileName;
     trace("saveAssetToAppResourceFolder : resource folder: " + path);
     if (force) trace("We are FORCING it to save over the old file.");
-    // Writing a tiny store first makes sure the storage folder exists.
-    if (auto dummy = flash::net::SharedObject::getLocal("dummy")) {
+    // Writing a tiny store first makes sure the storage folder exists. Saves are written in the
+    // background: it is waited for only when a copy is about to go into that folder.
+    const auto dummy = flash::net::SharedObject::getLocal("dummy");
+    if (dummy) {
         dummy->setProperty("any", std::string("string"));
         dummy->flush();
     }
@@ -27,6 +29,7 @@ std::optional<std::string> CSwf::saveAssetToAppResourceFolder(const std::string&
         trace("saveAssetToAppResourceFolder : asset is already saved.");
         return path;
     }
+    if (dummy) dummy->waitForWrites();
     const auto source = flash::assets::Assets::getPath("assets/" + fileName);
     if (!source) return std::nullopt;
     std::string error;

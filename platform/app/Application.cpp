@@ -4,6 +4,7 @@
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/display/Stage.h"
 #include "platform/flash/events/MouseEvent.h"
+#include "platform/flash/net/SolWriter.h"
 #include "platform/flash/system/Runtime.h"
 #include "platform/flash/utils/Trace.h"
 
@@ -37,6 +38,8 @@ Application::Application(Backend& backend, AppConfig config)
     : m_backend(backend), m_config(sanitized(std::move(config))) {}
 
 Application::~Application() {
+    // Saves handed to the writer in the last frames reach the disk before the game is gone.
+    flash::net::SolWriter::instance().waitUntilIdle();
     if (auto stage = m_hookedStage.lock()) stage->setDisplayStateHandler(nullptr);
     if (m_open) m_backend.close();
     if (g_current == this) g_current = nullptr;
@@ -67,6 +70,8 @@ bool Application::start(const StartCallback& onStart) {
 int Application::run(const StartCallback& onStart) {
     if (!start(onStart)) return 1;
     while (!m_exitRequested) runFrames(1);
+    // The window is closed or the game asked to end: the saves of the last frames go to disk first.
+    flash::net::SolWriter::instance().waitUntilIdle();
     return m_exitStatus;
 }
 

@@ -25,8 +25,8 @@ public:
     // Opens the backend, gives the stage the window's real size, its colour, frame rate and design
     // height, then runs onStart once. False when the backend cannot open.
     bool start(const StartCallback& onStart);
-    // start(), then turns paced by the backend until exit() or the window closes.
-    // Returns the exit status; 1 when the backend could not open.
+    // start(), then turns paced by the backend until exit() or the window closes, then waits for
+    // the save writer to finish. Returns the exit status; 1 when the backend could not open.
     int run(const StartCallback& onStart);
     // Up to `frames` paced turns; stops early once exit() was asked for. For tests and tools.
     void runFrames(int frames);

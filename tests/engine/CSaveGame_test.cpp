@@ -6,9 +6,11 @@
 #include "tests/engine/EngineTestEnv.h"
 #include "tests/platform/net/ScratchStorage.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -45,6 +47,11 @@ protected:
         root = flash::display::create<flash::display::MovieClip>();
         flash::system::Runtime::instance().stage()->addChild(root);
         corecode::CMainTimer::start(root.get());
+    }
+    // A pass of the main timer, then the writer finishes what the pass handed it.
+    static void frameAndSettle() {
+        frame();
+        flash::net::SolWriter::instance().waitUntilIdle();
     }
     std::string file() const { return quillane::test::ScratchStorage::read(storage.file("quillane_save")); }
     // The current-game store with `progress` registered as the owner of the tag "progress".
@@ -152,19 +159,23 @@ TEST_F(CSaveGameTest, aFailedWriteIsTracedAndRetriedInEachPassUntilItSucceeds) {
     const fs::path blocker = storage.file("quillane_save").string() + ".tmp." + std::to_string(::getpid());
     fs::create_directories(blocker / "x");
     progress.change(*store, "2");
-    frame();
-    frame();
+    // Each pass finds the outcome of the write handed over in the pass before.
+    frameAndSettle();
+    frameAndSettle();
     EXPECT_EQ(progress.saves, 3);
     EXPECT_EQ(file(), "oy8:progressy1:1g");
-    EXPECT_TRUE(std::any_of(traces.begin(), traces.end(), [](const std::string& l) {
-        return l.find("Could not write SharedObject quillane_save: ") != std::string::npos;
-    }));
+    EXPECT_EQ(std::count_if(traces.begin(), traces.end(),
+                            [](const std::string& l) {
+                                return l.find("Could not write SharedObject quillane_save: ") != std::string::npos;
+                            }),
+              1);
 
     fs::remove_all(blocker);
-    frame();
+    frameAndSettle();
     EXPECT_EQ(file(), "oy8:progressy1:2g");
-    frame();
+    frameAndSettle();
     EXPECT_EQ(progress.saves, 4);
+    EXPECT_TRUE(traced("SharedObject quillane_save written again"));
 }
 
 TEST_F(CSaveGameTest, anUnreadableFileGivesNullTagsAndIsKeptAsideByTheNextWrite) {
@@ -177,6 +188,18 @@ TEST_F(CSaveGameTest, anUnreadableFileGivesNullTagsAndIsKeptAsideByTheNextWrite)
     EXPECT_EQ(file(), "oy8:progressy3:newg");
     EXPECT_EQ(quillane::test::ScratchStorage::read(storage.file("quillane_save").string() + ".corrupt"),
               "oy8:progressy3:abc");
+}
+
+// Guards against a FIFO at the save path blocking start-up, and then nothing being saved all session.
+TEST_F(CSaveGameTest, aFifoAtTheSavePathNeitherBlocksStartUpNorKeepsProgressFromBeingSaved) {
+    fs::create_directories(storage.folder());
+    ASSERT_EQ(::mkfifo(storage.file("quillane_save").c_str(), 0644), 0);
+    auto store = storeWithProgress();
+    EXPECT_EQ(progress.loaded, std::vector<Text>{std::nullopt});
+    progress.change(*store, "p");
+    frame();
+    EXPECT_EQ(file(), "oy8:progressy1:pg");
+    EXPECT_TRUE(fs::is_fifo(storage.file("quillane_save").string() + ".corrupt"));
 }
 
 TEST_F(CSaveGameTest, aDisposedStoreNoLongerWrites) {

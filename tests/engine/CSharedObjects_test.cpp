@@ -1,5 +1,6 @@
 #include "engine/CSharedObjects.h"
 
+#include "platform/flash/net/SolWriter.h"
 #include "tests/engine/EngineTestEnv.h"
 #include "tests/platform/net/ScratchStorage.h"
 
@@ -41,8 +42,9 @@ TEST_F(CSharedObjectsTest, deleteSODeletesTheFileAndForgetsTheStore) {
     objects.setVal("s", "a", "1", true);
     const auto before = objects.getSO("s");
     objects.deleteSO("s");
-    EXPECT_FALSE(fs::exists(storage.file("s")));
     const auto after = objects.getSO("s");
+    flash::net::SolWriter::instance().waitUntilIdle();
+    EXPECT_FALSE(fs::exists(storage.file("s")));
     ASSERT_TRUE(after);
     EXPECT_NE(after, before);
     EXPECT_TRUE(after->data.empty());
@@ -55,6 +57,9 @@ TEST_F(CSharedObjectsTest, tracesAStoreThatCannotBeOpenedOrWritten) {
 
     fs::create_directories(storage.file("s").string() + ".tmp." + std::to_string(::getpid()) + "/x");
     objects.setVal("s", "a", "1", true);
+    // The write fails on the writer thread; the next flush reports it.
+    objects.getSO("s")->waitForWrites();
+    objects.setVal("s", "a", "2", true);
     const std::string prefix = "error writing shared object s : ";
     EXPECT_TRUE(std::any_of(traces.begin(), traces.end(), [&](const std::string& l) {
         return l.find(prefix) != std::string::npos && l.size() > l.find(prefix) + prefix.size();

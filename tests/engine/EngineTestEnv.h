@@ -5,6 +5,7 @@
 #include "engine/app/CG.h"
 #include "engine/app/CRoot.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "platform/flash/net/SolWriter.h"
 #include "platform/flash/system/ApplicationStorage.h"
 #include "platform/flash/system/Runtime.h"
 #include "platform/flash/utils/Trace.h"
@@ -28,6 +29,8 @@ protected:
         const char* tmp = std::getenv("QUILLANE_TEST_TMP");
         m_storageDir = std::filesystem::path(tmp ? tmp : std::filesystem::temp_directory_path().string()) /
                        ("engine-storage-" + std::to_string(::getpid()));
+        // A save of the previous test still on its way must not land in this test's fresh folder.
+        flash::net::SolWriter::instance().waitUntilIdle();
         std::filesystem::remove_all(m_storageDir);
         flash::system::ApplicationStorage::setDirectory(m_storageDir.string() + "/");
     }

@@ -19,6 +19,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/flash/display/DisplayObjectContainer.h"
 #include "platform/flash/display/Stage.h"
+#include "platform/flash/net/SolWriter.h"
 #include "platform/flash/system/ApplicationStorage.h"
 #include "platform/flash/system/Runtime.h"
 #include "platform/flash/utils/Trace.h"
@@ -379,6 +380,8 @@ std::vector<std::string> GameHarness::librariesLoaded() const {
 float GameHarness::loudestSample() const { return m_loudest; }
 
 std::map<std::string, std::string> GameHarness::saveFiles() const {
+    // The files as the game left them, once the save writer has finished what it was handed.
+    flash::net::SolWriter::instance().waitUntilIdle();
     std::map<std::string, std::string> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(m_options.storageFolder, ec)) {

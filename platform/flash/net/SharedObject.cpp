@@ -1,6 +1,7 @@
 #include "platform/flash/net/SharedObject.h"
 
 #include "platform/flash/net/SharedObjectSerializer.h"
+#include "platform/flash/net/SolWriter.h"
 #include "platform/flash/system/ApplicationStorage.h"
 #include "platform/flash/utils/Trace.h"
 
@@ -33,7 +34,11 @@ bool safeLocalPath(const std::string& localPath) {
 } // namespace
 
 SharedObject::SharedObject(std::string name, std::string localPath, std::string path)
-    : m_name(std::move(name)), m_localPath(std::move(localPath)), m_path(std::move(path)) {}
+    : m_name(std::move(name)), m_localPath(std::move(localPath)), m_path(std::move(path)),
+      m_writer(SolWriter::newOwner()) {}
+
+// Writes already handed over still complete.
+SharedObject::~SharedObject() { SolWriter::instance().forget(m_writer); }
 
 std::string SharedObject::filePath(const std::string& name, const std::string& localPath) {
     if (!safeName(name) || !safeLocalPath(localPath)) {
@@ -53,6 +58,12 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name,
     const std::string path = filePath(name, local);
     if (path.empty()) return nullptr;
     std::shared_ptr<SharedObject> so(new SharedObject(name, local, path));
+    // A record of the file still on its way to the disk is newer than the file.
+    if (const auto pending = SolWriter::instance().newestRecord(path)) {
+        if (*pending)
+            if (auto data = SharedObjectSerializer::unserialize(**pending)) so->data = std::move(*data);
+        return so;
+    }
     SolFile::removeStaleTemporaries(path);
 
     using Status = SolFile::ReadResult::Status;
@@ -86,40 +97,41 @@ void SharedObject::setProperty(const std::string& field, SharedObjectData::Value
     data.set(field, std::move(value));
 }
 
-bool SharedObject::keepUnreadableFileAside(std::string& error) {
-    if (!m_unreadableFile) return true;
-    if (!SolFile::keepAside(m_path, *m_unreadableFile, error)) return false;
-    m_unreadableFile.reset();
-    return true;
-}
-
 SharedObjectFlushStatus SharedObject::flush(int) {
-    std::string error;
-    // The unreadable file goes aside first: it is never overwritten.
-    const bool written = keepUnreadableFileAside(error) &&
-                         SolFile::writeAtomically(m_path, SharedObjectSerializer::serialize(data), error);
-    if (written) {
-        if (!m_lastError.empty()) utils::trace("SharedObject " + m_name + " written again");
-        m_lastError.clear();
-        return SharedObjectFlushStatus::FLUSHED;
-    }
-    // A store that keeps failing is retried every frame; one line per distinct failure is enough.
-    if (error != m_lastError) utils::trace("Could not write SharedObject " + m_name + ": " + error);
-    m_lastError = error;
-    return SharedObjectFlushStatus::FAILED;
+    pollWrites();
+    // The unreadable file goes aside first (on the writer): it is never overwritten.
+    SolWriter::instance().submit({m_writer, m_path, SharedObjectSerializer::serialize(data), m_unreadableFile});
+    return m_lastError.empty() ? SharedObjectFlushStatus::FLUSHED : SharedObjectFlushStatus::FAILED;
 }
 
 void SharedObject::close() {}
 
 void SharedObject::clear() {
-    std::string error;
-    if (!keepUnreadableFileAside(error)) {
-        utils::trace("Could not clear SharedObject " + m_name + ": " + error);
-        return;
+    pollWrites();
+    SolWriter::instance().submit({m_writer, m_path, std::nullopt, m_unreadableFile});
+}
+
+SharedObjectFlushStatus SharedObject::pollWrites() {
+    const SolWriter::State state = SolWriter::instance().state(m_writer);
+    if (state.finished != m_writesSeen) {
+        m_writesSeen = state.finished;
+        if (state.failed) {
+            // A store that keeps failing is retried every frame; one line per distinct failure is enough.
+            if (state.error != m_lastError) utils::trace("Could not write SharedObject " + m_name + ": " + state.error);
+            m_lastError = state.error;
+        } else {
+            if (!m_lastError.empty()) utils::trace("SharedObject " + m_name + " written again");
+            m_lastError.clear();
+            // Whatever was unreadable is aside or gone by now.
+            m_unreadableFile.reset();
+        }
     }
-    std::error_code ec;
-    fs::remove(m_path, ec);
-    if (ec) utils::trace("Could not clear SharedObject " + m_name + ": " + ec.message());
+    return !state.pending && !m_lastError.empty() ? SharedObjectFlushStatus::FAILED : SharedObjectFlushStatus::FLUSHED;
+}
+
+SharedObjectFlushStatus SharedObject::waitForWrites() {
+    SolWriter::instance().waitFor(m_path);
+    return pollWrites();
 }
 
 } // namespace flash::net

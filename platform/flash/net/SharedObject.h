@@ -4,6 +4,7 @@
 #include "platform/flash/net/SharedObjectFlushStatus.h"
 #include "platform/flash/net/SolFile.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,13 +12,17 @@
 namespace flash::net {
 
 // A small named record kept in one file, "<storage>/<localPath>/<name>.sol", in the application
-// storage folder. It is read once by getLocal and written whole by flush.
+// storage folder. It is read once by getLocal and written whole by flush. The file work of flush
+// and clear runs on the background writer (SolWriter): the caller only pays for the serialization.
 class SharedObject : public events::EventDispatcher {
 public:
-    // Opens the store: reads its file when there is one. A missing or empty file gives an empty
-    // record; an unreadable one gives an empty record, a trace, and is moved to "<name>.sol.corrupt"
-    // before the first write replaces it. A name that could leave the storage folder is refused
-    // with a trace and gives null. The secure flag has no meaning here.
+    ~SharedObject() override;
+
+    // Opens the store: reads its file when there is one (or the record of it still on its way to the
+    // disk, which is newer; nothing waits for the disk). A missing or empty file gives an empty record; an unreadable
+    // one (or anything that is not a regular file) gives an empty record, a trace, and is moved to "<name>.sol.corrupt"
+    // before the first write replaces it. A name that could leave the storage folder is refused with a trace and gives
+    // null. The secure flag has no meaning here.
     static std::shared_ptr<SharedObject>
     getLocal(const std::string& name, const std::optional<std::string>& localPath = std::nullopt, bool secure = false);
 
@@ -34,28 +39,37 @@ public:
     const std::string& path() const { return m_path; }
 
     virtual void setProperty(const std::string& field, SharedObjectData::Value value);
-    // Writes the whole record, replacing the file in one step. On failure the old file stays as it
-    // was, the failure is traced (once until the next success) and FAILED is returned.
+    // Hands the whole record to the writer, which replaces the file in one step; a record still
+    // waiting from an earlier flush is dropped for this newer one. FAILED when the last write that
+    // finished failed (see pollWrites); this record is written all the same.
     virtual SharedObjectFlushStatus flush(int minDiskSpace = 0);
     virtual void close();
-    // Deletes the file; `data` stays as it is.
+    // Deletes the file (on the writer, after any write of it handed over before); `data` stays as it is.
     virtual void clear();
 
-    // Why the last flush failed; empty after a successful one.
+    // Takes note of the writes finished since the last look. A failure is traced once until the
+    // next success (or a different failure); the old file then stays as it was. FAILED when the last
+    // finished write failed and no newer one is on its way, so the caller should flush again.
+    SharedObjectFlushStatus pollWrites();
+    // Blocks until every write of this file handed over is on disk (or failed), then pollWrites().
+    // For start-up, the end of a run and tests; a frame never waits.
+    SharedObjectFlushStatus waitForWrites();
+
+    // Why the last finished write failed; empty after a successful one.
     const std::string& lastError() const { return m_lastError; }
 
 private:
     SharedObject(std::string name, std::string localPath, std::string path);
-    // Moves a file found unreadable out of the way; true when nothing is left to keep.
-    bool keepUnreadableFileAside(std::string& error);
-
     std::string m_name;
     std::string m_localPath;
     // Fixed when opened, so the file written is always the file that was read.
     std::string m_path;
     std::string m_lastError;
-    // Set while an unreadable file read by getLocal still sits at the path.
+    // Set while an unreadable file read by getLocal may still sit at the path.
     std::optional<SolFile::Identity> m_unreadableFile;
+    // This object's id with the writer, and how many of its writes it has looked at.
+    std::uint64_t m_writer;
+    std::uint64_t m_writesSeen = 0;
 };
 
 } // namespace flash::net

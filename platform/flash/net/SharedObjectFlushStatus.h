@@ -2,10 +2,11 @@
 
 namespace flash::net {
 
-// What `SharedObject::flush` reports. There is no "pending": writes never wait for the player.
+// What `SharedObject::flush` reports. There is no "pending" in the player's sense: writes never wait
+// for the player's permission.
 enum class SharedObjectFlushStatus {
-    FLUSHED, // the whole record is on disk
-    FAILED,  // nothing changed on disk; `SharedObject::lastError` says why
+    FLUSHED, // the record is handed to the writer, and no earlier write of it is known to have failed
+    FAILED,  // the last write that finished failed; `SharedObject::lastError` says why
 };
 
 } // namespace flash::net

@@ -42,6 +42,38 @@ void syncFolder(const std::string& folder) {
 }
 
 bool processAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+SolFile::Identity identityOf(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+// For messages: what sits at a path instead of a regular file.
+std::string kindOf(const struct stat& st, int statError) {
+    if (statError != 0) return errnoText(statError); // a dangling link, a loop, no rights
+    if (S_ISDIR(st.st_mode)) return "a directory";
+    if (S_ISFIFO(st.st_mode)) return "a FIFO";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    return "not a plain file";
+}
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+// Where a file kept aside goes: "<path>.corrupt", or the first free "<path>.corrupt.<n>" when that
+// name is taken by something a rename must not or cannot replace.
+std::string asideName(const std::string& path, bool regular) {
+    const std::string aside = path + ".corrupt";
+    struct stat st {};
+    if (::lstat(aside.c_str(), &st) != 0 && errno == ENOENT) return aside;
+    // An older unreadable save is replaced by a newer one, as before; anything else is never replaced.
+    if (regular && S_ISREG(st.st_mode)) return aside;
+    for (int n = 1;; ++n)
+        if (const std::string candidate = aside + "." + std::to_string(n); !exists(candidate) || n == 1000)
+            return candidate;
+}
 } // namespace
 
 std::string SolFile::temporaryPath(const std::string& path) {
@@ -51,28 +83,37 @@ std::string SolFile::temporaryPath(const std::string& path) {
 
 SolFile::ReadResult SolFile::read(const std::string& path, std::size_t maxSize) {
     ReadResult result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) {
-            result.status = ReadResult::Status::Missing;
-            return result;
-        }
+    // The entry itself (a symbolic link, not its target): that is what is kept aside later.
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0) {
+        if (errno == ENOENT) return result;
         result.status = ReadResult::Status::Failed;
         result.error = errnoText(errno);
-        // Still identify it, so it can be kept aside before being replaced.
-        if (struct stat st{}; ::lstat(path.c_str(), &st) == 0)
-            result.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+        return result;
+    }
+    result.identity = identityOf(entry);
+    // A FIFO would block the open and a device may never end: only regular files are opened.
+    struct stat target {};
+    const int statError = ::stat(path.c_str(), &target) == 0 ? 0 : errno;
+    if (statError != 0 || !S_ISREG(target.st_mode)) {
+        result.status = ReadResult::Status::Failed;
+        result.error = "not a regular file (" + kindOf(target, statError) + ")";
+        return result;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result.status = ReadResult::Status::Failed;
+        result.error = errnoText(errno);
         return result;
     }
     struct stat st {};
     const bool statted = ::fstat(fd, &st) == 0;
-    if (!statted || !S_ISREG(st.st_mode)) {
+    if (!statted || !S_ISREG(st.st_mode)) { // swapped since the check above
         result.status = ReadResult::Status::Failed;
-        result.error = statted ? "not a regular file" : errnoText(errno);
+        result.error = statted ? "not a regular file (" + kindOf(st, 0) + ")" : errnoText(errno);
         ::close(fd);
         return result;
     }
-    result.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     if (static_cast<std::uint64_t>(st.st_size) > maxSize) {
         result.status = ReadResult::Status::TooLarge;
         result.error = std::to_string(st.st_size) + " bytes";
@@ -119,9 +160,15 @@ bool SolFile::writeAtomically(const std::string& path, std::string_view content,
         return false;
     }
     const std::string temporary = temporaryPath(path);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Never through a link planted there, never blocked by a FIFO.
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) {
         error = "cannot create " + temporary + ": " + errnoText(errno);
+        return false;
+    }
+    if (struct stat st{}; ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = "cannot create " + temporary + ": not a regular file";
         return false;
     }
     const auto fail = [&](const char* what, const std::string& target, int err) {
@@ -143,14 +190,19 @@ bool SolFile::writeAtomically(const std::string& path, std::string_view content,
 bool SolFile::keepAside(const std::string& path, const Identity& identity, std::string& error) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
-    if (Identity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} != identity)
-        return true; // already replaced by someone else's write
-    const std::string aside = path + ".corrupt";
+    if (identityOf(st) != identity) return true; // already replaced by someone else's write
+    const std::string aside = asideName(path, S_ISREG(st.st_mode));
     if (::rename(path.c_str(), aside.c_str()) != 0) {
         error = "cannot rename " + path + " to " + aside + ": " + errnoText(errno);
         return false;
     }
     return true;
+}
+
+bool SolFile::remove(const std::string& path, std::string& error) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    error = "cannot delete " + path + ": " + errnoText(errno);
+    return false;
 }
 
 void SolFile::removeStaleTemporaries(const std::string& path) {

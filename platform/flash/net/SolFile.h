@@ -26,6 +26,8 @@ public:
         std::string error; // for TooLarge and Failed
     };
 
+    // Reads a regular file whole. Anything else at the path (a directory, a FIFO, a device, a link to
+    // one) is Failed without being opened, so nothing blocks; its identity is still set.
     static ReadResult read(const std::string& path, std::size_t maxSize);
 
     // Creates the folder when needed and replaces the file with `content` in one step: afterwards the
@@ -33,9 +35,14 @@ public:
     // on any failure; the old file is then untouched.
     static bool writeAtomically(const std::string& path, std::string_view content, std::string& error);
 
-    // Renames the file read earlier (and still at `path`) to `path` + ".corrupt", replacing an older copy.
-    // True when it was moved or is already gone; false with `error` when it could not be moved.
+    // Renames what was read earlier (and still sits at `path`) to `path` + ".corrupt". A regular file
+    // replaces an older corrupt copy there; anything else, or anything in the way of a regular file,
+    // goes to the first free `path` + ".corrupt.<n>" instead. True when it was moved or is already
+    // gone; false with `error` when it could not be moved.
     static bool keepAside(const std::string& path, const Identity& identity, std::string& error);
+
+    // Deletes the file; a missing file is not an error.
+    static bool remove(const std::string& path, std::string& error);
 
     // Deletes temporary files of `path` left by writer processes that are no longer running.
     static void removeStaleTemporaries(const std::string& path);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/flash/net/SolWriter.h"
 #include "platform/flash/system/ApplicationStorage.h"
 #include "platform/flash/utils/Trace.h"
 
@@ -14,7 +15,8 @@
 namespace quillane::test {
 
 // A fresh storage folder for one test (under QUILLANE_TEST_TMP, else the system's temp folder),
-// with the trace lines written meanwhile. Everything is removed and restored afterwards.
+// with the trace lines written meanwhile. Everything is removed and restored afterwards, once the
+// save writer has finished what it was handed.
 class ScratchStorage {
 public:
     ScratchStorage() {
@@ -29,6 +31,8 @@ public:
         flash::utils::setTraceSink([this](const std::string& line) { m_traces.push_back(line); });
     }
     ~ScratchStorage() {
+        // A write still on its way would create the folder again after it is removed.
+        flash::net::SolWriter::instance().waitUntilIdle();
         flash::utils::setTraceSink({});
         flash::system::ApplicationStorage::setDirectory("");
         std::error_code ec;
@@ -44,7 +48,13 @@ public:
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << bytes;
     }
+    // The file as it is once the save writer has finished what it was handed.
     static std::string read(const std::filesystem::path& path) {
+        flash::net::SolWriter::instance().waitUntilIdle();
+        return readNow(path);
+    }
+    // The file as it is now, whatever the writer is doing.
+    static std::string readNow(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }

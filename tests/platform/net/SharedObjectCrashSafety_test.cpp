@@ -44,6 +44,8 @@ void store(SharedObject& so, long generation) {
     for (long generation = std::stol(**stored) + 1;; ++generation) {
         store(*so, generation);
         so->flush();
+        // One record on its way at a time, as a game saving once per frame on a slow disk.
+        so->waitForWrites();
         if (report >= 0) {
             token = 'w';
             if (::write(report, &token, 1) != 1) ::_exit(1);
@@ -82,7 +84,8 @@ TEST(SharedObjectCrashSafety, aWriterKilledAtRandomMomentsLeavesEitherTheOldOrTh
         lanes[i].name = "crash" + std::to_string(i);
         auto so = SharedObject::getLocal(lanes[i].name);
         store(*so, 0);
-        ASSERT_EQ(so->flush(), flash::net::SharedObjectFlushStatus::FLUSHED);
+        so->flush();
+        ASSERT_EQ(so->waitForWrites(), flash::net::SharedObjectFlushStatus::FLUSHED);
     }
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> delayUs(0, 2500);

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -119,21 +124,26 @@ TEST(SharedObject, reportsAFailedWriteOnceLeavesTheOldFileAndWritesAgainLater) {
     ScratchStorage storage;
     auto so = SharedObject::getLocal("s");
     so->setProperty("a", "old");
-    ASSERT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    so->flush();
+    ASSERT_EQ(so->waitForWrites(), SharedObjectFlushStatus::FLUSHED);
     // A folder where the temporary file must go makes every write fail, even for root.
     const fs::path blocker = storage.file("s").string() + ".tmp." + std::to_string(::getpid());
     fs::create_directories(blocker / "x");
 
     so->setProperty("a", "new");
+    // Handed over; the failure is known once the writer is done with it.
+    EXPECT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    EXPECT_EQ(so->waitForWrites(), SharedObjectFlushStatus::FAILED);
     EXPECT_EQ(so->flush(), SharedObjectFlushStatus::FAILED);
-    EXPECT_EQ(so->flush(), SharedObjectFlushStatus::FAILED);
+    EXPECT_EQ(so->waitForWrites(), SharedObjectFlushStatus::FAILED);
     EXPECT_FALSE(so->lastError().empty());
     ASSERT_EQ(storage.messages().size(), 1u);
     EXPECT_EQ(storage.messages()[0].rfind("Could not write SharedObject s: ", 0), 0u) << storage.messages()[0];
     EXPECT_EQ(ScratchStorage::read(storage.file("s")), "oy1:ay3:oldg");
 
     fs::remove_all(blocker);
-    EXPECT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    so->flush();
+    EXPECT_EQ(so->waitForWrites(), SharedObjectFlushStatus::FLUSHED);
     EXPECT_TRUE(so->lastError().empty());
     EXPECT_EQ(ScratchStorage::read(storage.file("s")), "oy1:ay3:newg");
     EXPECT_TRUE(storage.traced("SharedObject s written again"));
@@ -145,6 +155,7 @@ TEST(SharedObject, clearDeletesTheFileButKeepsTheData) {
     so->setProperty("a", "1");
     ASSERT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
     so->clear();
+    so->waitForWrites();
     EXPECT_FALSE(fs::exists(storage.file("s")));
     EXPECT_EQ(*so->data.get("a"), "1");
     so->clear(); // nothing to delete: harmless
@@ -188,5 +199,87 @@ TEST(SharedObject, mkdirCreatesEveryLevelAndReadsBackslashesAsSlashes) {
     EXPECT_TRUE(fs::is_directory(storage.folder() / "a" / "b" / "c"));
     EXPECT_TRUE(SharedObject::mkdir(base + "/a")); // already there
 }
+
+} // namespace
+
+namespace {
+
+// What can sit at a save path instead of a regular file.
+struct NotAFile {
+    const char* what;
+    void (*make)(const fs::path& at);
+    bool (*isKept)(const fs::path& aside);
+};
+
+const NotAFile kNotAFile[] = {
+    {"fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); },
+     [](const fs::path& aside) { return fs::is_fifo(fs::symlink_status(aside)); }},
+    {"directory",
+     [](const fs::path& at) {
+         fs::create_directories(at);
+         std::ofstream(at / "inside") << "kept";
+     },
+     [](const fs::path& aside) { return ScratchStorage::readNow(aside / "inside") == "kept"; }},
+    {"linkToDevZero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+     [](const fs::path& aside) { return fs::is_symlink(fs::symlink_status(aside)); }},
+};
+
+class SharedObjectNotAFile : public ::testing::TestWithParam<NotAFile> {
+protected:
+    // getLocal on another thread, so a blocking open fails the test instead of hanging it.
+    std::shared_ptr<SharedObject> openWithin(const std::chrono::seconds limit, const fs::path& file) {
+        auto opening = std::async(std::launch::async, [] { return SharedObject::getLocal("quillane_save"); });
+        if (opening.wait_for(limit) == std::future_status::timeout) {
+            ADD_FAILURE() << "opening blocked";
+            // A writer end lets a reader blocked on a FIFO go on.
+            const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+        return opening.get();
+    }
+};
+
+// Guards against a FIFO blocking start-up and a directory (or device) at the save path keeping every
+// save of the session from being written.
+TEST_P(SharedObjectNotAFile, opensWithoutBlockingAndTheNextWriteKeepsItAsideAndSavesAFile) {
+    ScratchStorage storage;
+    const fs::path file = storage.file("quillane_save");
+    fs::create_directories(file.parent_path());
+    GetParam().make(file);
+
+    const auto so = openWithin(std::chrono::seconds(10), file);
+    ASSERT_TRUE(so);
+    EXPECT_TRUE(so->data.empty());
+    EXPECT_TRUE(storage.traced("Could not unserialize SharedObject"));
+
+    so->setProperty("progress", "p");
+    so->flush();
+    ASSERT_EQ(so->waitForWrites(), SharedObjectFlushStatus::FLUSHED) << so->lastError();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(ScratchStorage::read(file), "oy8:progressy1:pg");
+    EXPECT_TRUE(GetParam().isKept(file.string() + ".corrupt"));
+    EXPECT_EQ(SharedObject::getLocal("quillane_save")->data, so->data);
+}
+
+// Guards against a thing kept aside replacing an older corrupt save, or failing because the name is taken.
+TEST_P(SharedObjectNotAFile, isKeptUnderAFreeNameWhenAnOlderCorruptCopyIsThere) {
+    ScratchStorage storage;
+    const fs::path file = storage.file("quillane_save");
+    const std::string aside = file.string() + ".corrupt";
+    storage.write(aside, "an older unreadable save");
+    GetParam().make(file);
+
+    const auto so = openWithin(std::chrono::seconds(10), file);
+    ASSERT_TRUE(so);
+    so->setProperty("progress", "p");
+    so->flush();
+    ASSERT_EQ(so->waitForWrites(), SharedObjectFlushStatus::FLUSHED) << so->lastError();
+    EXPECT_EQ(ScratchStorage::read(file), "oy8:progressy1:pg");
+    EXPECT_EQ(ScratchStorage::read(aside), "an older unreadable save");
+    EXPECT_TRUE(GetParam().isKept(aside + ".1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SharedObjectNotAFile, ::testing::ValuesIn(kNotAFile),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
