@@ -1,5 +1,7 @@
 #include "platform/flash/system/FileCopy.h"
 
+#include "platform/flash/system/RegularFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -32,15 +34,16 @@ bool FileCopy::isRegularFile(const std::string& path) {
 
 FileCopy::Result FileCopy::copyIfChanged(const std::string& source, const std::string& target, bool force,
                                          std::string& error) {
-    Fd in;
-    in.fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in.fd < 0) {
-        error = sysError("cannot open " + source);
+    // Only a regular source is copied, opened so that a pipe or a device there cannot block.
+    RegularFile in;
+    std::string why;
+    if (!in.open(source, why)) {
+        error = "cannot open " + source + ": " + why;
         return Result::Failed;
     }
     struct stat src {};
-    if (::fstat(in.fd, &src) != 0 || !S_ISREG(src.st_mode)) {
-        error = source + " is not a regular file";
+    if (::fstat(in.descriptor(), &src) != 0) {
+        error = sysError("cannot open " + source);
         return Result::Failed;
     }
     struct stat dst {};
@@ -56,7 +59,7 @@ FileCopy::Result FileCopy::copyIfChanged(const std::string& source, const std::s
     }
     char buf[1 << 16];
     for (;;) {
-        const ssize_t n = ::read(in.fd, buf, sizeof buf);
+        const ssize_t n = ::read(in.descriptor(), buf, sizeof buf);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
