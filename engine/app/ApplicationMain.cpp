@@ -25,7 +25,7 @@ platform::app::AppConfig ApplicationMain::appConfig() {
 
 void ApplicationMain::start() { startWithDataIn({}); }
 
-void ApplicationMain::startWithDataIn(const std::filesystem::path& folder) {
+void ApplicationMain::startWithDataIn(const std::string& folder) {
     const auto stage = flash::system::Runtime::instance().stage();
     stage->align = "TL";
     stage->scaleMode = "noScale";
@@ -33,8 +33,8 @@ void ApplicationMain::startWithDataIn(const std::filesystem::path& folder) {
         setWorkingDirectoryToExecutable();
     } else {
         std::string why;
-        if (!flash::system::WorkingDirectory::change(folder.string(), why))
-            flash::utils::trace("ApplicationMain: could not change to the data folder " + folder.string() + ": " + why);
+        if (!flash::system::WorkingDirectory::change(folder, why))
+            flash::utils::trace("ApplicationMain: could not change to the data folder " + folder + ": " + why);
     }
     // The asset library lists the packaged files of the folder the game runs from.
     flash::assets::Assets::init(flash::system::WorkingDirectory::current());

@@ -40,7 +40,9 @@ bool SdlBackend::showErrorMessage(const std::string& title, const std::string& m
         const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
         if (wanted && (std::string(wanted) == "dummy" || std::string(wanted) == "offscreen")) return false;
     }
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), m_window) == 0;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), m_window) == 0) return true;
+    flash::utils::trace(std::string("the message box could not be shown: ") + SDL_GetError());
+    return false;
 }
 
 SdlBackend::SdlBackend() : m_input(std::make_unique<SdlInput>()) {}
