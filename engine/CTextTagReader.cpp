@@ -1,6 +1,6 @@
 #include "engine/CTextTagReader.h"
 
-#include "engine/TextFile.h"
+#include "platform/flash/system/DataFile.h"
 #include "platform/flash/utils/Trace.h"
 
 #include <pugixml.hpp>
@@ -39,7 +39,8 @@ void CTextTagReader::processXML(const pugi::xml_node& element) {
 }
 
 void CTextTagReader::loadXMLFile(const std::string& path) {
-    const std::optional<std::string> text = corecode::readTextFile(path);
+    // The reader refuses folders, pipes, devices and oversized files with its own trace line.
+    const std::optional<std::string> text = flash::system::DataFile::readText(path);
     if (!text) {
         flash::utils::trace("CTextTagReader: could not read " + path);
         return;

@@ -17,7 +17,8 @@ using flash::utils::trace;
 std::optional<std::string> CSwf::saveAssetToAppResourceFolder(const std::string& fileName, bool force) {
     const std::string path = flash::system::ApplicationStorage::directory() + fileName;
     trace("saveAssetToAppResourceFolder : resource folder: " + path);
-    if (force) trace("We are FORCING it to save over the old file.");
+    // A forced copy is still skipped when the saved one matches the packaged file in size and time.
+    if (force) trace("saveAssetToAppResourceFolder : checking the saved copy against the packaged file.");
     // Writing a tiny store first makes sure the storage folder exists. Saves are written in the
     // background: it is waited for only when a copy is about to go into that folder.
     const auto dummy = flash::net::SharedObject::getLocal("dummy");

@@ -8,15 +8,14 @@
 #include "swf/CSwf.h"
 #include "swf/utils/CSwfMemoryManager.h"
 
-#include <cstdio>
-
 namespace swfnew {
 namespace {
 void stopStartup(const std::string& fileName) {
     const std::string reason = CG::assetLoader ? CG::assetLoader->lastError() : std::string("no asset loader");
     const std::string message = "cannot start: the art library " + fileName + " could not be loaded (" + reason + ")";
     flash::utils::trace(message);
-    std::fprintf(stderr, "Quillane: %s\n", message.c_str());
+    // Also in a message box: a player who started the game from a desktop launcher has no terminal.
+    platform::app::Application::reportFatalError(message);
     if (auto* app = platform::app::Application::current()) app->exit(kExitArtLibraryFailed);
 }
 } // namespace

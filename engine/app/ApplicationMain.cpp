@@ -4,10 +4,11 @@
 #include "platform/assets/Assets.h"
 #include "platform/flash/display/Stage.h"
 #include "platform/flash/system/Runtime.h"
+#include "platform/flash/system/WorkingDirectory.h"
 #include "platform/flash/utils/Trace.h"
 
-#include <filesystem>
-#include <system_error>
+#include <optional>
+#include <string>
 
 platform::app::AppConfig ApplicationMain::appConfig() {
     platform::app::AppConfig config;
@@ -24,30 +25,28 @@ platform::app::AppConfig ApplicationMain::appConfig() {
 
 void ApplicationMain::start() { startWithDataIn({}); }
 
-void ApplicationMain::startWithDataIn(const std::filesystem::path& folder) {
+void ApplicationMain::startWithDataIn(const std::string& folder) {
     const auto stage = flash::system::Runtime::instance().stage();
     stage->align = "TL";
     stage->scaleMode = "noScale";
     if (folder.empty()) {
         setWorkingDirectoryToExecutable();
     } else {
-        std::error_code ec;
-        std::filesystem::current_path(folder, ec);
-        if (ec)
-            flash::utils::trace("ApplicationMain: could not change to the data folder " + folder.string() + ": " +
-                                ec.message());
+        std::string why;
+        if (!flash::system::WorkingDirectory::change(folder, why))
+            flash::utils::trace("ApplicationMain: could not change to the data folder " + folder + ": " + why);
     }
     // The asset library lists the packaged files of the folder the game runs from.
-    flash::assets::Assets::init(std::filesystem::current_path());
+    flash::assets::Assets::init(flash::system::WorkingDirectory::current());
     CContainerClass::main();
 }
 
 bool ApplicationMain::setWorkingDirectoryToExecutable() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) std::filesystem::current_path(exe.parent_path(), ec);
-    if (ec) {
-        flash::utils::trace("ApplicationMain: could not change to the program's folder: " + ec.message());
+    using flash::system::WorkingDirectory;
+    std::string why;
+    const std::optional<std::string> folder = WorkingDirectory::executableFolder(why);
+    if (!folder || !WorkingDirectory::change(*folder, why)) {
+        flash::utils::trace("ApplicationMain: could not change to the program's folder: " + why);
         return false;
     }
     return true;

@@ -2,7 +2,7 @@
 #include "platform/app/AppConfig.h"
 
 #include <cstdint>
-#include <filesystem>
+#include <string>
 
 // The program's start: the package identity, the window it asks for, and the start callback
 // that hands over to the game once the window and its stage exist.
@@ -36,7 +36,7 @@ public:
     static void start();
     // The same start with the game's data in `folder` instead of beside the executable (the
     // headless game harness boots tests on their own data this way); an empty folder is start().
-    static void startWithDataIn(const std::filesystem::path& folder);
+    static void startWithDataIn(const std::string& folder);
     // Makes the folder that holds the executable the working directory, so every relative data
     // path starts there. False, with a trace, when it cannot.
     static bool setWorkingDirectoryToExecutable();

@@ -1,9 +1,9 @@
 #include "engine/sound/CMusicAndAmbience.h"
 
 #include "engine/CMainTimer.h"
-#include "engine/TextFile.h"
 #include "engine/UniformRandom.h"
 #include "engine/sound/CSound.h"
+#include "platform/flash/system/DataFile.h"
 #include "platform/flash/utils/Trace.h"
 
 #include <pugixml.hpp>
@@ -335,7 +335,7 @@ void CMusicAndAmbience::LoadSceneTags(const pugi::xml_node& root) {
 void CMusicAndAmbience::loadFile(const std::string& fileName) {
     m_szXMLFileName = fileName;
     const std::string path = CONF_FOLDER + fileName;
-    const auto text = corecode::readTextFile(path);
+    const auto text = flash::system::DataFile::readText(path);
     if (!text) {
         flash::utils::trace("musicAndAmbience: could not read " + path + "; no music or ambience");
         return;

@@ -9,6 +9,8 @@
 #include "platform/flash/utils/Trace.h"
 
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 
 namespace platform::app {
 namespace {
@@ -47,7 +49,19 @@ Application::~Application() {
 
 Application* Application::current() { return g_current; }
 
+void Application::reportFatalError(const std::string& message) {
+    const std::string title = g_current ? g_current->m_config.title : AppConfig{}.title;
+    const std::string line = title + ": " + message + "\n";
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    if (g_current) g_current->m_backend.showErrorMessage(title, message);
+}
+
 bool Application::start(const StartCallback& onStart) {
+    // A file-size limit (ulimit -f) would otherwise kill the game silently in the middle of a
+    // write; ignored, the write fails with an error that the caller handles (a copy falls back, a
+    // save stays dirty).
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!m_open) {
         if (!m_backend.open(m_config)) return false;
         m_open = true;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform::app {
@@ -45,6 +46,10 @@ public:
     Backend& backend() { return m_backend; }
     // The application whose loop is running, or null.
     static Application* current();
+
+    // Says why the game cannot go on where the player sees it: "<title>: <message>" on standard
+    // error and, through the current application's backend, in a message box when it has a display.
+    static void reportFatalError(const std::string& message);
 
 private:
     void dispatch(const InputEvent& e, flash::display::Stage& stage);

@@ -3,6 +3,7 @@
 #include "platform/app/InputEvent.h"
 #include "platform/flash/display/Stage.h"
 
+#include <string>
 #include <vector>
 
 namespace flash::display {
@@ -41,6 +42,11 @@ public:
 
     // Returns when the next frame is due: a real clock waits, a stepped clock moves one frame on.
     virtual void waitForNextFrame() = 0;
+
+    // Shows an error the player must see even when the game was started without a terminal (from a
+    // desktop launcher), and waits until it is dismissed. False when nothing was shown: no display
+    // the player can see, or a backend without one.
+    virtual bool showErrorMessage(const std::string& title, const std::string& message) = 0;
 };
 
 } // namespace platform::app

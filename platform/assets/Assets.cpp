@@ -1,11 +1,11 @@
 #include "platform/assets/Assets.h"
 
 #include "platform/flash/display/BitmapData.h"
+#include "platform/flash/system/DataFile.h"
 #include "platform/flash/utils/ByteArray.h"
 #include "platform/flash/utils/Trace.h"
 #include "platform/image/ImageDecoder.h"
 
-#include <fstream>
 #include <unordered_map>
 #include <vector>
 
@@ -28,26 +28,10 @@ Library& rawLibrary() {
     return library;
 }
 
-// Reads a regular file whole (never a folder, a pipe or a device, which could block or never end).
-// On failure `why` says what went wrong.
+// Reads a regular file whole through the platform's one data-file reader (never a folder, a pipe
+// or a device, which could block or never end). On failure `why` says what went wrong.
 bool readFile(const fs::path& path, uintmax_t limit, std::vector<uint8_t>& out, std::string& why) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        why = fs::exists(path, ec) ? "not a plain file" : "the file is missing";
-        return false;
-    }
-    const uintmax_t size = fs::file_size(path, ec);
-    if (ec || size > limit) {
-        why = ec ? ec.message() : "the file is too large";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    out.resize(size_t(size));
-    if (!in || !in.read(reinterpret_cast<char*>(out.data()), std::streamsize(size))) {
-        why = "the file cannot be read";
-        return false;
-    }
-    return true;
+    return system::DataFile::readBytes(path.string(), static_cast<size_t>(limit), out, why);
 }
 
 void load(Library& library, const fs::path& folder) {

@@ -1,36 +1,25 @@
 #include "swf/reader/CMappedFile.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/flash/system/MappedFile.h"
 
 namespace swfnew::datastream {
 
-std::shared_ptr<CMappedFile> CMappedFile::open(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+std::shared_ptr<CMappedFile> CMappedFile::open(const std::string& path, std::string* why) {
+    std::string reason;
+    auto file = flash::system::MappedFile::open(path, reason);
+    if (!file) {
+        if (why) *why = reason;
         return nullptr;
     }
-    std::shared_ptr<CMappedFile> file(new CMappedFile());
-    file->m_nSize = static_cast<std::size_t>(st.st_size);
-    if (file->m_nSize > 0) {
-        void* p = ::mmap(nullptr, file->m_nSize, PROT_READ, MAP_PRIVATE, fd, 0);
-        if (p == MAP_FAILED) {
-            ::close(fd);
-            return nullptr;
-        }
-        file->m_pData = static_cast<const uint8_t*>(p);
-    }
-    ::close(fd); // the mapping keeps the file alive
-    return file;
+    return std::shared_ptr<CMappedFile>(new CMappedFile(std::move(file)));
 }
 
-CMappedFile::~CMappedFile() {
-    if (m_pData) ::munmap(const_cast<uint8_t*>(m_pData), m_nSize);
-}
+CMappedFile::CMappedFile(std::unique_ptr<flash::system::MappedFile> file) : m_pFile(std::move(file)) {}
+
+CMappedFile::~CMappedFile() = default;
+
+const uint8_t* CMappedFile::data() const { return m_pFile->data(); }
+
+std::size_t CMappedFile::size() const { return m_pFile->size(); }
 
 } // namespace swfnew::datastream

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer (AddressSanitizer and UBSan on) and runs each for a
-# bounded time: the SWF library reader, seeded with files made by the SWF writer, and the save-file
-# reader, seeded with save texts. Exits 0 with a message when clang or libFuzzer is missing; a crash,
-# a leak or a hang found by a fuzzer makes it fail.
+# bounded time (about 100 s in all): the SWF library reader, seeded with the demo data set's
+# libraries and the SWF writer's fixtures; the save-file reader, seeded with save texts; the XML
+# table readers (text table, configuration, music and ambience), seeded with the demo data set's
+# tables. Exits 0 with a message when clang or libFuzzer is missing; a crash, a leak or a hang found
+# by a fuzzer makes it fail.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 SECONDS_TO_RUN="${FUZZ_SECONDS:-60}"
 SAVE_SECONDS_TO_RUN="${FUZZ_SAVE_SECONDS:-20}"
-BUILD=build/fuzz
+XML_SECONDS_TO_RUN="${FUZZ_XML_SECONDS:-20}"
+# Absolute: a target may change its working directory (the XML one reads its tables from its own).
+BUILD="$PWD/build/fuzz"
 
 # The project's C++20 needs clang 16 or newer (std::source_location with libstdc++, captured
 # structured bindings); take the newest versioned clang there is.
@@ -37,11 +41,26 @@ if ! "$CXX" -fsanitize=fuzzer "$probe" -o "$BUILD/probe" >/dev/null 2>&1; then
     exit 0
 fi
 
+# A crash report names functions only with a symbolizer of the compiler's own version.
+version="$("$CXX" -dumpversion | cut -d. -f1)"
+for s in "llvm-symbolizer-$version" llvm-symbolizer; do
+    if command -v "$s" >/dev/null 2>&1; then
+        export ASAN_SYMBOLIZER_PATH
+        ASAN_SYMBOLIZER_PATH="$(command -v "$s")"
+        break
+    fi
+done
+if [ -n "${ASAN_SYMBOLIZER_PATH:-}" ]; then
+    echo "fuzz: crash reports symbolized by $ASAN_SYMBOLIZER_PATH"
+else
+    echo "fuzz: no llvm-symbolizer found; crash reports will show addresses only"
+fi
+
 FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_C_COMPILER="$CC" -DCMAKE_CXX_COMPILER="$CXX" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_FUZZ=ON -DQUILLANE_BENCH=OFF \
     -DCMAKE_C_FLAGS="$FLAGS" -DCMAKE_CXX_FLAGS="$FLAGS" >/dev/null
-cmake --build "$BUILD" --target swf_fuzz swf_fuzz_seeds save_fuzz
+cmake --build "$BUILD" -j "${FUZZ_JOBS:-4}" --target swf_fuzz swf_fuzz_seeds save_fuzz xml_fuzz xml_fuzz_seeds
 
 # fuzz <name> <seconds> <max input length> <seed folder>: runs one target. The fuzzer prints a line per
 # new input and the readers trace every refused file: keep that in a log and show only its end when
@@ -51,7 +70,7 @@ fuzz() {
     local corpus="$BUILD/$name-corpus" log="$BUILD/$name.log"
     mkdir -p "$corpus"
     echo "$name: running for ${seconds} s with $CXX"
-    if ! "$BUILD/tests/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if ! "$BUILD/tests/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$BUILD/$name-" \
         -max_len="$maxlen" -print_final_stats=1 "$corpus" "$seeds" >"$log" 2>&1; then
         tail -n 80 "$log"
         echo "$name: the fuzzer found a problem (full log: $log)"
@@ -61,10 +80,13 @@ fuzz() {
     echo "$name: no crash, hang or leak found"
 }
 
+# Seeds are written afresh at every run, so they follow the demo data and the writer.
 swf_seeds="$BUILD/swf-seeds"
-mkdir -p "$swf_seeds"
+rm -rf "$swf_seeds" && mkdir -p "$swf_seeds"
 "$BUILD/tests/fuzz/swf_fuzz_seeds" "$swf_seeds"
-fuzz swf_fuzz "$SECONDS_TO_RUN" 65536 "$swf_seeds"
+echo "swf_fuzz: $(ls "$swf_seeds" | wc -l) seed files"
+# Long enough for the demo libraries to go in whole.
+fuzz swf_fuzz "$SECONDS_TO_RUN" 262144 "$swf_seeds"
 
 save_seeds="$BUILD/save-seeds"
 mkdir -p "$save_seeds"
@@ -73,3 +95,8 @@ printf '%s' 'oy8:progressy0:y9:inventoryR1g' >"$save_seeds/backref"
 printf '%s' 'oy8:progressng' >"$save_seeds/null"
 printf '%s' 'oy8:progressy16:a%3Ab%C3%A9c%20dy9:inventoryy5:key_1g' >"$save_seeds/escapes"
 fuzz save_fuzz "$SAVE_SECONDS_TO_RUN" 4096 "$save_seeds"
+
+xml_seeds="$BUILD/xml-seeds"
+rm -rf "$xml_seeds" && mkdir -p "$xml_seeds"
+"$BUILD/tests/fuzz/xml_fuzz_seeds" "$xml_seeds"
+fuzz xml_fuzz "$XML_SECONDS_TO_RUN" 65536 "$xml_seeds"

@@ -3,7 +3,9 @@
 
 #include "engine/app/CG.h"
 #include "engine/app/CRoot.h"
+#include "platform/app/Application.h"
 #include "platform/assets/Assets.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/display/Stage.h"
 #include "platform/flash/system/ApplicationStorage.h"
@@ -16,9 +18,15 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using corecode::CAssetLoader;
@@ -198,7 +206,11 @@ TEST_F(CAssetLoaderTest, TheCopyIsSkippedWhenCurrentAndReplacedWhenThePackagedFi
     EXPECT_TRUE(fs::exists(root / "storage" / "dummy.sol")); // the storage folder was made first
     traces.clear();
     ASSERT_TRUE(loader.loadFromAppDataFolder("assets.swf", nullptr, true));
+    EXPECT_TRUE(traced("saveAssetToAppResourceFolder : checking the saved copy against the packaged file."));
     EXPECT_TRUE(traced("saveAssetToAppResourceFolder : asset is already saved."));
+    // Guards: the trace claimed the copy was forced over the old file while it was skipped.
+    EXPECT_FALSE(std::any_of(traces.begin(), traces.end(),
+                             [](const std::string& l) { return l.find("FORCING") != std::string::npos; }));
 
     auto bigger = library();
     bigger.push_back(0); // still a valid file: the header length decides
@@ -286,6 +298,46 @@ TEST_F(CAssetLoaderTest, TheOtherLoadPathsAndTheAssetLibraryFallback) {
     EXPECT_TRUE(traced("Warning - couldn't get movieclip, unknown SWF : nolib"));
     ASSERT_TRUE(pic);
     EXPECT_EQ(pic->getPixel32(0, 0), 0xFF0A141Eu);
+}
+
+// Guards: under a file-size limit (ulimit -f) the start-up copy was killed by SIGXFSZ with no word,
+// leaving a partial file behind. Runs in a child process, which the limit and the signal may kill.
+TEST_F(CAssetLoaderTest, AFileSizeLimitMakesTheCopyFailAndTheLibraryLoadsFromTheAssets) {
+    TagStream padded;
+    padded.tag(99, std::vector<uint8_t>(64 * 1024, 7)).showFrame();
+    writeGameFile("assets/assets.swf", swftest::fileWith(padded));
+    useGameFolder();
+    const fs::path copy = root / "storage" / "assets.swf";
+    const std::string old = "an older copy";
+    std::ofstream(copy, std::ios::binary) << old;
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The platform's application start is where the game learns to live with the limit.
+        platform::backend::HeadlessBackend backend;
+        platform::app::Application app(backend, platform::app::AppConfig{});
+        app.start(nullptr);
+        const struct rlimit limit {
+            16 * 1024, 16 * 1024
+        };
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        CAssetLoader loader;
+        const bool loaded = loader.loadFromAppDataFolder("assets.swf", nullptr, true) != nullptr;
+        const bool fellBack = traced("Error in loadFromAppDataFolder, could not copy file to App resource folder, "
+                                     "loading from assets instead.");
+        ::_exit(!loaded ? 10 : !fellBack ? 11 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "the copy was killed by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 10) << "the library did not load";
+    EXPECT_NE(WEXITSTATUS(status), 11) << "the copy did not fall back to the asset library";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(copy, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old); // no partial file replaced it
+    EXPECT_FALSE(fs::exists(root / "storage" / "assets.swf.part"));
 }
 
 TEST_F(CAssetLoaderTest, AMissingOrMalformedLibraryIsTracedAndLeftOut) {

@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using swftest::Backend;
 using swfwriter::PlaceObject;
 using swfwriter::TagStream;
@@ -215,5 +222,35 @@ TEST_P(HostileSwf, AFileCutAtAnyByteIsRefusedOrLoadsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, HostileSwf, ::testing::Values(Backend::Memory, Backend::File),
                          [](const auto& info) { return std::string(swftest::backendName(info.param)); });
+
+} // namespace
+
+namespace {
+
+// Guards: a library path that was a pipe blocked the start-up for ever in open(), and one that was a
+// link to a device was mapped as if it were a library.
+TEST(HostileSwfFile, APipeAFolderOrADeviceAtTheLibraryPathIsRefusedWithoutBlocking) {
+    const std::filesystem::path dir = swftest::tempPath("hostile-library");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "folder.swf");
+    ASSERT_EQ(::mkfifo((dir / "pipe.swf").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.swf");
+    for (const char* name : {"pipe.swf", "folder.swf", "zero.swf"}) {
+        const std::string path = (dir / name).string();
+        swftest::TraceCapture traces;
+        auto load = std::async(std::launch::async, [path] {
+            swfnew::CSwf swf;
+            return swf.loadFromFile(path, nullptr);
+        });
+        if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << name << ": opening the library did not return";
+            const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK); // lets a stuck open go on
+            if (fd >= 0) ::close(fd);
+        }
+        EXPECT_FALSE(load.get()) << name;
+        EXPECT_TRUE(traces.contains("Error - cannot open SWF file : " + path)) << name;
+    }
+    std::filesystem::remove_all(dir);
+}
 
 } // namespace

@@ -23,6 +23,8 @@ public:
     bool presentsEveryFrame() const override { return false; }
     void present(const flash::display::BitmapData&) override {}
     void waitForNextFrame() override;
+    // Never shows anything: a headless run has nobody to click a message away.
+    bool showErrorMessage(const std::string&, const std::string&) override { return false; }
 
     // What a user would do to the window; each arrives at the next loop turn.
     void pushInput(const app::InputEvent& e) { m_queue.push_back(e); }

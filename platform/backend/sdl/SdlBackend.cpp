@@ -28,6 +28,23 @@ bool windowShowsSomewhere(const std::string& driver) {
 
 } // namespace
 
+bool SdlBackend::showErrorMessage(const std::string& title, const std::string& message) {
+    if (m_window) {
+        // A window on SDL's invisible drivers has no screen to show a box on either.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!driver || std::string(driver) == "dummy" || std::string(driver) == "offscreen") return false;
+    } else {
+        const char* x11 = SDL_getenv("DISPLAY");
+        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+        if ((!x11 || !*x11) && (!wayland || !*wayland)) return false;
+        const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if (wanted && (std::string(wanted) == "dummy" || std::string(wanted) == "offscreen")) return false;
+    }
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), m_window) == 0) return true;
+    flash::utils::trace(std::string("the message box could not be shown: ") + SDL_GetError());
+    return false;
+}
+
 SdlBackend::SdlBackend() : m_input(std::make_unique<SdlInput>()) {}
 
 SdlBackend::~SdlBackend() { close(); }

@@ -34,6 +34,9 @@ public:
     bool presentsEveryFrame() const override { return true; }
     void present(const flash::display::BitmapData& frame) override;
     void waitForNextFrame() override;
+    // SDL's simple message box over the window; skipped (false) without a display the player can
+    // see: SDL's dummy or offscreen driver, or no X11 or Wayland display at all.
+    bool showErrorMessage(const std::string& title, const std::string& message) override;
 
     SDL_Window* window() const { return m_window; }
     // "accelerated" or "software"; empty before open().

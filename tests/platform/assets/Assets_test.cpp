@@ -158,7 +158,7 @@ TEST_F(AssetsTest, UnreadableOrUndecodableFilesGiveNothingWithATrace) {
     EXPECT_FALSE(Assets::getBitmapData("assets/broken.png"));
     const auto m = messages();
     ASSERT_EQ(m.size(), 3u);
-    EXPECT_EQ(m[0], "Assets: cannot read \"assets\": not a plain file");
+    EXPECT_EQ(m[0], "Assets: cannot read \"assets\": not a plain file (a folder)");
     EXPECT_EQ(m[1].rfind("Image decode error - ", 0), 0u);
     EXPECT_EQ(m[2], "Assets: could not decode the image \"assets/broken.png\"");
 }

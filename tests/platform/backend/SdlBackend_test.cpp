@@ -197,3 +197,21 @@ TEST_F(SdlBackendTest, WithoutADisplayItSaysSoOnStandardErrorAndFails) {
         EXPECT_EQ(backend.window(), nullptr);
     }
 }
+
+namespace {
+
+// A modal box that nobody can see would hang the game (and the tests) for ever.
+TEST_F(SdlBackendTest, AnErrorMessageIsNeverShownWithoutADisplayThePlayerCanSee) {
+    {
+        SdlBackend backend;
+        ASSERT_TRUE(backend.open(config(64, 48)));
+        EXPECT_FALSE(backend.showErrorMessage("Backend test", "cannot start")); // the dummy driver
+    }
+    env.set("SDL_VIDEODRIVER", nullptr);
+    env.set("DISPLAY", nullptr);
+    env.set("WAYLAND_DISPLAY", nullptr);
+    SdlBackend closed;
+    EXPECT_FALSE(closed.showErrorMessage("Backend test", "cannot start"));
+}
+
+} // namespace
