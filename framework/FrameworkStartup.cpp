@@ -1,0 +1,23 @@
+#include "framework/FrameworkStartup.h"
+
+#include "engine/app/CG.h"
+#include "engine/app/CRoot.h"
+#include "framework/CBbtManager.h"
+#include "framework/CProgress.h"
+#include "framework/CSceneManager.h"
+
+namespace framework {
+
+void installStartupSteps() {
+    using Step = CRoot::Step;
+    CRoot::setStep(Step::SceneManager, [](CRoot&) { CG::scenes = corecode::create<CSceneManager>(); });
+    CRoot::setStep(Step::CaptionBar, [](CRoot&) { CG::bbt = corecode::create<CBbtManager>(); });
+    CRoot::setStep(Step::Progress, [](CRoot&) { CG::progress = corecode::create<CProgress>(); });
+    CRoot::setStep(Step::FirstScene, [](CRoot&) {
+        if (CG::scenes) CG::scenes->GotoScene("CSplash_scene");
+    });
+}
+
+void resetState() { CSceneManager::resetStatics(); }
+
+} // namespace framework
