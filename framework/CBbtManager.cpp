@@ -50,8 +50,9 @@ void CBbtManager::createClip() {
 
 void CBbtManager::fitToText() {
     if (!m_pTextfield || !m_pBg) return;
+    // One line keeps the bar's own height; more lines make it grow to hold them all.
     const double needed = std::ceil(m_pTextfield->get_textHeight() + kGutter);
-    const double height = std::max(kFieldHeight, needed);
+    const double height = m_pTextfield->get_numLines() > 1 ? std::max(kFieldHeight, needed) : kFieldHeight;
     if (m_pTextfield->get_height() != height) {
         m_pTextfield->set_height(height);
         m_pTextfield->redrawFlattenedMovieclip();
