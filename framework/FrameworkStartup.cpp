@@ -5,6 +5,7 @@
 #include "framework/CBbtManager.h"
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
+#include "framework/transitions/InputBlock.h"
 
 namespace framework {
 
@@ -18,6 +19,9 @@ void installStartupSteps() {
     });
 }
 
-void resetState() { CSceneManager::resetStatics(); }
+void resetState() {
+    CSceneManager::resetStatics();
+    InputBlock::reset();
+}
 
 } // namespace framework

@@ -5,6 +5,7 @@
 #include "engine/input/CMouse.h"
 #include "engine/reflect/Reflect2.h"
 #include "framework/transitions/CWhiteFader.h"
+#include "framework/transitions/InputBlock.h"
 #include "platform/flash/display/MovieClip.h"
 #include "platform/flash/display/Sprite.h"
 
@@ -44,15 +45,15 @@ void CBlackFader::init() {
 }
 
 void CBlackFader::blockInput() {
-    if (!CG::mouse) return;
-    CG::mouse->setInputBlocked(true);
+    if (m_bBlocking) return;
     m_bBlocking = true;
+    InputBlock::acquire();
 }
 
 void CBlackFader::unblockInput() {
     if (!m_bBlocking) return;
     m_bBlocking = false;
-    if (CG::mouse) CG::mouse->setInputBlocked(false);
+    InputBlock::release();
 }
 
 bool CBlackFader::callMidpoint(int count) {

@@ -4,6 +4,7 @@
 #include "engine/app/CG.h"
 #include "engine/input/CMouse.h"
 #include "framework/CBaseLocation.h"
+#include "framework/transitions/InputBlock.h"
 #include "platform/flash/display/Bitmap.h"
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/display/DisplayObjectContainer.h"
@@ -30,10 +31,8 @@ void CSwapFader::init() {
         flash::display::create<flash::display::Bitmap>(snapshot, flash::display::PixelSnapping::AUTO, true);
     m_pSceneToFade->set_alpha(1);
     if (CG::layers) CG::layers->addChildToLayer(m_pSceneToFade, "transitions2");
-    if (CG::mouse) {
-        CG::mouse->setInputBlocked(true);
-        m_bBlocking = true;
-    }
+    m_bBlocking = true;
+    InputBlock::acquire();
 }
 
 void CSwapFader::Update() {
@@ -55,5 +54,5 @@ void CSwapFader::destructor() {
     // Nothing else to release: the snapshot went with its layer.
     if (!m_bBlocking) return;
     m_bBlocking = false;
-    if (CG::mouse) CG::mouse->setInputBlocked(false);
+    InputBlock::release();
 }
