@@ -14,8 +14,10 @@ void installStartupSteps() {
     CRoot::setStep(Step::SceneManager, [](CRoot&) { CG::scenes = corecode::create<CSceneManager>(); });
     CRoot::setStep(Step::CaptionBar, [](CRoot&) { CG::bbt = corecode::create<CBbtManager>(); });
     CRoot::setStep(Step::Progress, [](CRoot&) { CG::progress = corecode::create<CProgress>(); });
+    // The game opens on its splash screen; a build without one (the engine's own tests and tools)
+    // starts with no scene until someone asks for one.
     CRoot::setStep(Step::FirstScene, [](CRoot&) {
-        if (CG::scenes) CG::scenes->GotoScene("CSplash_scene");
+        if (CG::scenes && CSceneManager::isSceneClass("CSplash_scene")) CG::scenes->GotoScene("CSplash_scene");
     });
 }
 
