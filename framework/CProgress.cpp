@@ -171,19 +171,24 @@ std::string CProgress::numberText(double value) {
 CProgress::Text CProgress::saveStringOf(const std::vector<EntryPtr>& entries) {
     if (entries.empty()) return std::nullopt;
     std::string out;
+    out.reserve(entries.size() * 24);
     bool first = true;
     for (const auto& e : entries) {
         if (e->ID.empty()) continue;
-        std::string value;
-        if (e->szType == "sz")
-            value = e->szVal.value_or("");
-        else if (e->szType == "n")
-            value = numberText(e->nVal);
-        else
-            value = e->bVal ? "1" : "0";
         if (!first) out += ':';
         first = false;
-        out += e->ID + ':' + e->szType + ':' + value;
+        // Appended piece by piece: no temporaries for a text of hundreds of keys.
+        out += e->ID;
+        out += ':';
+        out += e->szType;
+        out += ':';
+        if (e->szType == "sz") {
+            if (e->szVal) out += *e->szVal;
+        } else if (e->szType == "n") {
+            out += numberText(e->nVal);
+        } else {
+            out += e->bVal ? '1' : '0';
+        }
     }
     return out;
 }

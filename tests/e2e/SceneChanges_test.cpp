@@ -6,7 +6,11 @@
 #include "engine/CObjectUpdateList.h"
 #include "framework/CProgress.h"
 #include "framework/transitions/CDarkFader.h"
+#include "platform/app/Application.h"
+#include "platform/backend/headless/PngWriter.h"
+#include "platform/flash/display/BitmapData.h"
 #include "tests/support/GameHarness.h"
+#include "tools/demo-data/PlaceholderArt.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +21,8 @@ using testsupport::GameHarness;
 std::shared_ptr<flash::display::MovieClip> chestClip(const GameHarness& game) {
     return std::dynamic_pointer_cast<flash::display::MovieClip>(game.find("scene/FS_demoChest"));
 }
+
+int brightness(uint32_t rgb) { return ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF); }
 
 bool darkFaderRuns() {
     for (const auto& o : CG::updatelist->objects())
@@ -140,4 +146,33 @@ TEST(SceneChanges, PressesDuringAFadeReachNothing) {
         std::count_if(game.traces().begin(), game.traces().end(),
                       [](const std::string& l) { return l.find("switch to CDemoCloseup_scene") != std::string::npos; }),
         1);
+}
+
+// A picture of the demo room with its first-visit caption, written for a person to look at.
+TEST(SceneChanges, TheDemoRoomWithItsCaptionOnScreen) {
+    GameHarness game;
+    demoscene::registerDemoLocations();
+    ASSERT_TRUE(game.boot());
+    ASSERT_TRUE(game.gotoScene("CDemoRoom_scene"));
+    CProgress::SETFRAME("FS_demoChest", 2);
+    game.runFor(700);
+    ASSERT_EQ(game.captionAlpha(), 1);
+    const flash::display::BitmapData* frame = game.application().renderFrame();
+    ASSERT_NE(frame, nullptr);
+    const std::string png = (GameHarness::scratchFolder("screenshot") / "demo-room-caption.png").string();
+    ASSERT_TRUE(platform::backend::PngWriter::write(*frame, png));
+    std::cout << "screenshot: " << png << "\n";
+
+    const uint32_t room = 0x2B3A4A;
+    EXPECT_EQ(frame->getPixel(60, 700), room);
+    EXPECT_EQ(frame->getPixel(530, 610), 0x8A5A2Bu); // the chest
+    // The caption bar: the room darkened under the black plate, with light text across it.
+    EXPECT_LT(brightness(frame->getPixel(5, 25)), brightness(room) / 2);
+    int text = 0;
+    for (int x = 15; x < 1348; ++x)
+        if (brightness(frame->getPixel(x, 25)) > 300) ++text;
+    EXPECT_GT(text, 20);
+    // This caption takes two lines: the bar grew to hold the second one.
+    EXPECT_LT(brightness(frame->getPixel(5, 85)), brightness(room) / 2);
+    EXPECT_EQ(frame->getPixel(60, 150), room); // below the bar
 }
