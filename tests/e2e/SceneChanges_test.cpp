@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using testsupport::GameHarness;
@@ -175,4 +178,26 @@ TEST(SceneChanges, TheDemoRoomWithItsCaptionOnScreen) {
     // This caption takes two lines: the bar grew to hold the second one.
     EXPECT_LT(brightness(frame->getPixel(5, 85)), brightness(room) / 2);
     EXPECT_EQ(frame->getPixel(60, 150), room); // below the bar
+}
+
+TEST(SceneChanges, ADamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
+    const std::filesystem::path storage = GameHarness::scratchFolder("damaged-save");
+    {
+        std::ofstream out(storage / "quillane_save.sol", std::ios::binary);
+        const std::string garbage = "\xbf\x01 garbage where the progress was";
+        out.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    GameHarness::Options options;
+    options.storageFolder = storage;
+    GameHarness game(options);
+    demoscene::registerDemoLocations();
+    ASSERT_TRUE(game.boot());
+    EXPECT_TRUE(game.traced("quillane_save.sol.corrupt"));
+    EXPECT_EQ(game.progressString("currScene"), std::nullopt);
+    EXPECT_EQ(CSceneManager::getResumeScene(), "CCellar_scene");
+    ASSERT_TRUE(game.gotoScene("CDemoRoom_scene"));
+    game.runFrames(2);
+    EXPECT_NE(game.saveFiles().at("quillane_save.sol").find("currScene%3Asz%3ACDemoRoom_scene"), std::string::npos);
+    // The damaged file was kept for a person to look at before the new one replaced it.
+    EXPECT_TRUE(std::filesystem::exists(storage / "quillane_save.sol.corrupt"));
 }
