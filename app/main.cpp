@@ -1,4 +1,5 @@
 #include "engine/app/ApplicationMain.h"
+#include "framework/FrameworkStartup.h"
 #include "platform/app/Application.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "swf/SwfStartup.h"
@@ -6,6 +7,7 @@
 // The program: the window the game asks for, then the engine's start-up shell.
 int main() {
     swfnew::installStartupSteps();
+    framework::installStartupSteps();
 
     platform::backend::SdlBackend backend;
     platform::app::Application app(backend, ApplicationMain::appConfig());

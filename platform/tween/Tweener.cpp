@@ -119,6 +119,10 @@ void Tweener::stop(const void* target, bool complete) {
     }
 }
 
+void Tweener::stopTween(const std::shared_ptr<Tween>& t) {
+    if (t) t->m_finished = true;
+}
+
 void Tweener::stopAll() {
     for (auto& t : state().tweens) t->m_finished = true;
     state().tweens.clear();

@@ -31,6 +31,8 @@ public:
     // Stops every tween of the target; with complete, each jumps to its end and completes first.
     static void stop(const void* target, bool complete = false);
     static void stopAll();
+    // Stops one tween without completing it; the other tweens of its target run on.
+    static void stopTween(const std::shared_ptr<Tween>& t);
     static bool isTweening(const void* target);
 
     // Advances all tweens to the platform clock; the enter-frame listener calls it.

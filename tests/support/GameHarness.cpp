@@ -13,6 +13,10 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/sound/CSoundManager.h"
 #include "engine/sound/StoredVolumes.h"
+#include "framework/CBbtManager.h"
+#include "framework/CProgress.h"
+#include "framework/CSceneManager.h"
+#include "framework/FrameworkStartup.h"
 #include "platform/app/Application.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullOutput.h"
@@ -184,6 +188,7 @@ GameHarness::~GameHarness() {
 
 void GameHarness::clearGlobalState() {
     quillane::test::resetEngineState();
+    framework::resetState();
     CMouse::setInventoryHooks(nullptr, nullptr);
     corecode::sound::CSoundManager::init();
     corecode::sound::StoredVolumes::setReader(nullptr);
@@ -208,6 +213,7 @@ void GameHarness::resetGame() {
 
     // The same layers as the game program installs.
     swfnew::installStartupSteps();
+    framework::installStartupSteps();
 }
 
 bool GameHarness::boot() {
@@ -393,5 +399,52 @@ std::map<std::string, std::string> GameHarness::saveFiles() const {
     }
     return files;
 }
+
+std::string GameHarness::currentScene() const {
+    return CG::scenes && CG::scenes->m_CurrentScene ? CG::scenes->m_szCurrentScene : std::string();
+}
+
+bool GameHarness::sceneChanging() const { return CG::scenes && CG::scenes->m_bTransitionOn; }
+
+bool GameHarness::gotoScene(const std::string& className, const std::string& kind, int maxFrames) {
+    if (!CG::scenes) {
+        ADD_FAILURE() << "GameHarness: no scene manager to go to " << className;
+        return false;
+    }
+    CG::scenes->GotoScene(className, "", kind);
+    int frames = 0;
+    while (sceneChanging() && frames < maxFrames && !exitRequested()) {
+        runFrames(1);
+        ++frames;
+    }
+    if (sceneChanging()) {
+        ADD_FAILURE() << "GameHarness: the change to " << className << " still runs after " << maxFrames << " frames";
+        return false;
+    }
+    if (currentScene() != className) {
+        ADD_FAILURE() << "GameHarness: asked for " << className << ", the current scene is \"" << currentScene()
+                      << "\"";
+        return false;
+    }
+    return true;
+}
+
+double GameHarness::progressNumber(const std::string& key, double defaultValue, bool persistent) const {
+    return CProgress::GETVAL(key, defaultValue, persistent);
+}
+
+int GameHarness::progressFrame(const std::string& key) const { return CProgress::GETFRAME(key); }
+
+bool GameHarness::progressFlag(const std::string& key, bool persistent) const {
+    return CProgress::GETBOOL(key, false, persistent);
+}
+
+std::optional<std::string> GameHarness::progressString(const std::string& key) const {
+    return CProgress::GETSTRING(key);
+}
+
+std::string GameHarness::captionText() const { return CG::bbt ? CG::bbt->text() : std::string(); }
+
+double GameHarness::captionAlpha() const { return CG::bbt ? CG::bbt->alpha() : 0; }
 
 } // namespace testsupport

@@ -111,6 +111,21 @@ public:
     const std::filesystem::path& storageFolder() const { return m_options.storageFolder; }
     const std::filesystem::path& dataFolder() const { return m_options.dataFolder; }
 
+    // The scene manager: the class name of the current scene ("" when none), and a change asked
+    // for by class name, run until the manager is free again (at most maxFrames frames). False,
+    // with a test failure, when the change did not finish or left another scene current.
+    std::string currentScene() const;
+    bool gotoScene(const std::string& className, const std::string& kind = "fade", int maxFrames = 600);
+    bool sceneChanging() const;
+    // The progress store's values (the defaults of its getters when absent).
+    double progressNumber(const std::string& key, double defaultValue = 0, bool persistent = false) const;
+    int progressFrame(const std::string& key) const;
+    bool progressFlag(const std::string& key, bool persistent = false) const;
+    std::optional<std::string> progressString(const std::string& key) const;
+    // The caption bar: its text and its alpha (0 when hidden).
+    std::string captionText() const;
+    double captionAlpha() const;
+
     platform::backend::HeadlessBackend& backend() { return *m_backend; }
     platform::app::Application& application() { return *m_app; }
 

@@ -20,7 +20,18 @@ AreaData frameworkArea() {
         clip("CLightGlowImg", {0, 0, 256, 256}).showing("CLightGlow_img"),
     };
 
-    a.texts = {{"youFound", "You found ITEMNAME."}};
+    // A demo location for the scene manager's own tests: a room with a four-state chest (a
+    // frame-saved object), a hotspot to its close-up, and the close-up. No game scene uses them.
+    a.assets.clips = {
+        clip("CDemoRoom_scene_mc", {0, 0, 1363, 768})
+            .withColor(0xFF2B3A4A)
+            .child("FS_demoChest", clip("demo_chest", {0, 0, 320, 220}).withFrames(4).withColor(0xFF8A5A2B), 520, 400)
+            .child("closeup_link", clip("closeup_link", {0, 0, 220, 260}).withColor(0xFF4A6A3A), 120, 300),
+        clip("CDemoCloseup_scene_mc", {0, 0, 1363, 768}).withColor(0xFF3A2B4A),
+    };
+
+    a.texts = {{"youFound", "You found ITEMNAME."},
+               {"demoRoom1", "A quiet demo room. The chest in the middle remembers how you left it."}};
     a.sounds = {
         {"SFX/shared/find_item.ogg", {523.25, 659.25, 783.99}, 90, 0.5},
         {"SFX/shared/sfx_slider.ogg", {587.33}, 120, 0.5},

@@ -103,6 +103,22 @@ TEST_F(TweenerTest, StopEndsWithoutCompletingUnlessAsked) {
     EXPECT_EQ(b->y(), 100);
 }
 
+TEST_F(TweenerTest, StopTweenEndsThatTweenOnlyAndTheOthersOnItsTargetRunOn) {
+    auto a = std::make_shared<flash::display::Sprite>();
+    int xDone = 0, yDone = 0;
+    const auto x = Tweener::tween(a, 0.5, {{"x", 100}}, false);
+    x->onComplete([&] { ++xDone; });
+    Tweener::tween(a, 0.5, {{"y", 100}}, false)->onComplete([&] { ++yDone; });
+    frames(3);
+    Tweener::stopTween(x);
+    const double xStopped = a->x();
+    frames(60);
+    EXPECT_EQ(a->x(), xStopped);
+    EXPECT_EQ(xDone, 0);
+    EXPECT_EQ(a->y(), 100);
+    EXPECT_EQ(yDone, 1);
+}
+
 TEST_F(TweenerTest, OverwriteTakesOverOnlyTheSameProperties) {
     auto s = std::make_shared<flash::display::Sprite>();
     Tweener::tween(s, 1, {{"x", 100}, {"y", 100}}, false)->ease(Easing::linear);

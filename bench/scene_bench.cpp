@@ -1,0 +1,251 @@
+// Scene changes and progress saves. Goals: a scene change with a 1920 x 1080 background and 200
+// timeline children, cover frames excluded, <= 50 ms including the old scene's teardown, the new
+// scene's build and its image decodes; saving a progress text of 500 keys <= 1 ms.
+#include "bench/BenchImages.h"
+#include "engine/CLayerManager.h"
+#include "engine/CMainTimer.h"
+#include "engine/CObjectUpdateList.h"
+#include "engine/CSaveGame.h"
+#include "engine/app/CG.h"
+#include "engine/app/CRoot.h"
+#include "engine/input/CMouse.h"
+#include "engine/sound/CSoundManager.h"
+#include "framework/CBaseLocation.h"
+#include "framework/CBbtManager.h"
+#include "framework/CProgress.h"
+#include "framework/CSceneManager.h"
+#include "framework/FrameworkStartup.h"
+#include "platform/flash/display/Stage.h"
+#include "platform/flash/system/ApplicationStorage.h"
+#include "platform/flash/system/Runtime.h"
+#include "platform/flash/utils/Trace.h"
+#include "swf/CAssetLoader.h"
+#include "swf/timeline/MovieClip2.h"
+#include "swf/utils/CSwfMemoryManager.h"
+#include "tools/demo-data/LibraryWriter.h"
+#include "tools/swfwriter/ImageEncoding.h"
+#include "tools/swfwriter/SwfFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace {
+
+constexpr const char* kLayers[] = {"scene",   "transitions2", "diaries_blocker", "diaries", "bbt",
+                                   "gui",     "blocker",      "dialogs",         "mouse",   "transitions",
+                                   "console", "fps",          "black_bars"};
+
+// A scene of the shape the locations have: a full-screen painted background and 200 children,
+// a quarter of them with several frames.
+// Without a background picture the scene is a plain rectangle, to tell the decode from the rest.
+demodata::ClipSpec sceneSymbol(const std::string& name, const std::string& background) {
+    demodata::ClipSpec scene = demodata::clip(name, {0, 0, 1920, 1080}).withoutCaption();
+    if (!background.empty()) scene.showing(background);
+    for (int i = 0; i < 200; ++i) {
+        std::string childName = "c";
+        childName += std::to_string(i);
+        demodata::ClipSpec child = demodata::clip(childName, {0, 0, 40, 30}).withoutCaption();
+        if (i % 4 == 0) child.withFrames(3);
+        scene.child(childName, child, (i % 20) * 60, (i / 20) * 60);
+    }
+    return scene;
+}
+
+enum Picture { kNoPicture = 0, kLosslessPicture = 1, kJpegPicture = 2 };
+
+// The art as the game's libraries hold it: each scene's background a 1920 x 1080 JPEG filling a
+// rectangle, then 200 children, a quarter of them with three frames.
+std::vector<uint8_t> jpegLibrary() {
+    constexpr int kW = 1920, kH = 1080;
+    swfwriter::SwfFile file;
+    swfwriter::TagStream& t = file.tags;
+    swfwriter::Shape box;
+    box.id = 1;
+    box.styles.fills = {swfwriter::FillStyle::solid(0xFF336699)};
+    swfwriter::StyleChange start;
+    start.moveTo = std::pair{0, 0};
+    start.fill1 = 1;
+    box.records = {start, swfwriter::StraightEdge{800, 0}, swfwriter::StraightEdge{0, 600},
+                   swfwriter::StraightEdge{-800, 0}, swfwriter::StraightEdge{0, -600}};
+    t.defineShape(box);
+    swfwriter::TagStream three;
+    three.placeObject2({.depth = 1, .characterId = 1}).showFrame().showFrame().showFrame().end();
+    t.defineSprite(2, 3, three);
+    const std::vector<uint32_t> pixels = bench_images::scenePixels(kW, kH);
+    for (int scene = 0; scene < 2; ++scene) {
+        const int bitmapId = 10 + scene * 10, shapeId = bitmapId + 1, spriteId = bitmapId + 2;
+        t.defineBitsJPEG(21, bitmapId, swfwriter::encodeJpeg(kW, kH, pixels, 85));
+        swfwriter::Shape bg;
+        bg.id = shapeId;
+        bg.version = 3;
+        bg.bounds = {0, kW * 20, 0, kH * 20};
+        bg.styles.fills = {swfwriter::FillStyle::bitmap(bitmapId, swfwriter::Matrix{std::pair{20.0, 20.0}})};
+        bg.records = {start, swfwriter::StraightEdge{kW * 20, 0}, swfwriter::StraightEdge{0, kH * 20},
+                      swfwriter::StraightEdge{-kW * 20, 0}, swfwriter::StraightEdge{0, -kH * 20}};
+        t.defineShape(bg);
+        swfwriter::TagStream body;
+        body.placeObject2({.depth = 1, .characterId = shapeId});
+        for (int i = 0; i < 200; ++i) {
+            std::string name = "c";
+            name += std::to_string(i);
+            body.placeObject2(
+                {.depth = 2 + i,
+                 .characterId = i % 4 == 0 ? 2 : 1,
+                 .matrix = swfwriter::Matrix{std::nullopt, std::nullopt, (i % 20) * 1200, (i / 20) * 1200},
+                 .name = name});
+        }
+        body.showFrame().end();
+        t.defineSprite(spriteId, 1, body);
+    }
+    t.exportAssets({{12, "CBenchA_scene_mc"}, {22, "CBenchB_scene_mc"}}).end();
+    return file.bytes();
+}
+
+template <const char* Name>
+class CBenchScene : public CBaseLocation {
+public:
+    CBenchScene() : CBaseLocation(Name) {}
+};
+constexpr char kSceneA[] = "CBenchA_scene";
+constexpr char kSceneB[] = "CBenchB_scene";
+
+std::filesystem::path storageFolder() {
+    const char* root = std::getenv("QUILLANE_TEST_TMP");
+    const std::filesystem::path base = root && *root ? std::filesystem::path(root) : std::filesystem::current_path();
+    return base / "scene_bench_storage";
+}
+
+// The engine pieces a scene change touches, the framework's managers and the two scenes' art.
+class World {
+public:
+    explicit World(Picture picture = kLosslessPicture) {
+        flash::utils::setTraceSink([](const std::string&) {});
+        flash::system::ApplicationStorage::setDirectory(storageFolder().string() + "/");
+        auto& runtime = flash::system::Runtime::instance();
+        runtime.reset();
+        runtime.stage()->resize(1363, 768);
+        CG::stageWidth = 1363;
+        CG::stageHeight = 768;
+        CG::root = std::make_shared<CRoot>();
+        runtime.stage()->addChild(CG::root);
+        CG::layers = corecode::create<CLayerManager>();
+        for (const char* name : kLayers) CG::layers->addLayer(name);
+        corecode::CMainTimer::start(CG::root.get());
+        CG::savegame = corecode::create<CSaveGame>("quillane_save");
+        CG::persSavegame = corecode::create<CSaveGame>("quillane_persistent_save");
+        CG::updatelist = corecode::create<CObjectUpdateList>();
+        CG::mouse = corecode::create<CMouse>();
+        corecode::sound::CSoundManager::init();
+        CG::bbt = corecode::create<CBbtManager>();
+        CG::progress = corecode::create<CProgress>();
+        CG::scenes = corecode::create<CSceneManager>();
+
+        std::vector<uint8_t> bytes;
+        if (picture == kJpegPicture) {
+            bytes = jpegLibrary();
+        } else {
+            const bool lossless = picture == kLosslessPicture;
+            demodata::LibrarySymbols symbols;
+            symbols.bitmaps = {{"CBenchA_bg", 1920, 1080, demodata::Pattern::Plate, 0xFF335577},
+                               {"CBenchB_bg", 1920, 1080, demodata::Pattern::Plate, 0xFF775533}};
+            symbols.clips = {sceneSymbol("CBenchA_scene_mc", lossless ? "CBenchA_bg" : ""),
+                             sceneSymbol("CBenchB_scene_mc", lossless ? "CBenchB_bg" : "")};
+            demodata::LibraryWriter writer("assets.swf");
+            writer.add(symbols, "bench");
+            bytes = writer.build();
+        }
+        CG::assetLoader = std::make_shared<corecode::CAssetLoader>();
+        m_ok = CG::assetLoader->loadSwfFromByteArray(std::move(bytes), "assets", nullptr) != nullptr;
+        CSceneManager::registerSceneClass<CBenchScene<kSceneA>>(kSceneA);
+        CSceneManager::registerSceneClass<CBenchScene<kSceneB>>(kSceneB);
+    }
+    ~World() {
+        if (CG::scenes) CG::scenes->GotoScene("CNone", "", "first");
+        corecode::CMainTimer::reset();
+        CG::reset();
+        framework::resetState();
+        flash::system::Runtime::instance().reset();
+        flash::system::ApplicationStorage::setDirectory("");
+        flash::utils::setTraceSink({});
+        std::filesystem::remove_all(storageFolder());
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_ok = false;
+};
+
+// The old scene torn down and the new one built, on stage and switched to, in one call: the
+// "first" kind runs the whole swap without cover frames. Each scene's 1920 x 1080 background is
+// decoded at every change (the swap releases the old scene's pictures). Argument 2: a JPEG, as the
+// game's art has it; 1: a lossless picture, as the demo data has it (a flat plate inflating from
+// 8 KB to 8 MB); 0: no picture, the teardown and build alone.
+void BM_SceneChange(benchmark::State& state) {
+    World world(static_cast<Picture>(state.range(0)));
+    if (!world.ok()) {
+        state.SkipWithError("the bench library did not load");
+        return;
+    }
+    // The first scene always comes under "dark"; let it finish.
+    CG::scenes->GotoScene(kSceneA);
+    auto& runtime = flash::system::Runtime::instance();
+    for (int i = 0; i < 100 && CG::scenes->m_bTransitionOn; ++i) {
+        runtime.advanceTime(1000.0 / 60);
+        runtime.runFrame();
+    }
+    CG::scenes->GotoScene(kSceneB, "", "first");
+    bool toA = true;
+    for (auto _ : state) {
+        CG::scenes->GotoScene(toA ? kSceneA : kSceneB, "", "first");
+        toA = !toA;
+    }
+    if (!CG::scenes->m_CurrentScene || !CG::scenes->m_CurrentScene->m_pSceneClip)
+        state.SkipWithError("no scene was built");
+    else
+        state.counters["children"] = CG::scenes->m_CurrentScene->m_pSceneClip->numChildren();
+}
+BENCHMARK(BM_SceneChange)->Arg(kJpegPicture)->Arg(kLosslessPicture)->Arg(kNoPicture)->Unit(benchmark::kMillisecond);
+
+// A progress list of 500 keys of every kind.
+void fillProgress() {
+    CProgress::CLEARPROGRESS();
+    for (int i = 0; i < 500; ++i) {
+        const std::string n = std::to_string(i);
+        switch (i % 4) {
+            case 0: CProgress::SETVAL("FS_object" + n, i % 7); break;
+            case 1: CProgress::SETBOOL("place" + n + "_first", i % 2); break;
+            case 2: CProgress::SETVAL("slider" + n, 1.0 / (i + 3)); break;
+            default: CProgress::SETSTRING("text" + n, "CPlace" + n + "_scene"); break;
+        }
+    }
+}
+
+void BM_ProgressSaveText500Keys(benchmark::State& state) {
+    World world;
+    fillProgress();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const CProgress::Text text = CG::progress->getProgressSaveString();
+        bytes = text ? text->size() : 0;
+        benchmark::DoNotOptimize(text);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ProgressSaveText500Keys)->Unit(benchmark::kMicrosecond);
+
+// The same text handed to the game save's store as it writes (the file is written by its
+// background writer).
+void BM_ProgressSave500KeysToStore(benchmark::State& state) {
+    World world;
+    fillProgress();
+    for (auto _ : state) CG::savegame->saveToFile();
+}
+BENCHMARK(BM_ProgressSave500KeysToStore)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

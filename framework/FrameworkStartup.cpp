@@ -1,0 +1,29 @@
+#include "framework/FrameworkStartup.h"
+
+#include "engine/app/CG.h"
+#include "engine/app/CRoot.h"
+#include "framework/CBbtManager.h"
+#include "framework/CProgress.h"
+#include "framework/CSceneManager.h"
+#include "framework/transitions/InputBlock.h"
+
+namespace framework {
+
+void installStartupSteps() {
+    using Step = CRoot::Step;
+    CRoot::setStep(Step::SceneManager, [](CRoot&) { CG::scenes = corecode::create<CSceneManager>(); });
+    CRoot::setStep(Step::CaptionBar, [](CRoot&) { CG::bbt = corecode::create<CBbtManager>(); });
+    CRoot::setStep(Step::Progress, [](CRoot&) { CG::progress = corecode::create<CProgress>(); });
+    // The game opens on its splash screen; a build without one (the engine's own tests and tools)
+    // starts with no scene until someone asks for one.
+    CRoot::setStep(Step::FirstScene, [](CRoot&) {
+        if (CG::scenes && CSceneManager::isSceneClass("CSplash_scene")) CG::scenes->GotoScene("CSplash_scene");
+    });
+}
+
+void resetState() {
+    CSceneManager::resetStatics();
+    InputBlock::reset();
+}
+
+} // namespace framework

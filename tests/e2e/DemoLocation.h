@@ -1,0 +1,72 @@
+#pragma once
+// A small demo location built the way the game's locations are (scene, frame-saved object,
+// hotspot, first-visit caption), on the demo data's "CDemoRoom_scene_mc" and
+// "CDemoCloseup_scene_mc". Registered for tests only; no game scene leads here.
+#include "engine/CFunctions.h"
+#include "engine/CFunctionsb.h"
+#include "engine/app/CClassDefs.h"
+#include "engine/app/CG.h"
+#include "engine/input/CLink.h"
+#include "framework/CBaseLocation.h"
+#include "framework/CBaseSaveFrameObject.h"
+#include "framework/CBbtManager.h"
+#include "framework/CSceneManager.h"
+#include "platform/flash/utils/Trace.h"
+#include "swf/timeline/MovieClip2.h"
+
+namespace demoscene {
+
+// The chest: four states; nothing to wire in them.
+class CFS_demoChest : public CBaseSaveFrameObject {
+public:
+    using CBaseSaveFrameObject::CBaseSaveFrameObject;
+};
+
+class CDemoRoom_scene : public CBaseLocation {
+public:
+    CDemoRoom_scene() : CBaseLocation("CDemoRoom_scene") {}
+    void init() override {
+        CBaseLocation::init();
+        chest = corecode::create<CFS_demoChest>(CFunctionsb::getChildAsMovieClip(m_pSceneClip.get(), "FS_demoChest"));
+        const std::weak_ptr<CDemoRoom_scene> weak = self<CDemoRoom_scene>();
+        closeupLink = corecode::create<CLink>(CFunctionsb::getChildAsMovieClip(m_pSceneClip.get(), "closeup_link"), [] {
+            ++linkPresses;
+            CG::scenes->GotoScene("CDemoCloseup_scene");
+        });
+        startFirstVisit("demoRoom_first", [weak] {
+            if (const auto me = weak.lock()) me->showSceneBBt();
+        });
+    }
+    void SwitchTo() override { flash::utils::trace("switch to " + m_szName); }
+    void showSceneBBt() {
+        if (CG::bbt) CG::bbt->showText("demoRoom1");
+    }
+    void destructor() override {
+        CFunctions::destroyMembers(chest, closeupLink);
+        CBaseLocation::destructor();
+    }
+
+    std::shared_ptr<CFS_demoChest> chest;
+    std::shared_ptr<CLink> closeupLink;
+    static inline int linkPresses = 0;
+};
+
+class CDemoCloseup_scene : public CBaseLocation {
+public:
+    CDemoCloseup_scene() : CBaseLocation("CDemoCloseup_scene") {}
+    void SwitchTo() override {
+        flash::utils::trace("switch to " + m_szName);
+        prebuildScenes({"CDemoRoom_scene"});
+    }
+};
+
+// Registers both scenes at the next start-up's class step (call after making the harness).
+inline void registerDemoLocations() {
+    CDemoRoom_scene::linkPresses = 0;
+    CClassDefs::addClassList([] {
+        CSceneManager::registerSceneClass<CDemoRoom_scene>("CDemoRoom_scene");
+        CSceneManager::registerSceneClass<CDemoCloseup_scene>("CDemoCloseup_scene");
+    });
+}
+
+} // namespace demoscene
