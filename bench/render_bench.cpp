@@ -8,7 +8,8 @@
 // - game: the path the backends present: a 1920 x 1080 window drawn by FrameRenderer at the design
 //   height of 768 rows (the stage's render scale), with the scene in a container scaled to the window
 //   as the game's container does, then the frame copied out as the presenter's texture upload does.
-// Figures are p50/p99 of frame times in milliseconds, with the renderer's cache counters per frame.
+// Figures are p50/p99 of frame times in milliseconds (and the p50 of the thread's CPU time, which other
+// load on a shared machine inflates less), with the renderer's cache counters per frame.
 #include "platform/app/FrameRenderer.h"
 #include "platform/flash/display/Bitmap.h"
 #include "platform/flash/display/BitmapData.h"
@@ -31,6 +32,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -284,6 +287,7 @@ struct CacheCounts {
 
 struct Figure {
     Samples ours, raw;
+    Samples oursCpu, rawCpu; // the thread's CPU time: what the machine's other load does not add
     CacheCounts counts;
 };
 std::map<std::string, Figure> g_figures;
@@ -317,6 +321,11 @@ PixelDiff compare(const BitmapData& a, const BitmapData& b) {
 
 using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 void addCounters(benchmark::State& state, const Figure& f) {
     state.counters["p50_ms"] = f.ours.p50();
@@ -354,15 +363,19 @@ void BM_WarmFrame(benchmark::State& state) {
     for (auto _ : state) {
         scene.advance();
         const RenderStats before = renderer.stats();
+        const double c0 = threadCpuMs();
         const auto t0 = Clock::now();
         renderer.nextFrame();
         renderer.render(*scene.root, RenderTarget::of(target), opts);
         const double a = msSince(t0);
+        f.oursCpu.add(threadCpuMs() - c0);
         f.counts.add(before, renderer.stats());
+        const double c1 = threadCpuMs();
         const auto t1 = Clock::now();
         raw.render(scene, cr);
         cairo_surface_flush(rawSurface);
         f.raw.add(msSince(t1));
+        f.rawCpu.add(threadCpuMs() - c1);
         f.ours.add(a);
         state.SetIterationTime(a / 1000);
         benchmark::DoNotOptimize(target.data());
@@ -391,10 +404,12 @@ void BM_ColdFrame(benchmark::State& state) {
         for (Figure* f : {&first, &second}) {
             scene.advance();
             const RenderStats before = renderer.stats();
+            const double c0 = threadCpuMs();
             const auto t0 = Clock::now();
             renderer.nextFrame();
             renderer.render(*scene.root, RenderTarget::of(target), opts);
             const double t = msSince(t0);
+            f->oursCpu.add(threadCpuMs() - c0);
             f->counts.add(before, renderer.stats());
             f->ours.add(t);
             if (f == &first) a = t;
@@ -454,9 +469,11 @@ void BM_GameFrame(benchmark::State& state) {
         if (cold) renderer.clearCaches();
         game.scene.advance();
         const RenderStats before = renderer.stats();
+        const double c0 = threadCpuMs();
         const auto t0 = Clock::now();
         game.frame();
         const double a = msSince(t0);
+        f.oursCpu.add(threadCpuMs() - c0);
         f.counts.add(before, renderer.stats());
         f.ours.add(a);
         state.SetIterationTime(a / 1000);
@@ -487,21 +504,23 @@ int main(int argc, char** argv) {
     std::printf("render_bench: load average %s\n", loadAverage().c_str());
     for (const auto& [name, f] : g_figures) {
         if (f.ours.ms.empty()) continue;
-        std::printf("render_bench: %-13s p50 %.3f ms, p99 %.3f ms, best %.3f ms; %s\n", name.c_str(), f.ours.p50(),
-                    f.ours.p99(), f.ours.best(), f.counts.describe().c_str());
+        std::printf("render_bench: %-13s p50 %.3f ms, p99 %.3f ms, best %.3f ms, CPU p50 %.3f ms; %s\n", name.c_str(),
+                    f.ours.p50(), f.ours.p99(), f.ours.best(), f.oursCpu.p50(), f.counts.describe().c_str());
     }
     const auto warm = g_figures.find("warm 1080p");
     if (warm != g_figures.end() && warm->second.raw.p50() > 0) {
         const Figure& f = warm->second;
-        std::printf("render_bench: raw cairo     p50 %.3f ms, p99 %.3f ms, best %.3f ms; warm / raw %.2f by p50, %.2f "
-                    "by best (goal <= 2)\n",
-                    f.raw.p50(), f.raw.p99(), f.raw.best(), f.ours.p50() / f.raw.p50(), f.ours.best() / f.raw.best());
+        std::printf("render_bench: raw cairo     p50 %.3f ms, p99 %.3f ms, best %.3f ms, CPU p50 %.3f ms; warm / raw "
+                    "%.2f by p50, %.2f by best, %.2f by CPU p50 (goal <= 2)\n",
+                    f.raw.p50(), f.raw.p99(), f.raw.best(), f.rawCpu.p50(), f.ours.p50() / f.raw.p50(),
+                    f.ours.best() / f.raw.best(), f.oursCpu.p50() / f.rawCpu.p50());
     }
     if (g_diff.max >= 0)
         std::printf("render_bench: renderer vs raw pixels: max channel difference %d, mean %.4f, %zu pixels differ\n",
                     g_diff.max, g_diff.mean, g_diff.pixelsDiffering);
     const auto cold = g_figures.find("cold 1080p");
     if (cold != g_figures.end() && !cold->second.ours.ms.empty())
-        std::printf("render_bench: cold 1080p p50 %.3f ms (goal <= 4 ms)\n", cold->second.ours.p50());
+        std::printf("render_bench: cold 1080p p50 %.3f ms, CPU p50 %.3f ms (goal <= 4 ms)\n", cold->second.ours.p50(),
+                    cold->second.oursCpu.p50());
     return 0;
 }
