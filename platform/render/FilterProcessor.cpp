@@ -72,7 +72,7 @@ void blurLine(const uint8_t* in, uint8_t* out, int n, const BoxKernel& k) {
     uint32_t sum[C] = {};
     for (int j = 0; j <= std::min(k.n, n - 1); ++j)
         for (int c = 0; c < C; ++c) sum[c] += in[j * C + c];
-    for (int i = 0; i < n; ++i) {
+    auto near = [&](int i) { // a pixel whose box reaches past an end of the line
         const int l = i - k.n - 1, r = i + k.n + 1;
         for (int c = 0; c < C; ++c) {
             uint32_t e = 0;
@@ -86,7 +86,19 @@ void blurLine(const uint8_t* in, uint8_t* out, int n, const BoxKernel& k) {
             if (r < n) sum[c] += in[r * C + c];
             if (rem >= 0) sum[c] -= in[rem * C + c];
         }
+    };
+    // Between the ends every box lies inside the line: the same sums without the checks.
+    const int first = std::min(n, k.n + 1), last = std::max(first, n - k.n - 1);
+    for (int i = 0; i < first; ++i) near(i);
+    for (int i = first; i < last; ++i) {
+        const uint8_t *l = in + (i - k.n - 1) * C, *r = in + (i + k.n + 1) * C, *rem = in + (i - k.n) * C;
+        for (int c = 0; c < C; ++c) {
+            const uint64_t v = (uint64_t(sum[c]) * k.full + uint64_t(l[c] + r[c]) * k.edge + kHalf) >> kShift;
+            out[i * C + c] = static_cast<uint8_t>(v > 255 ? 255 : v);
+            sum[c] = sum[c] + r[c] - rem[c];
+        }
     }
+    for (int i = last; i < n; ++i) near(i);
 }
 
 // Blurs a plane of w x h elements of C bytes each (rows `stride` elements apart) in place.
