@@ -1,18 +1,28 @@
-// Image decoding cost against the libraries underneath: a 1920 x 1080 JPEG with an alpha plane
-// through decodeImage next to bare TurboJPEG plus the same alpha merge, and a PNG of that size.
+// Image decoding cost against the libraries underneath, at 1920 x 1080: decodeImage on a JPEG with
+// a raw or a zlib alpha plane next to bare TurboJPEG plus the same alpha merge (and inflate), and on
+// an RGBA PNG next to plain libpng reading RGBA rows plus a premultiplying pass into ARGB words.
+// Each iteration runs both sides back to back, so both see the same machine state; "ratio" is
+// decodeImage / floor by the medians and "best_ratio" by the fastest runs (the figure to trust on a
+// loaded machine).
 #include "bench/BenchImages.h"
 #include "platform/flash/display/BitmapData.h"
 #include "platform/image/ImageDecoder.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <bit>
-#include <cmath>
 #include <png.h>
-#include <random>
 #include <turbojpeg.h>
-#include <vector>
 #include <zlib.h>
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 constexpr int kW = 1920, kH = 1080;
@@ -71,37 +81,119 @@ const std::vector<uint8_t>& scenePng() {
     return bytes;
 }
 
-// The floor: TurboJPEG into a fresh buffer of the same size, then a plain premultiplying merge.
-void BM_BareTurboJpegWithAlphaMerge(benchmark::State& state) {
+// round(c * a / 255), as decodeImage's merge and premultiply round.
+inline uint32_t mulDiv255(uint32_t c, uint32_t a) {
+    const uint32_t t = c * a + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// The JPEG floor: TurboJPEG into a fresh buffer, then the alpha merge (multiplying straight colour,
+// or clamping colour that was multiplied already).
+std::vector<uint32_t> bareJpeg(tjhandle tj, const std::vector<uint8_t>& jpeg, const uint8_t* alpha,
+                               bool premultiplied) {
+    std::vector<uint32_t> px(size_t(kW) * kH);
+    tjDecompress2(tj, jpeg.data(), static_cast<unsigned long>(jpeg.size()), reinterpret_cast<unsigned char*>(px.data()),
+                  kW, kW * 4, kH, kPixelFormat, 0);
+    for (size_t i = 0; i < px.size(); ++i) {
+        const uint32_t p = px[i], a = alpha[i];
+        if (premultiplied)
+            px[i] =
+                a << 24 | std::min(p >> 16 & 0xFF, a) << 16 | std::min(p >> 8 & 0xFF, a) << 8 | std::min(p & 0xFF, a);
+        else
+            px[i] = a << 24 | mulDiv255(p >> 16 & 0xFF, a) << 16 | mulDiv255(p >> 8 & 0xFF, a) << 8 |
+                    mulDiv255(p & 0xFF, a);
+    }
+    return px;
+}
+
+struct PngBytes {
+    const std::vector<uint8_t>* bytes;
+    size_t pos;
+};
+
+void readPng(png_structp png, png_bytep out, size_t count) {
+    auto* in = static_cast<PngBytes*>(png_get_io_ptr(png));
+    if (count > in->bytes->size() - in->pos) png_error(png, "short");
+    std::copy_n(in->bytes->data() + in->pos, count, out);
+    in->pos += count;
+}
+
+// The PNG floor: plain libpng reading the RGBA rows into one buffer, then one pass premultiplying
+// them into native ARGB words.
+std::vector<uint32_t> barePng(const std::vector<uint8_t>& file) {
+    // The file is ours and whole: libpng's default error handling (abort) is enough here.
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    PngBytes in{&file, 0};
+    png_set_read_fn(png, &in, readPng);
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    std::vector<uint8_t> rgba(size_t(w) * h * 4);
+    std::vector<png_bytep> rows(h);
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = &rgba[size_t(y) * w * 4];
+    png_read_image(png, rows.data());
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::vector<uint32_t> px(size_t(w) * h);
+    for (size_t i = 0; i < px.size(); ++i) {
+        const uint8_t* p = &rgba[i * 4];
+        const uint32_t a = p[3];
+        px[i] = a << 24 | mulDiv255(p[0], a) << 16 | mulDiv255(p[1], a) << 8 | mulDiv255(p[2], a);
+    }
+    return px;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+struct Figures {
+    double oursMedian = 0, floorMedian = 0, oursBest = 0, floorBest = 0;
+};
+std::map<std::string, Figures> g_figures;
+
+// Runs decodeImage and the floor alternately; the reported time is decodeImage's.
+void compare(benchmark::State& state, const std::string& name, const std::function<void()>& ours,
+             const std::function<void()>& floor) {
+    std::vector<double> a, b;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        ours();
+        const auto t1 = Clock::now();
+        floor();
+        const auto t2 = Clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        a.push_back(ms);
+        b.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        state.SetIterationTime(ms / 1000);
+    }
+    if (a.empty()) return;
+    Figures f{median(a), median(b), *std::min_element(a.begin(), a.end()), *std::min_element(b.begin(), b.end())};
+    g_figures[name] = f;
+    state.counters["median_ms"] = f.oursMedian;
+    state.counters["floor_median_ms"] = f.floorMedian;
+    state.counters["ratio"] = f.floorMedian > 0 ? f.oursMedian / f.floorMedian : 0;
+    state.counters["best_ratio"] = f.floorBest > 0 ? f.oursBest / f.floorBest : 0;
+}
+
+void BM_JpegWithRawAlphaPlane(benchmark::State& state) {
     const auto& jpeg = sceneJpeg();
     const auto alpha = alphaPlane();
     tjhandle tj = tjInitDecompress();
-    for (auto _ : state) {
-        std::vector<uint32_t> px(size_t(kW) * kH);
-        tjDecompress2(tj, jpeg.data(), jpeg.size(), reinterpret_cast<unsigned char*>(px.data()), kW, kW * 4, kH,
-                      kPixelFormat, 0);
-        for (size_t i = 0; i < px.size(); ++i) {
-            const uint32_t p = px[i], a = alpha[i];
-            auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
-            px[i] = a << 24 | mul(p >> 16 & 0xFF) << 16 | mul(p >> 8 & 0xFF) << 8 | mul(p & 0xFF);
-        }
-        benchmark::DoNotOptimize(px.data());
-    }
+    compare(
+        state, "jpeg+raw alpha",
+        [&] {
+            benchmark::DoNotOptimize(
+                platform::image::decodeImage(jpeg.data(), jpeg.size(), alpha.data(), alpha.size()));
+        },
+        [&] { benchmark::DoNotOptimize(bareJpeg(tj, jpeg, alpha.data(), false).data()); });
     tjDestroy(tj);
 }
-BENCHMARK(BM_BareTurboJpegWithAlphaMerge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegWithRawAlphaPlane)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_DecodeImageJpegWithAlphaPlane(benchmark::State& state) {
-    const auto& jpeg = sceneJpeg();
-    const auto alpha = alphaPlane();
-    for (auto _ : state) {
-        auto bmp = platform::image::decodeImage(jpeg.data(), jpeg.size(), alpha.data(), alpha.size());
-        benchmark::DoNotOptimize(bmp.get());
-    }
-}
-BENCHMARK(BM_DecodeImageJpegWithAlphaPlane)->Unit(benchmark::kMillisecond);
-
-void BM_DecodeImageJpegWithZlibAlphaPlane(benchmark::State& state) {
+void BM_JpegWithZlibAlphaPlane(benchmark::State& state) {
     const auto& jpeg = sceneJpeg();
     const auto raw = alphaPlane();
     uLongf size = compressBound(uLong(raw.size()));
@@ -110,21 +202,60 @@ void BM_DecodeImageJpegWithZlibAlphaPlane(benchmark::State& state) {
     alpha.resize(size);
     const platform::image::AlphaPlaneFormat format{platform::image::AlphaCompression::Zlib,
                                                    platform::image::AlphaColour::Premultiplied};
-    for (auto _ : state) {
-        auto bmp = platform::image::decodeImage(jpeg.data(), jpeg.size(), alpha.data(), alpha.size(), format);
-        benchmark::DoNotOptimize(bmp.get());
-    }
+    tjhandle tj = tjInitDecompress();
+    compare(
+        state, "jpeg+zlib alpha",
+        [&] {
+            benchmark::DoNotOptimize(
+                platform::image::decodeImage(jpeg.data(), jpeg.size(), alpha.data(), alpha.size(), format));
+        },
+        [&] {
+            std::vector<uint8_t> plane(size_t(kW) * kH);
+            uLongf n = static_cast<uLongf>(plane.size());
+            uncompress(plane.data(), &n, alpha.data(), static_cast<uLong>(alpha.size()));
+            benchmark::DoNotOptimize(bareJpeg(tj, jpeg, plane.data(), true).data());
+        });
+    tjDestroy(tj);
 }
-BENCHMARK(BM_DecodeImageJpegWithZlibAlphaPlane)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegWithZlibAlphaPlane)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_DecodeImagePngRgba(benchmark::State& state) {
+void BM_PngRgba(benchmark::State& state) {
     const auto& png = scenePng();
-    for (auto _ : state) {
-        auto bmp = platform::image::decodeImage(png.data(), png.size());
-        benchmark::DoNotOptimize(bmp.get());
+    // Both sides must give the same pixels, or the comparison means nothing.
+    const auto ours = platform::image::decodeImage(png.data(), png.size());
+    const auto floorPixels = barePng(png);
+    if (!ours || floorPixels.size() != size_t(kW) * kH ||
+        !std::equal(floorPixels.begin(), floorPixels.end(), ours->data())) {
+        state.SkipWithError("decodeImage and plain libpng give different pixels");
+        return;
     }
+    compare(
+        state, "png rgba", [&] { benchmark::DoNotOptimize(platform::image::decodeImage(png.data(), png.size())); },
+        [&] { benchmark::DoNotOptimize(barePng(png).data()); });
 }
-BENCHMARK(BM_DecodeImagePngRgba)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngRgba)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+std::string loadAverage() {
+    double l[3] = {0, 0, 0};
+    if (getloadavg(l, 3) != 3) return "unknown";
+    char s[64];
+    std::snprintf(s, sizeof s, "%.2f %.2f %.2f", l[0], l[1], l[2]);
+    return s;
+}
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("image_decode_bench: load average %s\n", loadAverage().c_str());
+    for (const auto& [name, f] : g_figures) {
+        if (f.floorMedian <= 0 || f.floorBest <= 0) continue;
+        std::printf("image_decode_bench: %s: decodeImage %.3f ms (best %.3f), floor %.3f ms (best %.3f), ratio %.2f, "
+                    "best-of-N ratio %.2f\n",
+                    name.c_str(), f.oursMedian, f.oursBest, f.floorMedian, f.floorBest, f.oursMedian / f.floorMedian,
+                    f.oursBest / f.floorBest);
+    }
+    return 0;
+}

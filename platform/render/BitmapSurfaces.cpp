@@ -33,7 +33,8 @@ size_t BitmapSurfaces::CopyKeyHash::operator()(const CopyKey& k) const {
     return static_cast<size_t>(h);
 }
 
-BitmapSurfaces::BitmapSurfaces(size_t copyBudgetBytes) : m_copies(copyBudgetBytes) {}
+BitmapSurfaces::BitmapSurfaces(size_t copyBudgetBytes, RenderStats& stats)
+    : m_copies(copyBudgetBytes), m_stats(stats) {}
 
 std::shared_ptr<const Surface> BitmapSurfaces::wrap(const std::shared_ptr<const display::BitmapData>& bitmap,
                                                     uint64_t frame) {
@@ -49,6 +50,7 @@ std::shared_ptr<const Surface> BitmapSurfaces::wrap(const std::shared_ptr<const 
         w.height = bitmap->height();
         w.version = bitmap->version();
         w.surface = wrapPixels(*bitmap);
+        ++m_stats.bitmapWraps;
     } else if (w.version != bitmap->version()) {
         w.version = bitmap->version();
         w.surface->markDirty();
@@ -68,13 +70,16 @@ std::shared_ptr<const Surface> BitmapSurfaces::transformed(const std::shared_ptr
     const CopyKey key{bitmap.get(), ct};
     if (auto c = m_copies.find(key, frame)) {
         if (c->owner.lock() == bitmap && c->pixels == bitmap->data() && c->version == bitmap->version() &&
-            c->surface->width() == bitmap->width() && c->surface->height() == bitmap->height())
+            c->surface->width() == bitmap->width() && c->surface->height() == bitmap->height()) {
+            ++m_stats.colorCopyHits;
             return c->surface;
+        }
     }
     auto source = wrap(bitmap, frame);
     if (!source) return nullptr;
     Surface out = PixelTransform::copy(*source, ct);
     if (!out) return nullptr;
+    ++m_stats.colorCopies;
     auto copy = std::make_shared<Copy>();
     copy->owner = bitmap;
     copy->pixels = bitmap->data();

@@ -2,6 +2,7 @@
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/geom/ColorTransform.h"
 #include "platform/render/FrameLru.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Surface.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ namespace flash::render {
 // cached by bitmap, version and transform.
 class BitmapSurfaces {
 public:
-    explicit BitmapSurfaces(size_t copyBudgetBytes);
+    BitmapSurfaces(size_t copyBudgetBytes, RenderStats& stats);
 
     // The bitmap's own pixels; null when it has none.
     std::shared_ptr<const Surface> wrap(const std::shared_ptr<const display::BitmapData>& bitmap, uint64_t frame);
@@ -63,6 +64,7 @@ private:
 
     std::unordered_map<const display::BitmapData*, Wrapper> m_wrappers;
     FrameLru<CopyKey, Copy, CopyKeyHash> m_copies;
+    RenderStats& m_stats;
     const uint32_t* m_target = nullptr;
     std::shared_ptr<Surface> m_targetSnapshot;
 };

@@ -72,7 +72,7 @@ void blurLine(const uint8_t* in, uint8_t* out, int n, const BoxKernel& k) {
     uint32_t sum[C] = {};
     for (int j = 0; j <= std::min(k.n, n - 1); ++j)
         for (int c = 0; c < C; ++c) sum[c] += in[j * C + c];
-    for (int i = 0; i < n; ++i) {
+    auto near = [&](int i) { // a pixel whose box reaches past an end of the line
         const int l = i - k.n - 1, r = i + k.n + 1;
         for (int c = 0; c < C; ++c) {
             uint32_t e = 0;
@@ -86,7 +86,19 @@ void blurLine(const uint8_t* in, uint8_t* out, int n, const BoxKernel& k) {
             if (r < n) sum[c] += in[r * C + c];
             if (rem >= 0) sum[c] -= in[rem * C + c];
         }
+    };
+    // Between the ends every box lies inside the line: the same sums without the checks.
+    const int first = std::min(n, k.n + 1), last = std::max(first, n - k.n - 1);
+    for (int i = 0; i < first; ++i) near(i);
+    for (int i = first; i < last; ++i) {
+        const uint8_t *l = in + (i - k.n - 1) * C, *r = in + (i + k.n + 1) * C, *rem = in + (i - k.n) * C;
+        for (int c = 0; c < C; ++c) {
+            const uint64_t v = (uint64_t(sum[c]) * k.full + uint64_t(l[c] + r[c]) * k.edge + kHalf) >> kShift;
+            out[i * C + c] = static_cast<uint8_t>(v > 255 ? 255 : v);
+            sum[c] = sum[c] + r[c] - rem[c];
+        }
     }
+    for (int i = last; i < n; ++i) near(i);
 }
 
 // Blurs a plane of w x h elements of C bytes each (rows `stride` elements apart) in place.
@@ -199,6 +211,12 @@ void applyShadow(const View& s, const ShadowParams& p) {
     const double strength = p.strength > 0 ? std::min(p.strength, 255.0) : 0.0;
     const double alpha = saneUnit(p.alpha);
     const uint32_t rgb = p.color & 0xFFFFFF;
+    // The glow's strength and colour depend on the blurred alpha alone: worked out once per value.
+    uint32_t level[256], glowOf[256];
+    for (uint32_t b = 0; b < 256; ++b) {
+        level[b] = static_cast<uint32_t>(std::min(255.0, b * strength) * alpha + 0.5);
+        glowOf[b] = tinted(rgb, level[b]);
+    }
     for (int y = 0; y < h; ++y) {
         uint32_t* row = s.row(y);
         const int sy = y - p.dy + my;
@@ -206,17 +224,20 @@ void applyShadow(const View& s, const ShadowParams& p) {
             const int sx = x - p.dx + mx;
             const uint8_t blurred =
                 (sx >= 0 && sy >= 0 && sx < pw && sy < ph) ? plane[size_t(sy) * size_t(pw) + size_t(sx)] : outside;
-            const uint32_t g = static_cast<uint32_t>(std::min(255.0, blurred * strength) * alpha + 0.5);
+            const uint32_t g = level[blurred];
             const uint32_t src = row[x];
             const uint32_t sa = src >> 24;
             if (!p.inner) {
-                const uint32_t glow = tinted(rgb, g);
-                if (p.hideObject)
+                const uint32_t glow = glowOf[blurred];
+                if (!p.hideObject && !p.knockout) {
+                    // The common outer glow: nothing to add where the glow is empty or the object
+                    // opaque, and the glow alone where there is nothing.
+                    if (glow == 0 || sa == 255) continue;
+                    row[x] = src == 0 ? glow : addPixels(src, scalePixel(glow, 255 - sa));
+                } else if (p.hideObject)
                     row[x] = p.knockout ? scalePixel(glow, 255 - sa) : glow;
-                else if (p.knockout)
-                    row[x] = scalePixel(glow, 255 - sa);
                 else
-                    row[x] = addPixels(src, scalePixel(glow, 255 - sa));
+                    row[x] = scalePixel(glow, 255 - sa);
             } else {
                 // The inner glow sits on top of the source, only where the source is.
                 const uint32_t masked = tinted(rgb, mul255(g, sa));

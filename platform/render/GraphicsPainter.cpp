@@ -36,10 +36,11 @@ geom::Point devicePoint(const geom::Matrix& m, double x, double y) {
     return {clampCoord(p.x), clampCoord(p.y)};
 }
 
-// Emits the commands as device-space subpaths (cairo closes each subpath when filling).
-// Returns false when nothing was emitted.
-bool emitPath(cairo_t* cr, const std::vector<PathCommand>& cmds, const geom::Matrix& m) {
-    cairo_new_path(cr);
+// Walks the commands as device-space subpaths: sink.moveTo(p), sink.lineTo(p) and
+// sink.curveTo(cur, q, p) for a quadratic from cur through control point q. Returns false when no
+// segment was drawn.
+template <class Sink>
+bool walkPath(const std::vector<PathCommand>& cmds, const geom::Matrix& m, Sink& sink) {
     bool open = false, any = false;
     geom::Point cur{m.tx, m.ty}; // the pen starts at the local origin
     cur = {clampCoord(cur.x), clampCoord(cur.y)};
@@ -47,29 +48,68 @@ bool emitPath(cairo_t* cr, const std::vector<PathCommand>& cmds, const geom::Mat
         if (!std::isfinite(c.x) || !std::isfinite(c.y)) continue;
         const geom::Point p = devicePoint(m, c.x, c.y);
         if (c.op == PathCommand::MoveTo) {
-            cairo_move_to(cr, p.x, p.y);
+            sink.moveTo(p);
             open = true;
             cur = p;
             continue;
         }
         if (!open) {
-            cairo_move_to(cr, cur.x, cur.y);
+            sink.moveTo(cur);
             open = true;
         }
-        if (c.op == PathCommand::CurveTo && std::isfinite(c.cx) && std::isfinite(c.cy)) {
-            // A quadratic is the cubic whose control points lie 2/3 of the way to its control point.
-            const geom::Point q = devicePoint(m, c.cx, c.cy);
-            cairo_curve_to(cr, cur.x + 2.0 / 3 * (q.x - cur.x), cur.y + 2.0 / 3 * (q.y - cur.y),
-                           p.x + 2.0 / 3 * (q.x - p.x), p.y + 2.0 / 3 * (q.y - p.y), p.x, p.y);
-        } else {
-            cairo_line_to(cr, p.x, p.y);
-        }
+        if (c.op == PathCommand::CurveTo && std::isfinite(c.cx) && std::isfinite(c.cy))
+            sink.curveTo(cur, devicePoint(m, c.cx, c.cy), p);
+        else
+            sink.lineTo(p);
         any = true;
         cur = p;
     }
+    return any;
+}
+
+struct CairoPathSink {
+    cairo_t* cr;
+    void moveTo(const geom::Point& p) { cairo_move_to(cr, p.x, p.y); }
+    void lineTo(const geom::Point& p) { cairo_line_to(cr, p.x, p.y); }
+    void curveTo(const geom::Point& cur, const geom::Point& q, const geom::Point& p) {
+        // A quadratic is the cubic whose control points lie 2/3 of the way to its control point.
+        cairo_curve_to(cr, cur.x + 2.0 / 3 * (q.x - cur.x), cur.y + 2.0 / 3 * (q.y - cur.y),
+                       p.x + 2.0 / 3 * (q.x - p.x), p.y + 2.0 / 3 * (q.y - p.y), p.x, p.y);
+    }
+};
+
+// The box around every point a path passes through or is pulled towards (a curve stays inside
+// the triangle of its ends and control point).
+struct BoundsSink {
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    void add(const geom::Point& p) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    void moveTo(const geom::Point& p) { add(p); }
+    void lineTo(const geom::Point& p) { add(p); }
+    void curveTo(const geom::Point&, const geom::Point& q, const geom::Point& p) {
+        add(q);
+        add(p);
+    }
+};
+
+// Emits the commands as device-space subpaths (cairo closes each subpath when filling).
+// Returns false when nothing was emitted.
+bool emitPath(cairo_t* cr, const std::vector<PathCommand>& cmds, const geom::Matrix& m) {
+    cairo_new_path(cr);
+    CairoPathSink sink{cr};
+    const bool any = walkPath(cmds, m, sink);
     if (!any) cairo_new_path(cr);
     return any;
 }
+
+// Cairo takes a colour with less than this alpha (in its 16-bit units) as translucent: filled row
+// by row with a composite each, where an opaque colour is written directly.
+constexpr double kOpaqueAlphaShort = 0xff00;
+bool translucent(double alpha) { return alpha * 65535.0 + 0.5 < kOpaqueAlphaShort - 1; }
 
 struct Rgba {
     double r, g, b, a;
@@ -173,30 +213,40 @@ bool GraphicsPainter::hasTiles(const display::GraphicsData& g) {
 }
 
 void GraphicsPainter::paint(cairo_t* cr, const display::GraphicsData& g, const geom::Matrix& m,
-                            const geom::ColorTransform& ct) {
+                            const geom::ColorTransform& ct, bool freshSurface) {
     if (!m.isFinite()) return;
     for (const auto& item : g.items) {
         if (const auto* f = std::get_if<FillPath>(&item))
-            fill(cr, *f, m, ct);
+            fill(cr, *f, m, ct, freshSurface);
         else
             tiles(cr, std::get<display::TileBatch>(item), m, ct);
     }
 }
 
-void GraphicsPainter::fill(cairo_t* cr, const FillPath& f, const geom::Matrix& m, const geom::ColorTransform& ct) {
+void GraphicsPainter::fill(cairo_t* cr, const FillPath& f, const geom::Matrix& m, const geom::ColorTransform& ct,
+                           bool freshSurface) {
+    if (f.style.type == FillStyle::Type::Solid) {
+        const Rgba c = transformColor(f.style.rgb, f.style.alpha, ct);
+        if (c.a <= 0) return;
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+        if (!freshSurface && translucent(c.a)) {
+            BoundsSink bounds;
+            if (!walkPath(f.commands, m, bounds)) return;
+            if (m_coverage.fill(cr, bounds.x0, bounds.y0, bounds.x1, bounds.y1, [&](cairo_t* scratch) {
+                    CairoPathSink sink{scratch};
+                    walkPath(f.commands, m, sink);
+                }))
+                return;
+        }
+        if (!emitPath(cr, f.commands, m)) return;
+        cairo_fill(cr);
+        return;
+    }
     if (!emitPath(cr, f.commands, m)) return;
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     switch (f.style.type) {
-        case FillStyle::Type::Solid: {
-            const Rgba c = transformColor(f.style.rgb, f.style.alpha, ct);
-            if (c.a <= 0) {
-                cairo_new_path(cr);
-                return;
-            }
-            cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-            cairo_fill(cr);
-            break;
-        }
+        case FillStyle::Type::Solid: break;
         case FillStyle::Type::Bitmap: fillWithBitmap(cr, f.style, m, ct); break;
         case FillStyle::Type::Gradient: fillWithGradient(cr, f.style, m, ct); break;
     }

@@ -2,6 +2,7 @@
 #include "platform/flash/display/Graphics.h"
 #include "platform/flash/geom/ColorTransform.h"
 #include "platform/render/BitmapSurfaces.h"
+#include "platform/render/CoverageMask.h"
 #include "platform/render/IntRect.h"
 #include "platform/render/Surface.h"
 
@@ -20,7 +21,11 @@ public:
     void setForceSmooth(bool on) { m_forceSmooth = on; }
     bool forceSmooth() const { return m_forceSmooth; }
 
-    void paint(cairo_t* cr, const display::GraphicsData& g, const geom::Matrix& m, const geom::ColorTransform& ct);
+    // `freshSurface`: cr draws on a surface made for this drawing (a layer or a raster), which cairo
+    // fills by rules of its own while nothing is on it yet; translucent fills then go through cairo
+    // as they are, so the pixels stay what they always were.
+    void paint(cairo_t* cr, const display::GraphicsData& g, const geom::Matrix& m, const geom::ColorTransform& ct,
+               bool freshSurface = false);
 
     // One fill that is an axis-aligned rectangle (drawn directly: cheaper than any cached raster).
     static bool isSingleRectangle(const display::GraphicsData& g);
@@ -35,7 +40,8 @@ public:
     static constexpr double kCoordLimit = 4194304.0;
 
 private:
-    void fill(cairo_t* cr, const display::FillPath& f, const geom::Matrix& m, const geom::ColorTransform& ct);
+    void fill(cairo_t* cr, const display::FillPath& f, const geom::Matrix& m, const geom::ColorTransform& ct,
+              bool freshSurface);
     void tiles(cairo_t* cr, const display::TileBatch& t, const geom::Matrix& m, const geom::ColorTransform& ct);
     // Fills the current path with a surface pattern (bitmap fills).
     void fillWithBitmap(cairo_t* cr, const display::FillStyle& s, const geom::Matrix& m,
@@ -44,6 +50,7 @@ private:
                           const geom::ColorTransform& ct);
 
     BitmapSurfaces& m_bitmaps;
+    CoverageMask m_coverage;
     uint64_t m_frame = 0;
     bool m_forceSmooth = false;
 };

@@ -71,7 +71,7 @@ void RenderPass::drawLayer(const geom::Rectangle& bounds, const geom::ColorTrans
     if (region.empty()) return;
     LayerContext lc(Surface::create(region.width(), region.height()), region.x0, region.y0);
     if (!lc.surface) return;
-    Layer sub{&lc.surface, lc.cr, region.x0, region.y0, region, true};
+    Layer sub{&lc.surface, lc.cr, region.x0, region.y0, region, true, true};
     draw(sub);
     double alpha = 1;
     if (PixelTransform::alphaOnly(ct))
@@ -90,7 +90,7 @@ void RenderPass::run(const display::DisplayObject& root, const Surface& target, 
     Context cr(target);
     cairo_rectangle(cr, area.x0, area.y0, area.width(), area.height());
     cairo_clip(cr);
-    Layer layer{&target, cr, 0, 0, area, targetIsLayer};
+    Layer layer{&target, cr, 0, 0, area, targetIsLayer, false};
     if (applyRootTransform) {
         drawObject(root, base, ct, layer);
     } else {
@@ -109,7 +109,7 @@ void RenderPass::runImage(const Surface& image, const Surface& target, const geo
     Context cr(target);
     cairo_rectangle(cr, area.x0, area.y0, area.width(), area.height());
     cairo_clip(cr);
-    Layer layer{&target, cr, 0, 0, area, targetIsLayer};
+    Layer layer{&target, cr, 0, 0, area, targetIsLayer, false};
     const geom::Rectangle bounds = m.transformRect({0, 0, double(image.width()), double(image.height())});
     auto paint = [&](Layer& into, const geom::ColorTransform& withCt, cairo_operator_t op) {
         if (PixelTransform::alphaOnly(withCt)) {
@@ -218,7 +218,7 @@ void RenderPass::drawGraphics(const display::DisplayObject& o, const display::Gr
         return;
     }
     if (IntRect::covering(g.boundsIn(m)).intersect(layer.clip).empty()) return;
-    m_res.painter.paint(layer.cr, g, m, ct);
+    m_res.painter.paint(layer.cr, g, m, ct, layer.fresh);
     ++m_res.stats.directShapeDraws;
 }
 
@@ -245,6 +245,7 @@ void RenderPass::drawCachedShape(const display::DisplayObject& o, const display:
     else if (stable)
         how = Rasterize;
 
+    if (how == Rasterize || how == Direct) ++m_res.stats.shapeCacheMisses;
     bool fresh = false;
     if (how == Rasterize) {
         const IntRect area = IntRect::covering(g.boundsIn(m)).inflate(1, 1, 1, 1);
@@ -255,7 +256,7 @@ void RenderPass::drawCachedShape(const display::DisplayObject& o, const display:
             {
                 Context cr(s);
                 cairo_translate(cr, -area.x0, -area.y0);
-                m_res.painter.paint(cr, g, m, geom::ColorTransform());
+                m_res.painter.paint(cr, g, m, geom::ColorTransform(), true);
             }
             entry->surface = std::move(s);
             entry->tinted.reset();
@@ -271,7 +272,7 @@ void RenderPass::drawCachedShape(const display::DisplayObject& o, const display:
     }
     if (how == Direct) {
         if (IntRect::covering(g.boundsIn(m)).intersect(layer.clip).empty()) return;
-        m_res.painter.paint(layer.cr, g, m, ct);
+        m_res.painter.paint(layer.cr, g, m, ct, layer.fresh);
         ++m_res.stats.directShapeDraws;
         return;
     }
@@ -336,7 +337,7 @@ void RenderPass::drawFiltered(const display::DisplayObject& o, const geom::Matri
         }
         LayerContext lc(Surface::create(region.width(), region.height()), region.x0, region.y0);
         if (!lc.surface) return;
-        Layer sub{&lc.surface, lc.cr, region.x0, region.y0, region, true};
+        Layer sub{&lc.surface, lc.cr, region.x0, region.y0, region, true, true};
         drawContent(o, ms, geom::ColorTransform(), sub, CAIRO_OPERATOR_OVER);
         IntRect painted = IntRect::covering(o.boundsIn(ms)).inflate(1, 1, 1, 1).offset(-region.x0, -region.y0);
         for (const auto& f : filters)

@@ -49,6 +49,7 @@ private:
         int originX, originY; // device position of the surface's pixel (0, 0)
         IntRect clip;         // device pixels that may change
         bool isGroup;         // a layer of its own (not the target)
+        bool fresh;           // a surface made for this layer (see GraphicsPainter::paint)
     };
 
     void drawObject(const display::DisplayObject& o, const geom::Matrix& parent, const geom::ColorTransform& parentCt,

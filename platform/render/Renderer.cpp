@@ -41,10 +41,10 @@ RenderTarget RenderTarget::of(display::BitmapData& bitmap) {
 }
 
 struct Renderer::Impl {
-    BitmapSurfaces bitmaps{copyShare(kDefaultBudget)};
+    RenderStats stats;
+    BitmapSurfaces bitmaps{copyShare(kDefaultBudget), stats};
     RasterCache rasters{rasterShare(kDefaultBudget)};
     GraphicsPainter painter{bitmaps};
-    RenderStats stats;
     uint64_t frame = 1;
 
     // Draws with `draw(pass, targetSurface, clip)` onto the target after the common set-up.

@@ -59,12 +59,16 @@ struct RenderOptions {
 // What the caches did, for tests and measurements.
 struct RenderStats {
     uint64_t shapeRasterizations = 0; // vector shapes rasterised into the cache
+    uint64_t shapeCacheMisses = 0;    // cacheable shapes with no raster to use (drawn from paths or rasterised)
     uint64_t shapeCacheHits = 0;      // cached shape rasters drawn as they are, moved only
     uint64_t shapeResampledHits = 0;  // cached shape rasters drawn at a nearby scale or angle
     uint64_t directShapeDraws = 0;    // shapes drawn straight from their paths
     uint64_t filterRenders = 0;       // filtered objects rendered and filtered anew
     uint64_t filterCacheHits = 0;     // filtered output reused
     uint64_t layerRenders = 0;        // objects composited as a layer for their blend mode
+    uint64_t colorCopies = 0;         // colour-transformed bitmap copies made
+    uint64_t colorCopyHits = 0;       // colour-transformed bitmap copies reused
+    uint64_t bitmapWraps = 0;         // bitmaps wrapped as surfaces anew (first use or changed buffer)
 };
 
 // Software renderer of the display list into premultiplied ARGB32 pixels, with caches of vector

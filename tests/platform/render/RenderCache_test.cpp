@@ -88,6 +88,38 @@ TEST(RenderCache, ChangingAFillOrTheBitmapItPaintsWithShowsAtOnce) {
     EXPECT_PIXEL(*frame(r, bitmap), 2, 2, 0xFF0000FF, 0);
 }
 
+TEST(RenderCache, CountersTellWhatEachFrameReusedAndWhatItMadeAnew) {
+    Renderer r;
+    Sprite root;
+    auto shape = std::make_shared<Shape>();
+    diamond(shape->graphics(), 0xFF0000);
+    root.addChild(shape);
+    auto tinted = std::make_shared<Bitmap>(filled(8, 8, 0xFF808080));
+    tinted->set_colorTransform(flash::geom::ColorTransform(1, 0.5, 0.5, 1));
+    tinted->set_x(30);
+    root.addChild(tinted);
+
+    auto expectCounts = [&](uint64_t misses, uint64_t rasters, uint64_t placed, uint64_t copies, uint64_t copyHits,
+                            uint64_t wraps) {
+        const RenderStats& s = r.stats();
+        EXPECT_EQ(s.shapeCacheMisses, misses);
+        EXPECT_EQ(s.shapeRasterizations, rasters);
+        EXPECT_EQ(s.shapeCacheHits, placed);
+        EXPECT_EQ(s.colorCopies, copies);
+        EXPECT_EQ(s.colorCopyHits, copyHits);
+        EXPECT_EQ(s.bitmapWraps, wraps);
+    };
+    frame(r, root); // first sight: the shape from its paths, the tinted copy made
+    expectCounts(1, 0, 0, 1, 0, 1);
+    frame(r, root); // held still: rasterised, the copy reused
+    expectCounts(2, 1, 0, 1, 1, 1);
+    frame(r, root); // warm: everything reused
+    expectCounts(2, 1, 1, 1, 2, 1);
+    r.clearCaches(); // as a new scene starts: all of it made again
+    frame(r, root);
+    expectCounts(3, 1, 1, 2, 2, 2);
+}
+
 TEST(RenderCache, FilterOutputIsReusedUntilTheObjectItsChildrenOrItsFiltersChange) {
     Renderer r;
     Sprite s;
