@@ -84,6 +84,8 @@ void CMouse::setInventoryHooks(SelectedItemHook selectedItem, std::function<void
     clearRetainItemHook() = std::move(clearRetainItem);
 }
 
+CMouse::InventoryHooks CMouse::inventoryHooks() { return {selectedItemHook(), clearRetainItemHook()}; }
+
 void CMouse::init() {
     if (const CatcherFactory factory = catcherFactory()) m_pMouseClip = factory();
     if (!m_pMouseClip) m_pMouseClip = plainCatcher();

@@ -41,6 +41,12 @@ public:
     // How the inventory bar is reached: its selected item, and the clearing of its retain flag.
     // Without hooks nothing is selected.
     static void setInventoryHooks(SelectedItemHook selectedItem, std::function<void()> clearRetainItem);
+    struct InventoryHooks {
+        SelectedItemHook selectedItem;
+        std::function<void()> clearRetainItem;
+    };
+    // The hooks installed now, so a temporary override can put them back.
+    static InventoryHooks inventoryHooks();
 
     virtual void printListeners();
     // With true, a release is made up when the pointer leaves the window or rests at its edge or

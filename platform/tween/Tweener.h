@@ -31,6 +31,9 @@ public:
     // Stops every tween of the target; with complete, each jumps to its end and completes first.
     static void stop(const void* target, bool complete = false);
     static void stopAll();
+    // Stops every tween without completing it and leaves the stage alone: the next tween listens
+    // to the stage of that time. Part of the reset of the platform's global state.
+    static void reset();
     static bool isTweening(const void* target);
 
     // Advances all tweens to the platform clock; the enter-frame listener calls it.
