@@ -1,13 +1,11 @@
+#include "app/layers/GameLayers.h"
 #include "engine/app/ApplicationMain.h"
-#include "framework/FrameworkStartup.h"
 #include "platform/app/Application.h"
 #include "platform/backend/sdl/SdlBackend.h"
-#include "swf/SwfStartup.h"
 
-// The program: the window the game asks for, then the engine's start-up shell.
+// The program: every layer of the game, the window the game asks for, then the engine's start-up shell.
 int main() {
-    swfnew::installStartupSteps();
-    framework::installStartupSteps();
+    quillane::installGameLayers();
 
     platform::backend::SdlBackend backend;
     platform::app::Application app(backend, ApplicationMain::appConfig());

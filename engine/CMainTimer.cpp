@@ -81,6 +81,16 @@ std::vector<std::string> CMainTimer::callbackNames() {
     return names;
 }
 
+void CMainTimer::printCBs() {
+    if (m_aCallbacks.empty()) return;
+    // The developer console is dormant in a normal run; what it shows is the trace.
+    const std::string rule(46, '*');
+    flash::utils::trace(rule);
+    flash::utils::trace("CMainTimer Callbacks Loaded: " + std::to_string(m_aCallbacks.size()));
+    for (const auto& c : m_aCallbacks) flash::utils::trace(c->m_szName);
+    flash::utils::trace(rule);
+}
+
 void CMainTimer::reset() {
     detachListener(s_stage, s_listener);
     m_aCallbacks.clear();

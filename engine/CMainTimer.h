@@ -60,6 +60,9 @@ public:
 
     // The names of the registered callbacks, for the developer listing and for tests.
     static std::vector<std::string> callbackNames();
+    // Lists the registered callbacks on the developer console (its lines also go to the trace):
+    // a rule of stars, the count, one name per line, a rule of stars. Nothing when the list is empty.
+    static void printCBs();
     static bool started() { return s_started; }
 
     // Back to the state before start(): no list, no listener. For tests.

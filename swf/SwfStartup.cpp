@@ -2,10 +2,12 @@
 
 #include "engine/app/CG.h"
 #include "engine/app/CRoot.h"
+#include "engine/input/CMouse.h"
 #include "platform/app/Application.h"
 #include "platform/flash/utils/Trace.h"
 #include "swf/CAssetLoader.h"
 #include "swf/CSwf.h"
+#include "swf/timeline/MovieClip2.h"
 #include "swf/utils/CSwfMemoryManager.h"
 
 namespace swfnew {
@@ -34,6 +36,16 @@ void installStartupSteps() {
         if (!CG::assetLoader->loadFromAppDataFolder("effect_assets_flash.swf", loaded, true))
             stopStartup("effect_assets_flash.swf");
     });
+    // The mouse's catcher is art of the library; without the library the mouse makes a plain one.
+    CMouse::setCatcherFactory([]() -> std::shared_ptr<flash::display::MovieClip> {
+        if (!CG::assetLoader || !CG::assetLoader->libraries().count("assets")) return nullptr;
+        return CG::assetLoader->getMovieClip("assets:CLink_mc");
+    });
+}
+
+void resetSwfState() {
+    CG::assetLoader.reset();
+    utils::CSwfMemoryManager::reset();
 }
 
 } // namespace swfnew

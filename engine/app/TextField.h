@@ -95,13 +95,14 @@ public:
     void set_height(double h) override;
     double get_width() const;
     double get_height() const;
-    // Through this class, width and height read the field's box (not the bounds of the picture).
-    double width() const { return get_width(); }
-    double height() const { return get_height(); }
-    // Filters given here go to the inner field and show on the picture from the next redraw.
-    // (Through a DisplayObject, set_filters filters the sprite itself, at once, as a timeline does.)
-    void set_filters(const filters::FilterList& list);
+    // Width and height read the field's box (not the bounds of the picture), through any pointer.
+    double width() const override { return get_width(); }
+    double height() const override { return get_height(); }
+    // Filters go to the inner field and show on the picture from the next redraw, whoever sets
+    // them (game code or a timeline); the sprite itself is never filtered.
+    void set_filters(const filters::FilterList& list) override;
     filters::FilterList get_filters() const;
+    filters::FilterList filters() const override { return get_filters(); }
 
 private:
     // The file "assets/fonts/<name>.ttf" of the asset library loaded as a font; null (no trace)

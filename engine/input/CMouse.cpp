@@ -34,7 +34,7 @@ std::function<void()>& clearRetainItemHook() {
     return f;
 }
 
-// Until the library symbol is there: a clip whose drawing is a transparent unit square, sized to
+// For a run without the art library: a clip whose drawing is a transparent unit square, sized to
 // the logical area by the caller like the symbol would be.
 std::shared_ptr<flash::display::MovieClip> plainCatcher() {
     auto clip = flash::display::create<flash::display::MovieClip>();
@@ -83,6 +83,8 @@ void CMouse::setInventoryHooks(SelectedItemHook selectedItem, std::function<void
     selectedItemHook() = std::move(selectedItem);
     clearRetainItemHook() = std::move(clearRetainItem);
 }
+
+CMouse::InventoryHooks CMouse::inventoryHooks() { return {selectedItemHook(), clearRetainItemHook()}; }
 
 void CMouse::init() {
     if (const CatcherFactory factory = catcherFactory()) m_pMouseClip = factory();

@@ -35,12 +35,19 @@ public:
     CMouse() = default;
     void init() override;
 
-    // Where the catcher clip comes from. The asset loader installs the library symbol; without
-    // a factory the catcher is a plain clip with a transparent fill over the logical area.
+    // Where the catcher clip comes from. The SWF layer's start-up installs the library symbol
+    // "assets:CLink_mc"; without a factory (or without that library) the catcher is a plain clip
+    // with a transparent fill over the logical area.
     static void setCatcherFactory(CatcherFactory factory);
     // How the inventory bar is reached: its selected item, and the clearing of its retain flag.
     // Without hooks nothing is selected.
     static void setInventoryHooks(SelectedItemHook selectedItem, std::function<void()> clearRetainItem);
+    struct InventoryHooks {
+        SelectedItemHook selectedItem;
+        std::function<void()> clearRetainItem;
+    };
+    // The hooks installed now, so a temporary override can put them back.
+    static InventoryHooks inventoryHooks();
 
     virtual void printListeners();
     // With true, a release is made up when the pointer leaves the window or rests at its edge or

@@ -152,4 +152,6 @@ std::shared_ptr<display::BitmapData> Assets::getBitmapData(std::string_view id, 
 
 void Assets::clearCache() { library().cache.clear(); }
 
+void Assets::reset() { rawLibrary() = Library{}; }
+
 } // namespace flash::assets

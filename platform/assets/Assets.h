@@ -74,6 +74,9 @@ public:
     static std::shared_ptr<display::BitmapData> getBitmapData(std::string_view id, bool useCache = false);
     // Drops the cached bitmaps (holders keep theirs).
     static void clearCache();
+    // Back to a library nobody has used: no folder, no manifest, no cached bitmaps. The next use
+    // reads the manifest as on first use. Part of the reset of the platform's global state.
+    static void reset();
 };
 
 } // namespace flash::assets

@@ -13,6 +13,7 @@ namespace {
 struct State {
     std::vector<std::shared_ptr<Tween>> tweens;
     std::weak_ptr<flash::display::Stage> stage; // the stage our listener is on
+    flash::events::ListenerId listener = 0;
 };
 
 State& state() {
@@ -27,7 +28,8 @@ void ensureListener() {
     if (s.stage.lock() == stage) return;
     s.stage = stage;
     s.tweens.clear(); // tweens of a previous runtime belong to objects of its old world
-    stage->addEventListener(flash::events::Event::ENTER_FRAME, [](flash::events::Event&) { Tweener::update(); });
+    s.listener =
+        stage->addEventListener(flash::events::Event::ENTER_FRAME, [](flash::events::Event&) { Tweener::update(); });
 }
 
 bool accessorFor(flash::display::DisplayObject* o, const std::string& name, Property& p) {
@@ -126,6 +128,15 @@ void Tweener::stopTween(const std::shared_ptr<Tween>& t) {
 void Tweener::stopAll() {
     for (auto& t : state().tweens) t->m_finished = true;
     state().tweens.clear();
+}
+
+void Tweener::reset() {
+    stopAll();
+    auto& s = state();
+    if (const auto stage = s.stage.lock(); stage && s.listener != 0)
+        stage->removeEventListener(flash::events::Event::ENTER_FRAME, s.listener);
+    s.stage.reset();
+    s.listener = 0;
 }
 
 bool Tweener::isTweening(const void* target) {

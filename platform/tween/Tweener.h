@@ -33,6 +33,9 @@ public:
     static void stopAll();
     // Stops one tween without completing it; the other tweens of its target run on.
     static void stopTween(const std::shared_ptr<Tween>& t);
+    // Stops every tween without completing it and leaves the stage alone: the next tween listens
+    // to the stage of that time. Part of the reset of the platform's global state.
+    static void reset();
     static bool isTweening(const void* target);
 
     // Advances all tweens to the platform clock; the enter-frame listener calls it.

@@ -88,4 +88,15 @@ std::vector<const CSwfImageDef*> CSwfMemoryManager::loadedImages() {
 
 void CSwfMemoryManager::forgetImage(const CSwfImageDef& image) { unlist(image); }
 
+void CSwfMemoryManager::reset() {
+    State& s = state();
+    const std::deque<Entry> listed = std::move(s.m_aLoadedImages);
+    s.m_aLoadedImages.clear();
+    s.m_nImageMemoryUsed = 0;
+    s.m_nMaxImageMemory = 0;
+    // A failed decode of the earlier game may be tried again.
+    ++s.m_nGeneration;
+    for (const Entry& e : listed) e.image->unloadImageData();
+}
+
 } // namespace swfnew::utils

@@ -44,6 +44,10 @@ public:
     // An image definition going away leaves the list without a trace.
     static void forgetImage(const dictionaryObjects::CSwfImageDef& image);
 
+    // Back to the state before Init: no budget, nothing listed or counted. The listed images are
+    // unloaded (decoded again when next asked for), so no picture of an earlier game stays counted.
+    static void reset();
+
 private:
     struct Entry {
         dictionaryObjects::CSwfImageDef* image;

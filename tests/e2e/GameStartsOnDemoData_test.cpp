@@ -1,13 +1,18 @@
 #include "engine/CLayerManager.h"
 #include "engine/CSaveGame.h"
 #include "engine/app/CG.h"
+#include "engine/input/CMouse.h"
 #include "engine/sound/CMusicAndAmbience.h"
+#include "engine/sound/CSoundManager.h"
+#include "platform/flash/net/SharedObjectSerializer.h"
 #include "platform/flash/system/Runtime.h"
+#include "swf/timeline/MovieClip2.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -89,6 +94,38 @@ TEST(GameStartsOnDemoData, TheSaveStoresAreWrittenIntoTheStorageFolder) {
     ASSERT_EQ(files.count("quillane_save.sol"), 1u);
     EXPECT_NE(files.at("quillane_save.sol").find("currScene%3Asz%3ACCellar_scene"), std::string::npos)
         << files.at("quillane_save.sol");
+}
+
+// Guards against the mouse's catcher being the engine's stand-in while the library has the symbol.
+TEST(GameStartsOnDemoData, TheMouseCatcherIsTheLibrarySymbolOverTheLogicalArea) {
+    GameHarness game;
+    ASSERT_TRUE(game.boot());
+    ASSERT_NE(CG::mouse, nullptr);
+    const auto catcher = std::dynamic_pointer_cast<swfnew::movieclip2::MovieClip2>(CG::mouse->m_pMouseClip);
+    ASSERT_NE(catcher, nullptr) << "the catcher is not a clip of the art library";
+    const auto layer = CG::layers->getLayer("mouse");
+    bool onMouseLayer = false;
+    for (const auto* p = catcher->parent(); p; p = p->parent()) onMouseLayer = onMouseLayer || p == layer.get();
+    EXPECT_TRUE(onMouseLayer);
+    EXPECT_DOUBLE_EQ(catcher->alpha(), 0);
+    EXPECT_DOUBLE_EQ(catcher->width(), 1363);
+    EXPECT_DOUBLE_EQ(catcher->height(), 768);
+    EXPECT_EQ(game.warnings(), std::vector<std::string>{});
+}
+
+// Guards against the player's saved volumes being ignored by the real start-up.
+TEST(GameStartsOnDemoData, TheSavedVolumesAreTheMasterVolumesFromTheStart) {
+    GameHarness::Options options;
+    options.storageFolder = GameHarness::scratchFolder("saved-volumes");
+    flash::net::SharedObjectData persistent;
+    persistent.set("persistent", "FULLSCREEN:b:0:musicVol:n:0.2:sfxVol:n:0.35");
+    std::ofstream(options.storageFolder / "quillane_persistent_save.sol", std::ios::binary)
+        << flash::net::SharedObjectSerializer::serialize(persistent);
+
+    GameHarness game(options);
+    ASSERT_TRUE(game.boot());
+    EXPECT_DOUBLE_EQ(corecode::sound::CSoundManager::m_nMusicVolume, 0.2);
+    EXPECT_DOUBLE_EQ(corecode::sound::CSoundManager::m_nSFXVolume, 0.35);
 }
 
 } // namespace

@@ -109,6 +109,23 @@ TEST_F(CMainTimerTest, FlaggedEntriesLeaveTheListAtTheNextPass) {
     EXPECT_EQ(CMainTimer::callbackNames(), (Names{"b"}));
 }
 
+TEST_F(CMainTimerTest, PrintCBsListsEveryEntryBetweenTwoRulesAndNothingForAnEmptyList) {
+    pass();
+    CMainTimer::printCBs();
+    EXPECT_TRUE(traces.empty());
+
+    add("saveGame");
+    const auto mouse = add("Cmouse");
+    add("saveGame");
+    // A flagged entry is still in the list until the next pass, so it is still listed.
+    CMainTimer::removeCallback(mouse);
+    CMainTimer::printCBs();
+    Names lines; // without the "file:line: " of each trace
+    for (const auto& l : traces) lines.push_back(l.substr(l.find(": ") + 2));
+    const std::string rule(46, '*');
+    EXPECT_EQ(lines, (Names{rule, "CMainTimer Callbacks Loaded: 3", "saveGame", "Cmouse", "saveGame", rule}));
+}
+
 TEST_F(CMainTimerTest, TheStagesEnterFrameRunsOnePassAfterTheClipsAdvanced) {
     std::vector<std::string> order;
     auto clip = flash::display::create<flash::display::MovieClip>();

@@ -23,8 +23,10 @@
 // A fresh platform and engine state for each test, with the trace lines captured.
 class EngineTest : public ::testing::Test {
 protected:
-    // In the constructor, so a derived fixture's own scratch storage (made after it) wins.
+    // In the constructor, so a derived fixture's own settings (made after it) survive the reset, and
+    // the scratch storage is set after the reset put back the default folder.
     EngineTest() {
+        quillane::test::resetEngineState();
         // The save stores of a started game must never touch the player's real saves.
         const char* tmp = std::getenv("QUILLANE_TEST_TMP");
         m_storageDir = std::filesystem::path(tmp ? tmp : std::filesystem::temp_directory_path().string()) /
@@ -35,17 +37,11 @@ protected:
         flash::system::ApplicationStorage::setDirectory(m_storageDir.string() + "/");
     }
     void SetUp() override {
-        quillane::test::resetEngineState();
         flash::utils::setTraceSink([this](const std::string& line) { traces.push_back(line); });
     }
     void TearDown() override {
-        flash::system::ApplicationStorage::setDirectory("");
         flash::utils::setTraceSink(nullptr);
-        corecode::CMainTimer::reset();
-        CG::reset();
-        CRoot::resetSteps();
-        corecode::UniformRandom::setSource(nullptr);
-        flash::system::Runtime::instance().reset();
+        quillane::test::resetEngineState();
     }
 
     // True when some trace line ends with the message.

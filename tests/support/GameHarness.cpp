@@ -1,22 +1,16 @@
 #include "tests/support/GameHarness.h"
 
-#include "tests/support/EngineReset.h"
-
+#include "app/layers/GameLayers.h"
 #include "engine/CLayerManager.h"
-#include "engine/CMainTimer.h"
 #include "engine/UniformRandom.h"
 #include "engine/app/ApplicationMain.h"
-#include "engine/app/CClassDefs.h"
 #include "engine/app/CG.h"
 #include "engine/app/CRoot.h"
 #include "engine/input/CMouse.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/sound/CSoundManager.h"
-#include "engine/sound/StoredVolumes.h"
 #include "framework/CBbtManager.h"
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
-#include "framework/FrameworkStartup.h"
 #include "platform/app/Application.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullOutput.h"
@@ -27,9 +21,7 @@
 #include "platform/flash/system/ApplicationStorage.h"
 #include "platform/flash/system/Runtime.h"
 #include "platform/flash/utils/Trace.h"
-#include "platform/text/FontRegistry.h"
 #include "swf/CAssetLoader.h"
-#include "swf/SwfStartup.h"
 
 #include <gtest/gtest.h>
 
@@ -177,34 +169,21 @@ GameHarness::~GameHarness() {
     }
     m_app.reset();
     m_backend.reset();
-    clearGlobalState();
-    platform::audio::Mixer::instance().reset();
-    corecode::UniformRandom::setSource(nullptr);
-    flash::system::ApplicationStorage::setDirectory("");
+    quillane::resetGlobalState();
     flash::utils::setTraceSink(nullptr);
     std::error_code ec;
     std::filesystem::current_path(m_previousDir, ec);
 }
 
-void GameHarness::clearGlobalState() {
-    quillane::test::resetEngineState();
-    framework::resetState();
-    CMouse::setInventoryHooks(nullptr, nullptr);
-    corecode::sound::CSoundManager::init();
-    corecode::sound::StoredVolumes::setReader(nullptr);
-    platform::text::FontRegistry::instance().clear();
-}
-
 void GameHarness::resetGame() {
     flash::utils::setTraceSink([this](const std::string& line) { m_traces.push_back(line); });
-    clearGlobalState();
+    quillane::resetGlobalState();
 
     auto random = std::make_shared<std::mt19937>(m_options.randomSeed);
     corecode::UniformRandom::setSource([random] { return std::uniform_real_distribution<double>(0, 1)(*random); });
 
     // What the mixer plays is kept (a frame at a time), so a test can tell a sound was heard.
     auto& mixer = platform::audio::Mixer::instance();
-    mixer.reset();
     auto capture = std::make_unique<platform::audio::NullOutput>(true);
     m_audio = capture.get();
     mixer.attach(std::move(capture));
@@ -212,8 +191,7 @@ void GameHarness::resetGame() {
     flash::system::ApplicationStorage::setDirectory(m_options.storageFolder.string() + "/");
 
     // The same layers as the game program installs.
-    swfnew::installStartupSteps();
-    framework::installStartupSteps();
+    quillane::installGameLayers();
 }
 
 bool GameHarness::boot() {
@@ -342,10 +320,18 @@ void GameHarness::clickAt(double x, double y) {
 }
 
 void GameHarness::dropItem(const std::string& item, std::string_view hotspotPath) {
-    // Until the inventory bar exists, the item is selected through the mouse's inventory seam.
-    CMouse::setInventoryHooks([item] { return corecode::SelectedItem(item); }, [] {});
+    // The item counts as selected through the mouse's inventory seam for this click only; the
+    // inventory's own hooks (its retain flag still cleared at each press) come back afterwards.
+    struct ScopedSelection {
+        CMouse::InventoryHooks saved = CMouse::inventoryHooks();
+        explicit ScopedSelection(const std::string& name) {
+            CMouse::setInventoryHooks([name] { return corecode::SelectedItem(name); }, saved.clearRetainItem);
+        }
+        ~ScopedSelection() { CMouse::setInventoryHooks(saved.selectedItem, saved.clearRetainItem); }
+        ScopedSelection(const ScopedSelection&) = delete;
+        ScopedSelection& operator=(const ScopedSelection&) = delete;
+    } selection(item);
     click(hotspotPath);
-    CMouse::setInventoryHooks(nullptr, nullptr);
 }
 
 bool GameHarness::exitRequested() const { return m_app && m_app->exitRequested(); }

@@ -82,7 +82,7 @@ public:
     // Presses and releases at a point of the window.
     void clickAt(double x, double y);
     // Uses an inventory item on a hotspot: the item counts as selected in the inventory bar
-    // during the click.
+    // during the click; the inventory's own hooks are put back afterwards.
     void dropItem(const std::string& item, std::string_view hotspotPath);
 
     // The application asked to end, and with what status (a start-up that stopped on bad data).
@@ -130,9 +130,8 @@ public:
     platform::app::Application& application() { return *m_app; }
 
 private:
+    // Drops the previous game (the one reset of the global state) and installs the game's layers.
     void resetGame();
-    // Drops the previous game: stage, timers, registry, start-up steps, sounds, fonts.
-    static void clearGlobalState();
     void afterFrame();
     void pushMouse(bool down, double x, double y);
     // Centre of the clip on the stage, in window pixels.

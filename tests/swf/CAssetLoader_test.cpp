@@ -15,6 +15,8 @@
 #include "swf/timeline/MovieClip2.h"
 #include "swf/utils/CSwfMemoryManager.h"
 
+#include "platform/flash/net/SolWriter.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -50,6 +52,8 @@ protected:
         flash::system::ApplicationStorage::setDirectory("");
         CG::reset();
         CRoot::resetSteps();
+        // The storage folder goes only once no save is still being written into it.
+        flash::net::SolWriter::instance().waitUntilIdle();
         fs::remove_all(root);
         flash::system::Runtime::instance().reset();
     }

@@ -88,6 +88,26 @@ TEST_F(ImageBudget, FreeingToZeroPercentUnloadsEveryListedImage) {
     EXPECT_TRUE(image(3)->m_bImageLoaded);
 }
 
+// Guards against a second game in the same process starting with the images of the first still
+// listed and counted against its budget.
+TEST_F(ImageBudget, AResetForgetsTheBudgetAndEveryListedImage) {
+    loadBlankImages(swf, 3, 8, 8);
+    for (int id = 1; id <= 3; ++id) image(id)->getBitmapData();
+    const uint64_t generation = CSwfMemoryManager::generation();
+    CSwfMemoryManager::reset();
+    EXPECT_TRUE(listedIds().empty());
+    EXPECT_EQ(CSwfMemoryManager::imageMemoryUsed(), 0u);
+    EXPECT_EQ(CSwfMemoryManager::maxImageMemory(), 0u);
+    EXPECT_GT(CSwfMemoryManager::generation(), generation);
+    for (int id = 1; id <= 3; ++id) EXPECT_FALSE(image(id)->m_pBitmapData);
+
+    // Decoded again in the next game, under its own budget.
+    CSwfMemoryManager::Init(80);
+    EXPECT_TRUE(image(2)->getBitmapData());
+    EXPECT_EQ(listedIds(), (std::vector<int>{2}));
+    EXPECT_EQ(CSwfMemoryManager::imageMemoryUsed(), 256u);
+}
+
 // Guards against an image that alone reaches the budget being unloaded by its own listing and
 // handed back as null, so a clip would decode it again every frame.
 TEST_F(ImageBudget, HandsOutAFreshDecodeEvenWhenItsOwnListingUnloadsIt) {

@@ -37,9 +37,10 @@ public:
     double scaleX() const { return m_scaleX; }
     double scaleY() const { return m_scaleY; }
     double rotation() const { return m_rotation; }
-    // Bounds after the object's own transform, as Flash measures them.
-    double width() const;
-    double height() const;
+    // Bounds after the object's own transform, as Flash measures them. Virtual, like the setters,
+    // so a class that measures itself otherwise is read the same through any pointer.
+    virtual double width() const;
+    virtual double height() const;
     virtual void set_x(double v);
     virtual void set_y(double v);
     virtual void set_scaleX(double v);
@@ -61,9 +62,10 @@ public:
     bool visible() const { return m_visible; }
     void set_visible(bool v);
 
-    // Copies in and out, as Flash's `filters` property does.
-    filters::FilterList filters() const { return filters::cloneFilters(m_filters); }
-    void set_filters(const filters::FilterList& list);
+    // Copies in and out, as Flash's `filters` property does. Virtual: a class may keep its filters
+    // elsewhere (the game's text field hands them to the picture it draws).
+    virtual filters::FilterList filters() const { return filters::cloneFilters(m_filters); }
+    virtual void set_filters(const filters::FilterList& list);
     // The stored list without a copy, for the renderer.
     const filters::FilterList& filtersView() const { return m_filters; }
 

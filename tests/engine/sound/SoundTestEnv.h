@@ -5,6 +5,7 @@
 #include "engine/UniformRandom.h"
 #include "engine/app/CG.h"
 #include "engine/app/CRoot.h"
+#include "engine/app/EngineState.h"
 #include "engine/corecode/CPause.h"
 #include "engine/sound/CSoundManager.h"
 #include "engine/sound/StoredVolumes.h"
@@ -80,15 +81,10 @@ protected:
     std::deque<double> randoms;
 
 private:
+    // The engine's own reset; the platform is the sound fixture's (its mixer keeps the capture).
     static void resetEngine() {
-        for (const auto& p : std::vector(corecode::CPause::pending())) p->destructor();
         tween::Tweener::stopAll();
-        corecode::sound::CSoundManager::init();
-        corecode::sound::StoredVolumes::setReader(nullptr);
-        corecode::CMainTimer::reset();
-        CG::reset();
-        CRoot::resetSteps();
-        corecode::UniformRandom::setSource(nullptr);
+        corecode::resetEngineState();
     }
 
     std::filesystem::path m_oldCwd;

@@ -222,6 +222,45 @@ TEST_F(TextFieldTest, SettersChangeNoPixelsUntilTheNextSetText) {
     EXPECT_EQ(strongest, 0xFFFF0000u);
 }
 
+// Guards against the text field's own width, height and filters being skipped when code holds it
+// as a plain display object (a timeline, the tweener, a parent's measurements).
+TEST_F(TextFieldTest, SizeAndFiltersAreTheFieldsOwnThroughADisplayObjectPointer) {
+    auto parent = flash::display::create<flash::display::Sprite>();
+    auto tf = made("Short", "plain", 20, "left", false, 300);
+    tf->set_height(100);
+    tf->set_x(10);
+    tf->set_y(20);
+    parent->addChild(tf);
+    const std::shared_ptr<flash::display::DisplayObject> obj = tf;
+
+    // The box, not the bounds of the one-line picture.
+    EXPECT_DOUBLE_EQ(obj->width(), 300);
+    EXPECT_DOUBLE_EQ(obj->height(), 100);
+
+    obj->set_filters({std::make_shared<flash::filters::GlowFilter>(0x00FF00)});
+    EXPECT_EQ(obj->filters().size(), 1u);
+    EXPECT_EQ(tf->get_filters().size(), 1u);
+    EXPECT_TRUE(tf->filtersView().empty()); // the sprite itself is never filtered
+    EXPECT_TRUE(tf->m_pTextBitmap->filtersView().empty());
+
+    // A parent measures the picture, which changes only at the next redraw; the sprite keeps scale 1.
+    obj->set_width(200);
+    EXPECT_DOUBLE_EQ(obj->width(), 200);
+    EXPECT_DOUBLE_EQ(parent->getBounds(parent.get()).width, 300);
+    tf->setText("Short");
+    const flash::geom::Rectangle bounds = parent->getBounds(parent.get());
+    EXPECT_DOUBLE_EQ(bounds.x, 10);
+    EXPECT_DOUBLE_EQ(bounds.y, 20);
+    EXPECT_DOUBLE_EQ(bounds.width, 200);
+    EXPECT_DOUBLE_EQ(bounds.height, picture(*tf).height());
+    EXPECT_DOUBLE_EQ(tf->scaleX(), 1);
+    EXPECT_EQ(tf->m_pTextBitmap->filtersView().size(), 1u);
+    EXPECT_TRUE(tf->filtersView().empty());
+
+    obj->set_filters({});
+    EXPECT_TRUE(tf->get_filters().empty());
+}
+
 // Guards against zero-size text making a bitmap the platform refuses (a trace per redraw) or a crash.
 TEST_F(TextFieldTest, EmptyOrZeroSizeTextShowsNoBitmap) {
     auto tf = made("", "plain");

@@ -77,6 +77,29 @@ TEST_F(TweenerTest, MovesAPropertyOverTimeAndCompletesOnce) {
     EXPECT_EQ(Tweener::activeCount(), 0u);
 }
 
+// Guards against a reset leaving tweens of the earlier game running, or a second enter-frame
+// listener on the same stage that would run every tween twice per frame.
+TEST_F(TweenerTest, AResetStopsEveryTweenAndTheNextOnesRunOncePerFrame) {
+    auto s = flash::display::create<flash::display::Sprite>();
+    Runtime::instance().stage()->addChild(s);
+    bool completed = false;
+    Tweener::tween(s, 1, {{"x", 100}}, false)->ease(Easing::linear).onComplete([&] { completed = true; });
+    frames(30);
+    const double stoppedAt = s->x();
+    Tweener::reset();
+    EXPECT_EQ(Tweener::activeCount(), 0u);
+    frames(60);
+    EXPECT_DOUBLE_EQ(s->x(), stoppedAt);
+    EXPECT_FALSE(completed);
+
+    int updates = 0;
+    s->set_x(0);
+    Tweener::tween(s, 1, {{"x", 100}}, false)->ease(Easing::linear).onUpdate([&] { ++updates; });
+    frames(30);
+    EXPECT_NEAR(s->x(), 50, 1e-6);
+    EXPECT_EQ(updates, 30);
+}
+
 TEST_F(TweenerTest, ADelayPostponesTheStartAndReadsTheStartValueThen) {
     auto s = std::make_shared<flash::display::Sprite>();
     Tweener::tween(s, 0.5, {{"x", 10}}, false)->ease(Easing::linear).delay(0.5);

@@ -1,0 +1,29 @@
+#include "platform/state/PlatformState.h"
+
+#include "platform/assets/Assets.h"
+#include "platform/audio/Mixer.h"
+#include "platform/flash/net/SolWriter.h"
+#include "platform/flash/system/ApplicationStorage.h"
+#include "platform/flash/system/Runtime.h"
+#include "platform/render/Renderer.h"
+#include "platform/text/FontRegistry.h"
+#include "platform/text/GlyphCache.h"
+#include "platform/tween/Tweener.h"
+
+namespace platform {
+
+void resetPlatformState() {
+    // Saves still on their way land in the folder they were meant for, before it changes.
+    flash::net::SolWriter::instance().waitUntilIdle();
+    // Tweens and voices first: they point at objects of the world the runtime reset drops.
+    tween::Tweener::reset();
+    audio::Mixer::instance().reset();
+    flash::system::Runtime::instance().reset();
+    text::FontRegistry::instance().clear();
+    text::GlyphCache::instance().clear();
+    flash::render::Renderer::shared().clearCaches();
+    flash::assets::Assets::reset();
+    flash::system::ApplicationStorage::setDirectory("");
+}
+
+} // namespace platform
