@@ -184,10 +184,10 @@ void BM_SceneShapeWithBitmapFill(benchmark::State& state) {
     auto bitmap = std::make_shared<flash::display::Bitmap>(f.image(3)->getBitmapData(),
                                                            flash::display::PixelSnapping::AUTO, true);
     flash::display::BitmapData shapeTarget(kSceneW, kSceneH, true, 0), bitmapTarget(kSceneW, kSceneH, true, 0);
-    flash::render::Renderer renderer;
+    platform::render::Renderer renderer;
     compare(
-        state, "scene shape", [&] { renderer.render(*shape, flash::render::RenderTarget::of(shapeTarget)); },
-        [&] { renderer.render(*bitmap, flash::render::RenderTarget::of(bitmapTarget)); });
+        state, "scene shape", [&] { renderer.render(*shape, platform::render::RenderTarget::of(shapeTarget)); },
+        [&] { renderer.render(*bitmap, platform::render::RenderTarget::of(bitmapTarget)); });
     if (shapeTarget.getPixel32(700, 400) != bitmapTarget.getPixel32(700, 400)) state.SkipWithError("pixels differ");
 }
 BENCHMARK(BM_SceneShapeWithBitmapFill)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);

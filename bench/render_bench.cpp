@@ -39,10 +39,10 @@ namespace {
 
 using namespace flash::display;
 using flash::geom::Matrix;
-using flash::render::Renderer;
-using flash::render::RenderOptions;
-using flash::render::RenderStats;
-using flash::render::RenderTarget;
+using platform::render::Renderer;
+using platform::render::RenderOptions;
+using platform::render::RenderStats;
+using platform::render::RenderTarget;
 
 constexpr int kWidth = 1920, kHeight = 1080;
 constexpr int kDesignWidth = 1363, kDesignHeight = 768; // the game's logical stage

@@ -75,7 +75,7 @@ void writeLibrary(const fs::path& path) {
 void setUpFolders() {
     writeLibrary(packaged());
     std::ofstream(g_root / "game" / "manifest") << "BINARY assets/" << kFile << "\n";
-    flash::assets::Assets::init(g_root / "game");
+    platform::assets::Assets::init(g_root / "game");
     flash::system::ApplicationStorage::setDirectory(storage().string() + "/");
     flash::utils::setTraceSink([](const std::string&) {});
     g_size = fs::file_size(packaged());

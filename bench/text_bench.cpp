@@ -117,7 +117,7 @@ public:
         fs::copy_file(kFont, m_folder / "assets" / "fonts" / "DejaVuSans.ttf", fs::copy_options::overwrite_existing,
                       ec);
         std::ofstream(m_folder / "manifest") << "FONT assets/fonts/DejaVuSans.ttf\n";
-        flash::assets::Assets::init(m_folder);
+        platform::assets::Assets::init(m_folder);
 
         swfwriter::TagStream tags;
         tags.defineFontName(1, "DejaVuSans");

@@ -11,7 +11,7 @@
 namespace flash::display {
 class DisplayObject;
 }
-namespace tween {
+namespace platform::tween {
 class Tween;
 }
 
@@ -32,8 +32,8 @@ public:
 
     // The tween's handle leaves the list; when it was the last one the object completes, then the
     // ended callback runs, then the list is null (a later addTween starts a new one).
-    virtual void tweenEnded(const tween::Tween* handle);
-    virtual int getTweenIndex(const tween::Tween* handle) const;
+    virtual void tweenEnded(const platform::tween::Tween* handle);
+    virtual int getTweenIndex(const platform::tween::Tween* handle) const;
     virtual void motionChanged(const TargetPtr& arg);
     // Tweens the target to the end values over `seconds` after `delay` seconds (0 or less: at
     // once), running alongside the tweens already on it. Ease names: "Regular.easeOut" and
@@ -51,7 +51,7 @@ public:
     // The easing of a name, as addTween applies it.
     static std::function<double(double)> easeFor(const std::string& name);
 
-    std::optional<std::vector<std::shared_ptr<tween::Tween>>> m_Tweens;
+    std::optional<std::vector<std::shared_ptr<platform::tween::Tween>>> m_Tweens;
     TargetPtr m_pObjToTween;
     EndedCallback m_pTweenEndedCB;
     UpdateCallback m_pTweenUpdateCB;

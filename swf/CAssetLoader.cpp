@@ -74,7 +74,7 @@ std::shared_ptr<swfnew::CSwf> CAssetLoader::loadFromAppDataFolder(const std::str
 
 std::shared_ptr<swfnew::CSwf> CAssetLoader::loadSwfFromAssetDir(const std::string& fileName, LoadedCallback loaded) {
     trace("CAssetLoader : loadSwfFromAssetDir : " + fileName);
-    auto bytes = flash::assets::Assets::getBytes("assets/" + fileName);
+    auto bytes = platform::assets::Assets::getBytes("assets/" + fileName);
     if (!bytes) {
         trace("Warning - could not load SWF from assets Dir : " + fileName);
         return nullptr;
@@ -113,7 +113,7 @@ std::shared_ptr<swfnew::movieclip2::MovieClip2> CAssetLoader::getMovieClip(const
 std::shared_ptr<flash::display::BitmapData> CAssetLoader::getBitmapData(const std::string& id) const {
     const auto library = getSWF(id);
     const auto name = getAssetString(id);
-    if (!library || !name) return flash::assets::Assets::getBitmapData(id, false);
+    if (!library || !name) return platform::assets::Assets::getBitmapData(id, false);
     auto bitmap = library->getBitmapData(*name);
     if (!bitmap) trace("Warning - (getBitmapData) could not find asset : " + id);
     return bitmap;

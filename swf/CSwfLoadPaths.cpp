@@ -31,7 +31,7 @@ std::optional<std::string> CSwf::saveAssetToAppResourceFolder(const std::string&
         return path;
     }
     if (dummy) dummy->waitForWrites();
-    const auto source = flash::assets::Assets::getPath("assets/" + fileName);
+    const auto source = platform::assets::Assets::getPath("assets/" + fileName);
     if (!source) return std::nullopt;
     std::string error;
     switch (flash::system::FileCopy::copyIfChanged(source->string(), path, false, error)) {
@@ -60,7 +60,7 @@ bool CSwf::loadFromAppDataFolder(const std::string& fileName, LoadedCallback loa
 }
 
 bool CSwf::loadFromAssetFolder(const std::string& fileName, LoadedCallback loaded) {
-    auto bytes = flash::assets::Assets::getBytes("assets/" + fileName);
+    auto bytes = platform::assets::Assets::getBytes("assets/" + fileName);
     if (!bytes) {
         trace("Error - cannot open SWF file from assets folder : " + fileName);
         return false;

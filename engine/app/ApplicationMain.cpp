@@ -37,7 +37,7 @@ void ApplicationMain::startWithDataIn(const std::string& folder) {
             flash::utils::trace("ApplicationMain: could not change to the data folder " + folder + ": " + why);
     }
     // The asset library lists the packaged files of the folder the game runs from.
-    flash::assets::Assets::init(flash::system::WorkingDirectory::current());
+    platform::assets::Assets::init(flash::system::WorkingDirectory::current());
     CContainerClass::main();
 }
 

@@ -20,8 +20,8 @@ TextField::TextField() : m_pTextField(std::make_shared<TextField_original>()) {
 std::shared_ptr<Font> TextField::findFont(const std::optional<std::string>& name) {
     if (!name) return nullptr;
     const std::string id = "assets/fonts/" + *name + ".ttf";
-    if (!assets::Assets::exists(id)) return nullptr;
-    const auto path = assets::Assets::getPath(id);
+    if (!platform::assets::Assets::exists(id)) return nullptr;
+    const auto path = platform::assets::Assets::getPath(id);
     return path ? Font::fromFile(path->string()) : nullptr;
 }
 

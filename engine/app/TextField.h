@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+// The one flash:: name outside platform/flash/: the game replaces the platform's text field under its
+// own name, flash::text::TextField (the platform's own field is TextField_original).
 namespace flash::text {
 
 class Font;

@@ -56,9 +56,9 @@ void CSound::onFadeComplete() {
 void CSound::fade(Callback onComplete) {
     m_cbFadeComplete = std::move(onComplete);
     if (!m_SoundChannel) return;
-    std::vector<tween::Property> volumes;
+    std::vector<platform::tween::Property> volumes;
     for (const auto& p : m_aChannels) {
-        tween::Property v;
+        platform::tween::Property v;
         v.name = "volume" + std::to_string(volumes.size());
         v.get = [ch = p.channel] { return ch->soundTransform().volume; };
         v.set = [ch = p.channel, this](double volume) { ch->set_soundTransform({volume, m_nPan}); };
@@ -67,8 +67,8 @@ void CSound::fade(Callback onComplete) {
     }
     // The tween holds the sound: a sound faded out of its group has no other owner.
     const auto keep = self<CSound>();
-    tween::Tweener::tweenProperties(this, {}, FADE_SECONDS, std::move(volumes))
-        ->ease(tween::Easing::linear)
+    platform::tween::Tweener::tweenProperties(this, {}, FADE_SECONDS, std::move(volumes))
+        ->ease(platform::tween::Easing::linear)
         .onComplete([keep] { keep->onFadeComplete(); });
 }
 
@@ -144,7 +144,7 @@ void CSound::dropListeners() {
 }
 
 void CSound::destructor() {
-    tween::Tweener::stop(this);
+    platform::tween::Tweener::stop(this);
     dropListeners();
     // Channels still playing keep their own share of the samples.
     if (m_Sound) m_Sound->close();

@@ -10,7 +10,7 @@ FrameRenderer::FrameRenderer() = default;
 FrameRenderer::~FrameRenderer() = default;
 
 const flash::display::BitmapData* FrameRenderer::render(const flash::display::Stage& stage) {
-    const auto size = flash::render::Renderer::frameSize(stage);
+    const auto size = platform::render::Renderer::frameSize(stage);
     if (size.width <= 0 || size.height <= 0) return nullptr;
     if (!m_frame || m_frame->width() != size.width || m_frame->height() != size.height) {
         if (size.width == m_refusedWidth && size.height == m_refusedHeight) return nullptr;
@@ -24,7 +24,7 @@ const flash::display::BitmapData* FrameRenderer::render(const flash::display::St
         }
         m_refusedWidth = m_refusedHeight = 0;
     }
-    flash::render::Renderer::shared().renderStage(stage, flash::render::RenderTarget::of(*m_frame));
+    platform::render::Renderer::shared().renderStage(stage, platform::render::RenderTarget::of(*m_frame));
     return m_frame.get();
 }
 

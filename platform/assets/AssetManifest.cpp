@@ -7,7 +7,7 @@
 #include <cctype>
 #include <utility>
 
-namespace flash::assets {
+namespace platform::assets {
 namespace {
 constexpr std::array<std::pair<std::string_view, AssetType>, 7> kTypes{{
     {"BINARY", AssetType::Binary},
@@ -28,7 +28,7 @@ std::string_view trim(std::string_view s) {
 }
 
 void traceLine(size_t number, const std::string& what) {
-    utils::trace("Assets: manifest line " + std::to_string(number) + ": " + what);
+    flash::utils::trace("Assets: manifest line " + std::to_string(number) + ": " + what);
 }
 } // namespace
 
@@ -102,4 +102,4 @@ std::optional<AssetType> AssetManifest::find(std::string_view id) const {
     return it->second;
 }
 
-} // namespace flash::assets
+} // namespace platform::assets

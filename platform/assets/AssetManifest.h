@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace flash::assets {
+namespace platform::assets {
 
 enum class AssetType { Binary, Text, Image, Sound, Music, Font, Video };
 
@@ -30,4 +30,4 @@ private:
     std::unordered_map<std::string, AssetType> m_entries;
 };
 
-} // namespace flash::assets
+} // namespace platform::assets

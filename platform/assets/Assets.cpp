@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace flash::assets {
+namespace platform::assets {
 namespace {
 namespace fs = std::filesystem;
 
@@ -20,7 +20,7 @@ struct Library {
     bool ready = false;
     fs::path folder;
     std::optional<AssetManifest> manifest;
-    std::unordered_map<std::string, std::shared_ptr<display::BitmapData>> cache;
+    std::unordered_map<std::string, std::shared_ptr<flash::display::BitmapData>> cache;
 };
 
 Library& rawLibrary() {
@@ -31,7 +31,7 @@ Library& rawLibrary() {
 // Reads a regular file whole through the platform's one data-file reader (never a folder, a pipe
 // or a device, which could block or never end). On failure `why` says what went wrong.
 bool readFile(const fs::path& path, uintmax_t limit, std::vector<uint8_t>& out, std::string& why) {
-    return system::DataFile::readBytes(path.string(), static_cast<size_t>(limit), out, why);
+    return flash::system::DataFile::readBytes(path.string(), static_cast<size_t>(limit), out, why);
 }
 
 void load(Library& library, const fs::path& folder) {
@@ -41,7 +41,7 @@ void load(Library& library, const fs::path& folder) {
     std::vector<uint8_t> bytes;
     std::string why;
     if (!readFile(folder / "manifest", kManifestLimit, bytes, why)) {
-        utils::trace("Warning: Could not load asset manifest");
+        flash::utils::trace("Warning: Could not load asset manifest");
         return;
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -70,12 +70,12 @@ std::string quoted(std::string_view id) {
 std::optional<std::string> servedId(std::string_view id, bool traceMiss) {
     auto clean = AssetManifest::normaliseId(id);
     if (!clean) {
-        utils::trace("Assets: refused the id " + quoted(id) + ": not a relative path inside the game folder");
+        flash::utils::trace("Assets: refused the id " + quoted(id) + ": not a relative path inside the game folder");
         return std::nullopt;
     }
     const Library& lib = library();
     if (lib.manifest && !lib.manifest->find(*clean)) {
-        if (traceMiss) utils::trace("Assets: no asset with the id " + quoted(id));
+        if (traceMiss) flash::utils::trace("Assets: no asset with the id " + quoted(id));
         return std::nullopt;
     }
     return clean;
@@ -86,7 +86,7 @@ bool readAsset(std::string_view id, std::vector<uint8_t>& out) {
     if (!clean) return false;
     std::string why;
     if (readFile(library().folder / *clean, kFileLimit, out, why)) return true;
-    utils::trace("Assets: cannot read " + quoted(id) + ": " + why);
+    flash::utils::trace("Assets: cannot read " + quoted(id) + ": " + why);
     return false;
 }
 } // namespace
@@ -112,16 +112,16 @@ std::optional<fs::path> Assets::getPath(std::string_view id) {
     fs::path path = library().folder / *clean;
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
-        utils::trace("Assets: the file of " + quoted(id) + " is missing");
+        flash::utils::trace("Assets: the file of " + quoted(id) + " is missing");
         return std::nullopt;
     }
     return path;
 }
 
-std::shared_ptr<utils::ByteArray> Assets::getBytes(std::string_view id) {
+std::shared_ptr<flash::utils::ByteArray> Assets::getBytes(std::string_view id) {
     std::vector<uint8_t> bytes;
     if (!readAsset(id, bytes)) return nullptr;
-    return std::make_shared<utils::ByteArray>(std::move(bytes));
+    return std::make_shared<flash::utils::ByteArray>(std::move(bytes));
 }
 
 std::optional<std::string> Assets::getText(std::string_view id) {
@@ -132,7 +132,7 @@ std::optional<std::string> Assets::getText(std::string_view id) {
     return std::string(bytes.begin() + ptrdiff_t(start), bytes.end());
 }
 
-std::shared_ptr<display::BitmapData> Assets::getBitmapData(std::string_view id, bool useCache) {
+std::shared_ptr<flash::display::BitmapData> Assets::getBitmapData(std::string_view id, bool useCache) {
     Library& lib = library();
     const auto clean = AssetManifest::normaliseId(id);
     if (useCache && clean) {
@@ -143,7 +143,7 @@ std::shared_ptr<display::BitmapData> Assets::getBitmapData(std::string_view id, 
     if (!readAsset(id, bytes)) return nullptr;
     auto bitmap = platform::image::decodeImage(bytes.data(), bytes.size());
     if (!bitmap) {
-        utils::trace("Assets: could not decode the image " + quoted(id));
+        flash::utils::trace("Assets: could not decode the image " + quoted(id));
         return nullptr;
     }
     if (useCache) lib.cache[*clean] = bitmap;
@@ -154,4 +154,4 @@ void Assets::clearCache() { library().cache.clear(); }
 
 void Assets::reset() { rawLibrary() = Library{}; }
 
-} // namespace flash::assets
+} // namespace platform::assets

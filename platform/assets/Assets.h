@@ -14,7 +14,7 @@ namespace flash::utils {
 class ByteArray;
 }
 
-namespace flash::assets {
+namespace platform::assets {
 
 // The asset library: the game's packaged files, found by id, in the folder that holds the
 // executable (the start-up shell makes it the working directory before anything asks).
@@ -65,13 +65,13 @@ public:
     static std::optional<std::filesystem::path> getPath(std::string_view id);
 
     // The whole file; null when it is not served or cannot be read.
-    static std::shared_ptr<utils::ByteArray> getBytes(std::string_view id);
+    static std::shared_ptr<flash::utils::ByteArray> getBytes(std::string_view id);
     // The file as UTF-8 text, without a leading byte-order mark; nothing when it cannot be read.
     static std::optional<std::string> getText(std::string_view id);
     // The image decoded (JPEG, PNG or GIF); null when missing or undecodable. With useCache the
     // bitmap is kept and later cached requests share it; without, every call decodes a new one and
     // the cache is neither read nor filled.
-    static std::shared_ptr<display::BitmapData> getBitmapData(std::string_view id, bool useCache = false);
+    static std::shared_ptr<flash::display::BitmapData> getBitmapData(std::string_view id, bool useCache = false);
     // Drops the cached bitmaps (holders keep theirs).
     static void clearCache();
     // Back to a library nobody has used: no folder, no manifest, no cached bitmaps. The next use
@@ -79,4 +79,4 @@ public:
     static void reset();
 };
 
-} // namespace flash::assets
+} // namespace platform::assets

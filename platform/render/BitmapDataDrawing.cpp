@@ -13,9 +13,9 @@
 
 namespace flash::display {
 namespace {
-render::RenderOptions drawOptions(const geom::Matrix* matrix, const geom::ColorTransform* ct, BlendMode blend,
-                                  const geom::Rectangle* clipRect, bool smoothing) {
-    render::RenderOptions o;
+platform::render::RenderOptions drawOptions(const flash::geom::Matrix* matrix, const flash::geom::ColorTransform* ct,
+                                            BlendMode blend, const flash::geom::Rectangle* clipRect, bool smoothing) {
+    platform::render::RenderOptions o;
     if (matrix) o.matrix = *matrix;
     if (ct) o.colorTransform = *ct;
     o.blendMode = blend;
@@ -32,52 +32,54 @@ void forceOpaque(uint32_t* pixels, size_t count) {
 }
 } // namespace
 
-void BitmapData::draw(const DisplayObject& source, const geom::Matrix* matrix, const geom::ColorTransform* ct,
-                      BlendMode blendMode, const geom::Rectangle* clipRect, bool smoothing) {
+void BitmapData::draw(const DisplayObject& source, const flash::geom::Matrix* matrix,
+                      const flash::geom::ColorTransform* ct, BlendMode blendMode,
+                      const flash::geom::Rectangle* clipRect, bool smoothing) {
     if (!valid()) return;
-    render::Renderer::shared().render(source, render::RenderTarget::of(*this),
-                                      drawOptions(matrix, ct, blendMode, clipRect, smoothing));
+    platform::render::Renderer::shared().render(source, platform::render::RenderTarget::of(*this),
+                                                drawOptions(matrix, ct, blendMode, clipRect, smoothing));
     if (!m_transparent) forceOpaque(m_pixels.data(), m_pixels.size());
     markChanged();
 }
 
-void BitmapData::draw(const BitmapData& source, const geom::Matrix* matrix, const geom::ColorTransform* ct,
-                      BlendMode blendMode, const geom::Rectangle* clipRect, bool smoothing) {
+void BitmapData::draw(const BitmapData& source, const flash::geom::Matrix* matrix,
+                      const flash::geom::ColorTransform* ct, BlendMode blendMode,
+                      const flash::geom::Rectangle* clipRect, bool smoothing) {
     if (!valid() || !source.valid()) return;
-    render::Renderer::shared().renderBitmap(source, render::RenderTarget::of(*this),
-                                            drawOptions(matrix, ct, blendMode, clipRect, smoothing));
+    platform::render::Renderer::shared().renderBitmap(source, platform::render::RenderTarget::of(*this),
+                                                      drawOptions(matrix, ct, blendMode, clipRect, smoothing));
     if (!m_transparent) forceOpaque(m_pixels.data(), m_pixels.size());
     markChanged();
 }
 
-void BitmapData::applyFilter(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,
-                             const filters::BitmapFilter& filter) {
+void BitmapData::applyFilter(const BitmapData& source, const flash::geom::Rectangle& sourceRect,
+                             const flash::geom::Point& destPoint, const flash::filters::BitmapFilter& filter) {
     if (!valid() || !source.valid()) return;
     if (!std::isfinite(destPoint.x) || !std::isfinite(destPoint.y)) {
-        utils::trace("BitmapData.applyFilter: destination point is not finite");
+        flash::utils::trace("BitmapData.applyFilter: destination point is not finite");
         return;
     }
-    const render::IntRect src =
-        render::IntRect::covering(sourceRect).intersect({0, 0, source.m_width, source.m_height});
+    const platform::render::IntRect src =
+        platform::render::IntRect::covering(sourceRect).intersect({0, 0, source.m_width, source.m_height});
     if (src.empty()) return;
     // Work on a copy with room for the filter's spread, so a bitmap can filter itself.
-    const render::FilterExtent e = render::FilterProcessor::extent(filter, 1.0);
-    const render::IntRect work = src.inflate(e.left, e.top, e.right, e.bottom);
-    render::Surface s = render::Surface::create(work.width(), work.height());
+    const platform::render::FilterExtent e = platform::render::FilterProcessor::extent(filter, 1.0);
+    const platform::render::IntRect work = src.inflate(e.left, e.top, e.right, e.bottom);
+    platform::render::Surface s = platform::render::Surface::create(work.width(), work.height());
     if (!s) return;
     s.flush();
     for (int y = src.y0; y < src.y1; ++y)
         std::memcpy(s.row(y - work.y0) + (src.x0 - work.x0),
                     source.data() + size_t(y) * size_t(source.m_width) + size_t(src.x0), size_t(src.width()) * 4);
     s.markDirty();
-    render::IntRect content = src.offset(-work.x0, -work.y0);
-    render::FilterProcessor::apply(s, filter, 1.0, &content);
+    platform::render::IntRect content = src.offset(-work.x0, -work.y0);
+    platform::render::FilterProcessor::apply(s, filter, 1.0, &content);
     s.flush();
     // The result covers the source rectangle, placed at destPoint.
-    const int dx = render::IntRect::clampCoord(std::floor(destPoint.x)),
-              dy = render::IntRect::clampCoord(std::floor(destPoint.y));
-    const render::IntRect dst =
-        render::IntRect{dx, dy, dx + src.width(), dy + src.height()}.intersect({0, 0, m_width, m_height});
+    const int dx = platform::render::IntRect::clampCoord(std::floor(destPoint.x)),
+              dy = platform::render::IntRect::clampCoord(std::floor(destPoint.y));
+    const platform::render::IntRect dst =
+        platform::render::IntRect{dx, dy, dx + src.width(), dy + src.height()}.intersect({0, 0, m_width, m_height});
     if (dst.empty()) return;
     for (int y = dst.y0; y < dst.y1; ++y) {
         const uint32_t* from = s.row(y - dy + (src.y0 - work.y0)) + (dst.x0 - dx + (src.x0 - work.x0));

@@ -5,16 +5,16 @@
 
 #include <cstring>
 
-namespace flash::render {
+namespace platform::render {
 namespace {
-std::shared_ptr<Surface> wrapPixels(const display::BitmapData& b) {
+std::shared_ptr<Surface> wrapPixels(const flash::display::BitmapData& b) {
     // Opaque bitmaps are wrapped as RGB24, which cairo copies without blending.
     Surface s = Surface::wrap(const_cast<uint32_t*>(b.data()), b.width(), b.height(), b.stride(), !b.transparent());
     if (!s) return nullptr;
     return std::make_shared<Surface>(std::move(s));
 }
 
-std::shared_ptr<Surface> copyPixels(const display::BitmapData& b) {
+std::shared_ptr<Surface> copyPixels(const flash::display::BitmapData& b) {
     Surface s = Surface::create(b.width(), b.height());
     if (!s) return nullptr;
     s.flush();
@@ -36,7 +36,7 @@ size_t BitmapSurfaces::CopyKeyHash::operator()(const CopyKey& k) const {
 BitmapSurfaces::BitmapSurfaces(size_t copyBudgetBytes, RenderStats& stats)
     : m_copies(copyBudgetBytes), m_stats(stats) {}
 
-std::shared_ptr<const Surface> BitmapSurfaces::wrap(const std::shared_ptr<const display::BitmapData>& bitmap,
+std::shared_ptr<const Surface> BitmapSurfaces::wrap(const std::shared_ptr<const flash::display::BitmapData>& bitmap,
                                                     uint64_t frame) {
     if (!bitmap || !bitmap->valid()) return nullptr;
     if (m_target && bitmap->data() == m_target) return snapshotOfTarget(*bitmap);
@@ -58,14 +58,15 @@ std::shared_ptr<const Surface> BitmapSurfaces::wrap(const std::shared_ptr<const 
     return w.surface;
 }
 
-std::shared_ptr<const Surface> BitmapSurfaces::wrapTransient(const display::BitmapData& bitmap) {
+std::shared_ptr<const Surface> BitmapSurfaces::wrapTransient(const flash::display::BitmapData& bitmap) {
     if (!bitmap.valid()) return nullptr;
     if (m_target && bitmap.data() == m_target) return snapshotOfTarget(bitmap);
     return wrapPixels(bitmap);
 }
 
-std::shared_ptr<const Surface> BitmapSurfaces::transformed(const std::shared_ptr<const display::BitmapData>& bitmap,
-                                                           const geom::ColorTransform& ct, uint64_t frame) {
+std::shared_ptr<const Surface>
+BitmapSurfaces::transformed(const std::shared_ptr<const flash::display::BitmapData>& bitmap,
+                            const flash::geom::ColorTransform& ct, uint64_t frame) {
     if (!bitmap || !bitmap->valid()) return nullptr;
     const CopyKey key{bitmap.get(), ct};
     if (auto c = m_copies.find(key, frame)) {
@@ -91,7 +92,7 @@ std::shared_ptr<const Surface> BitmapSurfaces::transformed(const std::shared_ptr
     return result;
 }
 
-std::shared_ptr<const Surface> BitmapSurfaces::snapshotOfTarget(const display::BitmapData& bitmap) {
+std::shared_ptr<const Surface> BitmapSurfaces::snapshotOfTarget(const flash::display::BitmapData& bitmap) {
     if (!m_targetSnapshot) m_targetSnapshot = copyPixels(bitmap);
     return m_targetSnapshot;
 }
@@ -117,4 +118,4 @@ void BitmapSurfaces::clear() {
     m_targetSnapshot.reset();
 }
 
-} // namespace flash::render
+} // namespace platform::render

@@ -8,7 +8,7 @@
 #include <memory>
 #include <unordered_map>
 
-namespace flash::render {
+namespace platform::render {
 
 // Cairo surfaces for BitmapData. A bitmap is wrapped in place (no copy); the wrapper is checked
 // against the bitmap on every use (alive, same pixel buffer and size) and told when the pixels
@@ -19,12 +19,13 @@ public:
     BitmapSurfaces(size_t copyBudgetBytes, RenderStats& stats);
 
     // The bitmap's own pixels; null when it has none.
-    std::shared_ptr<const Surface> wrap(const std::shared_ptr<const display::BitmapData>& bitmap, uint64_t frame);
+    std::shared_ptr<const Surface> wrap(const std::shared_ptr<const flash::display::BitmapData>& bitmap,
+                                        uint64_t frame);
     // For a bitmap that is not held by a shared pointer: a wrapper for the caller's use only.
-    std::shared_ptr<const Surface> wrapTransient(const display::BitmapData& bitmap);
+    std::shared_ptr<const Surface> wrapTransient(const flash::display::BitmapData& bitmap);
     // The bitmap's pixels through a colour transform (a cached copy).
-    std::shared_ptr<const Surface> transformed(const std::shared_ptr<const display::BitmapData>& bitmap,
-                                               const geom::ColorTransform& ct, uint64_t frame);
+    std::shared_ptr<const Surface> transformed(const std::shared_ptr<const flash::display::BitmapData>& bitmap,
+                                               const flash::geom::ColorTransform& ct, uint64_t frame);
 
     // The pixels a pass draws into: a source bitmap sharing them is read from a snapshot taken
     // at its first use, so drawing a bitmap into itself reads the old pixels.
@@ -38,7 +39,7 @@ public:
 
 private:
     struct Wrapper {
-        std::weak_ptr<const display::BitmapData> owner;
+        std::weak_ptr<const flash::display::BitmapData> owner;
         const uint32_t* pixels = nullptr;
         int width = 0, height = 0;
         uint64_t version = 0;
@@ -46,27 +47,27 @@ private:
         std::shared_ptr<Surface> surface;
     };
     struct CopyKey {
-        const display::BitmapData* bitmap;
-        geom::ColorTransform ct;
+        const flash::display::BitmapData* bitmap;
+        flash::geom::ColorTransform ct;
         bool operator==(const CopyKey&) const = default;
     };
     struct CopyKeyHash {
         size_t operator()(const CopyKey& k) const;
     };
     struct Copy {
-        std::weak_ptr<const display::BitmapData> owner;
+        std::weak_ptr<const flash::display::BitmapData> owner;
         const uint32_t* pixels = nullptr;
         uint64_t version = 0;
         std::shared_ptr<Surface> surface;
     };
 
-    std::shared_ptr<const Surface> snapshotOfTarget(const display::BitmapData& bitmap);
+    std::shared_ptr<const Surface> snapshotOfTarget(const flash::display::BitmapData& bitmap);
 
-    std::unordered_map<const display::BitmapData*, Wrapper> m_wrappers;
+    std::unordered_map<const flash::display::BitmapData*, Wrapper> m_wrappers;
     FrameLru<CopyKey, Copy, CopyKeyHash> m_copies;
     RenderStats& m_stats;
     const uint32_t* m_target = nullptr;
     std::shared_ptr<Surface> m_targetSnapshot;
 };
 
-} // namespace flash::render
+} // namespace platform::render

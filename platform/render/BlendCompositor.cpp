@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace flash::render {
+namespace platform::render {
 namespace {
-using display::BlendMode;
+using flash::display::BlendMode;
 
 // x * y / 255, rounded.
 inline uint32_t mul255(uint32_t x, uint32_t y) {
@@ -83,4 +83,4 @@ void BlendCompositor::composite(const Surface& dst, const Surface& src, int x, i
     dst.markDirty();
 }
 
-} // namespace flash::render
+} // namespace platform::render

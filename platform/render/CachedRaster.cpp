@@ -2,9 +2,9 @@
 
 #include "platform/render/PixelTransform.h"
 
-namespace flash::render {
+namespace platform::render {
 
-const Surface& CachedRaster::colored(const geom::ColorTransform& ct) {
+const Surface& CachedRaster::colored(const flash::geom::ColorTransform& ct) {
     if (PixelTransform::alphaOnly(ct) || !surface) return surface;
     if (tinted && tintTransform == ct) return tinted;
     tinted = PixelTransform::copy(surface, ct);
@@ -13,4 +13,4 @@ const Surface& CachedRaster::colored(const geom::ColorTransform& ct) {
     return tinted;
 }
 
-} // namespace flash::render
+} // namespace platform::render

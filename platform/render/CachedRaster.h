@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <memory>
 
-namespace flash::render {
+namespace platform::render {
 
 // Pixels rendered for one display object and kept while they still match it: vector shapes
 // rasterised at one scale, and the filtered output of an object with filters.
 struct CachedRaster {
     uint64_t content = 0;         // digest of what the pixels were made from
-    geom::Matrix device;          // local -> device matrix the pixels were made with
+    flash::geom::Matrix device;   // local -> device matrix the pixels were made with
     int originX = 0, originY = 0; // device position of pixel (0, 0) at that matrix
     Surface surface;
     // The pixels hold only the part that was visible then, so they fit that position only.
@@ -23,16 +23,16 @@ struct CachedRaster {
     // unchanged two frames in a row, and a changing matrix tells an animation from a settled change.
     bool used = false;
     uint64_t lastContent = 0;
-    geom::Matrix lastDevice;
+    flash::geom::Matrix lastDevice;
 
     // A colour-transformed copy of the pixels, remade when the transform changes.
-    geom::ColorTransform tintTransform;
+    flash::geom::ColorTransform tintTransform;
     Surface tinted;
 
     bool has() const { return static_cast<bool>(surface); }
     size_t bytes() const { return surface.byteSize() + tinted.byteSize(); }
     // The pixels through ct (alpha-only transforms are left to the compositor).
-    const Surface& colored(const geom::ColorTransform& ct);
+    const Surface& colored(const flash::geom::ColorTransform& ct);
 };
 
 enum class RasterPurpose : uint8_t { Shape, Group };
@@ -49,4 +49,4 @@ struct RasterKeyHash {
 
 using RasterCache = FrameLru<RasterKey, CachedRaster, RasterKeyHash>;
 
-} // namespace flash::render
+} // namespace platform::render

@@ -8,35 +8,35 @@
 #include <bit>
 #include <variant>
 
-namespace flash::render {
+namespace platform::render {
 namespace {
-uint64_t bitmapKey(uint64_t h, const display::BitmapData* b) {
+uint64_t bitmapKey(uint64_t h, const flash::display::BitmapData* b) {
     h = ContentSignature::mix(h, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(b)));
     return b ? ContentSignature::mix(h, b->version()) : h;
 }
 
-uint64_t ofNode(uint64_t h, const display::DisplayObject& o, bool isRoot) {
+uint64_t ofNode(uint64_t h, const flash::display::DisplayObject& o, bool isRoot) {
     h = ContentSignature::mix(h, o.serial());
     h = ContentSignature::mix(h, o.contentVersion());
     if (!isRoot) {
-        const geom::Matrix& m = o.matrix();
+        const flash::geom::Matrix& m = o.matrix();
         h = ContentSignature::ofLinear(h, m);
         h = ContentSignature::mix(h, m.tx);
         h = ContentSignature::mix(h, m.ty);
-        const geom::ColorTransform& c = o.colorTransform();
+        const flash::geom::ColorTransform& c = o.colorTransform();
         for (double v : {c.redMultiplier, c.greenMultiplier, c.blueMultiplier, c.alphaMultiplier, c.redOffset,
                          c.greenOffset, c.blueOffset, c.alphaOffset})
             h = ContentSignature::mix(h, v);
         h = ContentSignature::mix(h, uint64_t(o.visible()) | (uint64_t(o.blendMode()) << 1));
     }
-    if (o.kind() == display::DisplayKind::Bitmap) {
-        const auto& b = static_cast<const display::Bitmap&>(o);
+    if (o.kind() == flash::display::DisplayKind::Bitmap) {
+        const auto& b = static_cast<const flash::display::Bitmap&>(o);
         h = bitmapKey(h, b.bitmapData().get());
         h = ContentSignature::mix(h, uint64_t(b.smoothing()) | (uint64_t(b.pixelSnapping()) << 1));
     }
-    if (const display::Graphics* g = NodeContent::graphicsOf(o))
+    if (const flash::display::Graphics* g = NodeContent::graphicsOf(o))
         h = ContentSignature::mix(h, ContentSignature::ofGraphics(*g->data()));
-    if (const display::DisplayObjectContainer* c = NodeContent::containerOf(o)) {
+    if (const flash::display::DisplayObjectContainer* c = NodeContent::containerOf(o)) {
         h = ContentSignature::mix(h, uint64_t(c->children().size()));
         for (const auto& child : c->children())
             if (child) h = ofNode(h, *child, false);
@@ -55,22 +55,22 @@ uint64_t ContentSignature::mix(uint64_t h, uint64_t v) {
 
 uint64_t ContentSignature::mix(uint64_t h, double v) { return mix(h, std::bit_cast<uint64_t>(v)); }
 
-uint64_t ContentSignature::ofLinear(uint64_t h, const geom::Matrix& m) {
+uint64_t ContentSignature::ofLinear(uint64_t h, const flash::geom::Matrix& m) {
     return mix(mix(mix(mix(h, m.a), m.b), m.c), m.d);
 }
 
-uint64_t ContentSignature::ofGraphics(const display::GraphicsData& g) {
+uint64_t ContentSignature::ofGraphics(const flash::display::GraphicsData& g) {
     uint64_t h = mix(uint64_t(0x51A9E), g.revision);
     for (const auto& item : g.items) {
-        if (const auto* f = std::get_if<display::FillPath>(&item)) {
-            if (f->style.type == display::FillStyle::Type::Bitmap) h = bitmapKey(h, f->style.bitmap.get());
-        } else if (const auto* t = std::get_if<display::TileBatch>(&item)) {
+        if (const auto* f = std::get_if<flash::display::FillPath>(&item)) {
+            if (f->style.type == flash::display::FillStyle::Type::Bitmap) h = bitmapKey(h, f->style.bitmap.get());
+        } else if (const auto* t = std::get_if<flash::display::TileBatch>(&item)) {
             if (t->sheet) h = bitmapKey(h, t->sheet->image().get());
         }
     }
     return h;
 }
 
-uint64_t ContentSignature::ofSubtree(const display::DisplayObject& root) { return ofNode(0x5EED, root, true); }
+uint64_t ContentSignature::ofSubtree(const flash::display::DisplayObject& root) { return ofNode(0x5EED, root, true); }
 
-} // namespace flash::render
+} // namespace platform::render

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace flash::render {
+namespace platform::render {
 namespace {
 bool wholeNumber(double v) { return std::isfinite(v) && v == std::floor(v) && std::abs(v) <= IntRect::kLimit; }
 } // namespace
@@ -88,4 +88,4 @@ void CoverageMask::composite(cairo_t* cr, const IntRect& box, double ox, double 
     cairo_surface_mark_dirty_rectangle(m_surface, 0, 0, box.width(), box.height());
 }
 
-} // namespace flash::render
+} // namespace platform::render

@@ -3,7 +3,7 @@
 
 #include <cairo.h>
 
-namespace flash::render {
+namespace platform::render {
 
 // A scratch A8 surface that takes the coverage of one path at a time. Cairo fills a translucent
 // colour with one small composite per row of the shape; filling the coverage here (opaque, which
@@ -45,4 +45,4 @@ private:
     int m_width = 0, m_height = 0;
 };
 
-} // namespace flash::render
+} // namespace platform::render

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <vector>
 
-namespace flash::render {
+namespace platform::render {
 namespace {
-using filters::BitmapFilter;
-using filters::FilterKind;
+using flash::filters::BitmapFilter;
+using flash::filters::FilterKind;
 
 double saneBlur(double blur, double scale) {
     if (!(blur > 0)) return 0;
@@ -260,7 +260,7 @@ void applyColorMatrix(const View& s, const std::array<double, 20>& m) {
     });
 }
 
-void shadowOffset(const filters::DropShadowFilter& f, double scale, int& dx, int& dy) {
+void shadowOffset(const flash::filters::DropShadowFilter& f, double scale, int& dx, int& dy) {
     const double dist = std::isfinite(f.distance) ? std::clamp(f.distance * scale, -FilterProcessor::kMaxDistance,
                                                                FilterProcessor::kMaxDistance)
                                                   : 0.0;
@@ -278,17 +278,17 @@ FilterExtent FilterProcessor::extent(const BitmapFilter& filter, double scale) {
     };
     switch (filter.kind()) {
         case FilterKind::Blur: {
-            const auto& f = static_cast<const filters::BlurFilter&>(filter);
+            const auto& f = static_cast<const flash::filters::BlurFilter&>(filter);
             blurred(f.blurX, f.blurY, f.quality);
             break;
         }
         case FilterKind::Glow: {
-            const auto& f = static_cast<const filters::GlowFilter&>(filter);
+            const auto& f = static_cast<const flash::filters::GlowFilter&>(filter);
             if (!f.inner) blurred(f.blurX, f.blurY, f.quality);
             break;
         }
         case FilterKind::DropShadow: {
-            const auto& f = static_cast<const filters::DropShadowFilter&>(filter);
+            const auto& f = static_cast<const flash::filters::DropShadowFilter&>(filter);
             if (f.inner) break;
             blurred(f.blurX, f.blurY, f.quality);
             int dx, dy;
@@ -304,7 +304,7 @@ FilterExtent FilterProcessor::extent(const BitmapFilter& filter, double scale) {
     return e;
 }
 
-FilterExtent FilterProcessor::extent(const filters::FilterList& list, double scale) {
+FilterExtent FilterProcessor::extent(const flash::filters::FilterList& list, double scale) {
     FilterExtent total;
     for (const auto& f : list) {
         if (!f) continue;
@@ -327,7 +327,7 @@ void FilterProcessor::apply(const Surface& s, const BitmapFilter& filter, double
         const FilterExtent e = extent(filter, scale);
         area = content->intersect(whole).inflate(e.left, e.top, e.right, e.bottom).intersect(whole);
         if (filter.kind() == FilterKind::ColorMatrix &&
-            static_cast<const filters::ColorMatrixFilter&>(filter).matrix[19] > 0)
+            static_cast<const flash::filters::ColorMatrixFilter&>(filter).matrix[19] > 0)
             area = whole;
         *content = area;
     }
@@ -336,19 +336,19 @@ void FilterProcessor::apply(const Surface& s, const BitmapFilter& filter, double
     const View v{s.row(area.y0) + area.x0, area.width(), area.height(), s.strideWords()};
     switch (filter.kind()) {
         case FilterKind::Blur: {
-            const auto& f = static_cast<const filters::BlurFilter&>(filter);
+            const auto& f = static_cast<const flash::filters::BlurFilter&>(filter);
             blurPlane<4>(reinterpret_cast<uint8_t*>(v.pixels), v.width, v.height, v.stride,
                          blurPasses(f.blurX, f.quality, scale), blurPasses(f.blurY, f.quality, scale));
             break;
         }
         case FilterKind::Glow: {
-            const auto& f = static_cast<const filters::GlowFilter&>(filter);
+            const auto& f = static_cast<const flash::filters::GlowFilter&>(filter);
             applyShadow(v, {f.color, f.alpha, blurPasses(f.blurX, f.quality, scale),
                             blurPasses(f.blurY, f.quality, scale), f.strength, f.inner, f.knockout, false, 0, 0});
             break;
         }
         case FilterKind::DropShadow: {
-            const auto& f = static_cast<const filters::DropShadowFilter&>(filter);
+            const auto& f = static_cast<const flash::filters::DropShadowFilter&>(filter);
             int dx, dy;
             shadowOffset(f, scale, dx, dy);
             applyShadow(v,
@@ -357,10 +357,10 @@ void FilterProcessor::apply(const Surface& s, const BitmapFilter& filter, double
             break;
         }
         case FilterKind::ColorMatrix:
-            applyColorMatrix(v, static_cast<const filters::ColorMatrixFilter&>(filter).matrix);
+            applyColorMatrix(v, static_cast<const flash::filters::ColorMatrixFilter&>(filter).matrix);
             break;
     }
     s.markDirty();
 }
 
-} // namespace flash::render
+} // namespace platform::render

@@ -3,7 +3,7 @@
 #include "platform/render/IntRect.h"
 #include "platform/render/Surface.h"
 
-namespace flash::render {
+namespace platform::render {
 
 // How far, in whole pixels, filters draw beyond their input on each side.
 struct FilterExtent {
@@ -20,14 +20,14 @@ public:
     static constexpr int kMaxQuality = 15;
     static constexpr double kMaxDistance = 1024;
 
-    static FilterExtent extent(const filters::BitmapFilter& filter, double scale);
-    static FilterExtent extent(const filters::FilterList& list, double scale);
+    static FilterExtent extent(const flash::filters::BitmapFilter& filter, double scale);
+    static FilterExtent extent(const flash::filters::FilterList& list, double scale);
 
     // Applies the filter in place. Pixels outside the surface count as transparent, so the surface
     // must already have room for the filter's extent. `content`, when given, is the part of the
     // surface that is not transparent; only it and its spread are worked on, and it is updated.
-    static void apply(const Surface& surface, const filters::BitmapFilter& filter, double scale,
+    static void apply(const Surface& surface, const flash::filters::BitmapFilter& filter, double scale,
                       IntRect* content = nullptr);
 };
 
-} // namespace flash::render
+} // namespace platform::render

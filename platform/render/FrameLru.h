@@ -5,7 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
-namespace flash::render {
+namespace platform::render {
 
 // A cache whose entries cost bytes and remember the frame they were last used in. It drops the
 // least recently used entries when the byte budget is exceeded, and entries unused for a number
@@ -101,4 +101,4 @@ private:
     std::list<Key> m_order; // most recently used first
 };
 
-} // namespace flash::render
+} // namespace platform::render

@@ -7,22 +7,22 @@
 #include <cmath>
 #include <variant>
 
-namespace flash::render {
+namespace platform::render {
 namespace {
-using display::FillPath;
-using display::FillStyle;
-using display::PathCommand;
+using flash::display::FillPath;
+using flash::display::FillStyle;
+using flash::display::PathCommand;
 
 constexpr double kGradientHalf = 819.2; // the gradient box is -819.2..819.2 before its matrix
 
-cairo_matrix_t toCairo(const geom::Matrix& m) {
+cairo_matrix_t toCairo(const flash::geom::Matrix& m) {
     cairo_matrix_t c;
     cairo_matrix_init(&c, m.a, m.b, m.c, m.d, m.tx, m.ty);
     return c;
 }
 
 // The inverse of m when it is finite and invertible.
-bool invertible(const geom::Matrix& m, geom::Matrix& inverse) {
+bool invertible(const flash::geom::Matrix& m, flash::geom::Matrix& inverse) {
     if (!m.isFinite() || m.determinant() == 0) return false;
     bool ok = false;
     inverse = m.inverted(&ok);
@@ -31,8 +31,8 @@ bool invertible(const geom::Matrix& m, geom::Matrix& inverse) {
 
 double clampCoord(double v) { return std::clamp(v, -GraphicsPainter::kCoordLimit, GraphicsPainter::kCoordLimit); }
 
-geom::Point devicePoint(const geom::Matrix& m, double x, double y) {
-    const geom::Point p = m.transformPoint({x, y});
+flash::geom::Point devicePoint(const flash::geom::Matrix& m, double x, double y) {
+    const flash::geom::Point p = m.transformPoint({x, y});
     return {clampCoord(p.x), clampCoord(p.y)};
 }
 
@@ -40,13 +40,13 @@ geom::Point devicePoint(const geom::Matrix& m, double x, double y) {
 // sink.curveTo(cur, q, p) for a quadratic from cur through control point q. Returns false when no
 // segment was drawn.
 template <class Sink>
-bool walkPath(const std::vector<PathCommand>& cmds, const geom::Matrix& m, Sink& sink) {
+bool walkPath(const std::vector<PathCommand>& cmds, const flash::geom::Matrix& m, Sink& sink) {
     bool open = false, any = false;
-    geom::Point cur{m.tx, m.ty}; // the pen starts at the local origin
+    flash::geom::Point cur{m.tx, m.ty}; // the pen starts at the local origin
     cur = {clampCoord(cur.x), clampCoord(cur.y)};
     for (const PathCommand& c : cmds) {
         if (!std::isfinite(c.x) || !std::isfinite(c.y)) continue;
-        const geom::Point p = devicePoint(m, c.x, c.y);
+        const flash::geom::Point p = devicePoint(m, c.x, c.y);
         if (c.op == PathCommand::MoveTo) {
             sink.moveTo(p);
             open = true;
@@ -69,9 +69,9 @@ bool walkPath(const std::vector<PathCommand>& cmds, const geom::Matrix& m, Sink&
 
 struct CairoPathSink {
     cairo_t* cr;
-    void moveTo(const geom::Point& p) { cairo_move_to(cr, p.x, p.y); }
-    void lineTo(const geom::Point& p) { cairo_line_to(cr, p.x, p.y); }
-    void curveTo(const geom::Point& cur, const geom::Point& q, const geom::Point& p) {
+    void moveTo(const flash::geom::Point& p) { cairo_move_to(cr, p.x, p.y); }
+    void lineTo(const flash::geom::Point& p) { cairo_line_to(cr, p.x, p.y); }
+    void curveTo(const flash::geom::Point& cur, const flash::geom::Point& q, const flash::geom::Point& p) {
         // A quadratic is the cubic whose control points lie 2/3 of the way to its control point.
         cairo_curve_to(cr, cur.x + 2.0 / 3 * (q.x - cur.x), cur.y + 2.0 / 3 * (q.y - cur.y),
                        p.x + 2.0 / 3 * (q.x - p.x), p.y + 2.0 / 3 * (q.y - p.y), p.x, p.y);
@@ -82,15 +82,15 @@ struct CairoPathSink {
 // the triangle of its ends and control point).
 struct BoundsSink {
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    void add(const geom::Point& p) {
+    void add(const flash::geom::Point& p) {
         x0 = std::min(x0, p.x);
         y0 = std::min(y0, p.y);
         x1 = std::max(x1, p.x);
         y1 = std::max(y1, p.y);
     }
-    void moveTo(const geom::Point& p) { add(p); }
-    void lineTo(const geom::Point& p) { add(p); }
-    void curveTo(const geom::Point&, const geom::Point& q, const geom::Point& p) {
+    void moveTo(const flash::geom::Point& p) { add(p); }
+    void lineTo(const flash::geom::Point& p) { add(p); }
+    void curveTo(const flash::geom::Point&, const flash::geom::Point& q, const flash::geom::Point& p) {
         add(q);
         add(p);
     }
@@ -98,7 +98,7 @@ struct BoundsSink {
 
 // Emits the commands as device-space subpaths (cairo closes each subpath when filling).
 // Returns false when nothing was emitted.
-bool emitPath(cairo_t* cr, const std::vector<PathCommand>& cmds, const geom::Matrix& m) {
+bool emitPath(cairo_t* cr, const std::vector<PathCommand>& cmds, const flash::geom::Matrix& m) {
     cairo_new_path(cr);
     CairoPathSink sink{cr};
     const bool any = walkPath(cmds, m, sink);
@@ -116,7 +116,7 @@ struct Rgba {
 };
 
 // A straight colour through a colour transform, clamped, as cairo wants it (0..1).
-Rgba transformColor(uint32_t rgb, double alpha, const geom::ColorTransform& ct) {
+Rgba transformColor(uint32_t rgb, double alpha, const flash::geom::ColorTransform& ct) {
     auto ch = [](double v, double mul, double off) {
         const double r = v * mul + off;
         if (!(r > 0)) return 0.0;
@@ -128,10 +128,10 @@ Rgba transformColor(uint32_t rgb, double alpha, const geom::ColorTransform& ct) 
             ch(a, ct.alphaMultiplier, ct.alphaOffset)};
 }
 
-cairo_extend_t extendOf(display::SpreadMethod s) {
+cairo_extend_t extendOf(flash::display::SpreadMethod s) {
     switch (s) {
-        case display::SpreadMethod::REFLECT: return CAIRO_EXTEND_REFLECT;
-        case display::SpreadMethod::REPEAT: return CAIRO_EXTEND_REPEAT;
+        case flash::display::SpreadMethod::REFLECT: return CAIRO_EXTEND_REFLECT;
+        case flash::display::SpreadMethod::REPEAT: return CAIRO_EXTEND_REPEAT;
         default: return CAIRO_EXTEND_PAD;
     }
 }
@@ -146,15 +146,15 @@ void fillWithAlpha(cairo_t* cr, double alpha) {
     }
 }
 
-bool isIntegerTranslation(const geom::Matrix& m) {
+bool isIntegerTranslation(const flash::geom::Matrix& m) {
     return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
 }
 } // namespace
 
 bool GraphicsPainter::paintImage(cairo_t* cr, cairo_surface_t* image, int width, int height,
-                                 const geom::Matrix& imageToDevice, double alpha, bool smooth) {
+                                 const flash::geom::Matrix& imageToDevice, double alpha, bool smooth) {
     if (!image || width <= 0 || height <= 0 || !(alpha > 0)) return false;
-    geom::Matrix inverse;
+    flash::geom::Matrix inverse;
     if (!invertible(imageToDevice, inverse)) return false;
     cairo_save(cr);
     cairo_pattern_t* p = cairo_pattern_create_for_surface(image);
@@ -165,13 +165,13 @@ bool GraphicsPainter::paintImage(cairo_t* cr, cairo_surface_t* image, int width,
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
     cairo_new_path(cr);
-    const geom::Matrix& m = imageToDevice;
+    const flash::geom::Matrix& m = imageToDevice;
     if (m.b == 0 && m.c == 0) {
-        const geom::Point a = devicePoint(m, 0, 0), b = devicePoint(m, width, height);
+        const flash::geom::Point a = devicePoint(m, 0, 0), b = devicePoint(m, width, height);
         cairo_rectangle(cr, std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
     } else {
-        const geom::Point c0 = devicePoint(m, 0, 0), c1 = devicePoint(m, width, 0), c2 = devicePoint(m, width, height),
-                          c3 = devicePoint(m, 0, height);
+        const flash::geom::Point c0 = devicePoint(m, 0, 0), c1 = devicePoint(m, width, 0),
+                                 c2 = devicePoint(m, width, height), c3 = devicePoint(m, 0, height);
         cairo_move_to(cr, c0.x, c0.y);
         cairo_line_to(cr, c1.x, c1.y);
         cairo_line_to(cr, c2.x, c2.y);
@@ -183,7 +183,7 @@ bool GraphicsPainter::paintImage(cairo_t* cr, cairo_surface_t* image, int width,
     return true;
 }
 
-bool GraphicsPainter::isSingleRectangle(const display::GraphicsData& g) {
+bool GraphicsPainter::isSingleRectangle(const flash::display::GraphicsData& g) {
     if (g.items.size() != 1) return false;
     const auto* f = std::get_if<FillPath>(&g.items[0]);
     if (!f) return false;
@@ -207,24 +207,24 @@ bool GraphicsPainter::isSingleRectangle(const display::GraphicsData& g) {
     return true;
 }
 
-bool GraphicsPainter::hasTiles(const display::GraphicsData& g) {
+bool GraphicsPainter::hasTiles(const flash::display::GraphicsData& g) {
     return std::any_of(g.items.begin(), g.items.end(),
-                       [](const auto& i) { return std::holds_alternative<display::TileBatch>(i); });
+                       [](const auto& i) { return std::holds_alternative<flash::display::TileBatch>(i); });
 }
 
-void GraphicsPainter::paint(cairo_t* cr, const display::GraphicsData& g, const geom::Matrix& m,
-                            const geom::ColorTransform& ct, bool freshSurface) {
+void GraphicsPainter::paint(cairo_t* cr, const flash::display::GraphicsData& g, const flash::geom::Matrix& m,
+                            const flash::geom::ColorTransform& ct, bool freshSurface) {
     if (!m.isFinite()) return;
     for (const auto& item : g.items) {
         if (const auto* f = std::get_if<FillPath>(&item))
             fill(cr, *f, m, ct, freshSurface);
         else
-            tiles(cr, std::get<display::TileBatch>(item), m, ct);
+            tiles(cr, std::get<flash::display::TileBatch>(item), m, ct);
     }
 }
 
-void GraphicsPainter::fill(cairo_t* cr, const FillPath& f, const geom::Matrix& m, const geom::ColorTransform& ct,
-                           bool freshSurface) {
+void GraphicsPainter::fill(cairo_t* cr, const FillPath& f, const flash::geom::Matrix& m,
+                           const flash::geom::ColorTransform& ct, bool freshSurface) {
     if (f.style.type == FillStyle::Type::Solid) {
         const Rgba c = transformColor(f.style.rgb, f.style.alpha, ct);
         if (c.a <= 0) return;
@@ -253,9 +253,9 @@ void GraphicsPainter::fill(cairo_t* cr, const FillPath& f, const geom::Matrix& m
     cairo_new_path(cr);
 }
 
-void GraphicsPainter::fillWithBitmap(cairo_t* cr, const FillStyle& s, const geom::Matrix& m,
-                                     const geom::ColorTransform& ct) {
-    geom::Matrix inverse;
+void GraphicsPainter::fillWithBitmap(cairo_t* cr, const FillStyle& s, const flash::geom::Matrix& m,
+                                     const flash::geom::ColorTransform& ct) {
+    flash::geom::Matrix inverse;
     if (!s.bitmap || !s.bitmap->valid() || !invertible(s.matrix * m, inverse)) return;
     const bool alphaOnly = PixelTransform::alphaOnly(ct);
     const double alpha = alphaOnly ? PixelTransform::clampedAlpha(ct) : 1.0;
@@ -277,12 +277,12 @@ void GraphicsPainter::fillWithBitmap(cairo_t* cr, const FillStyle& s, const geom
     cairo_restore(cr);
 }
 
-void GraphicsPainter::fillWithGradient(cairo_t* cr, const FillStyle& s, const geom::Matrix& m,
-                                       const geom::ColorTransform& ct) {
+void GraphicsPainter::fillWithGradient(cairo_t* cr, const FillStyle& s, const flash::geom::Matrix& m,
+                                       const flash::geom::ColorTransform& ct) {
     if (s.stops.empty()) return;
-    std::vector<display::GradientStop> stops = s.stops;
+    std::vector<flash::display::GradientStop> stops = s.stops;
     std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.ratio < b.ratio; });
-    geom::Matrix inverse;
+    flash::geom::Matrix inverse;
     if (stops.size() == 1 || !invertible(s.matrix * m, inverse)) {
         // A gradient squeezed to nothing shows its end colour.
         const Rgba c = transformColor(stops.back().rgb, stops.back().alpha, ct);
@@ -292,7 +292,7 @@ void GraphicsPainter::fillWithGradient(cairo_t* cr, const FillStyle& s, const ge
         return;
     }
     cairo_pattern_t* p;
-    if (s.gradientType == display::GradientType::RADIAL) {
+    if (s.gradientType == flash::display::GradientType::RADIAL) {
         const double focal = std::isfinite(s.focalPointRatio) ? std::clamp(s.focalPointRatio, -0.99, 0.99) : 0.0;
         p = cairo_pattern_create_radial(focal * kGradientHalf, 0, 0, 0, 0, kGradientHalf);
     } else {
@@ -313,11 +313,11 @@ void GraphicsPainter::fillWithGradient(cairo_t* cr, const FillStyle& s, const ge
     cairo_restore(cr);
 }
 
-void GraphicsPainter::tiles(cairo_t* cr, const display::TileBatch& t, const geom::Matrix& m,
-                            const geom::ColorTransform& ct) {
-    using display::Tilesheet;
+void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, const flash::geom::Matrix& m,
+                            const flash::geom::ColorTransform& ct) {
+    using flash::display::Tilesheet;
     if (!t.sheet) return;
-    const std::shared_ptr<const display::BitmapData> image = t.sheet->image();
+    const std::shared_ptr<const flash::display::BitmapData> image = t.sheet->image();
     if (!image || !image->valid()) return;
     auto sheet = m_bitmaps.wrap(image, m_frame);
     if (!sheet) return;
@@ -334,7 +334,7 @@ void GraphicsPainter::tiles(cairo_t* cr, const display::TileBatch& t, const geom
         const int id = static_cast<int>(d[2]);
         int k = 3;
         double scale = 1, rotation = 0, alpha = 1;
-        geom::ColorTransform tint;
+        flash::geom::ColorTransform tint;
         if (t.flags & Tilesheet::TILE_SCALE) scale = d[k++];
         if (t.flags & Tilesheet::TILE_ROTATION) rotation = d[k++];
         if (t.flags & Tilesheet::TILE_RGB) {
@@ -348,13 +348,13 @@ void GraphicsPainter::tiles(cairo_t* cr, const display::TileBatch& t, const geom
         const IntRect rect = IntRect::covering(t.sheet->tileRect(id)).intersect(imageRect);
         if (rect.empty()) continue;
         // Scaled and turned about the tile's centre, which lands on (x, y).
-        const geom::Point& centre = t.sheet->tileCentre(id);
-        geom::Matrix placed;
+        const flash::geom::Point& centre = t.sheet->tileCentre(id);
+        flash::geom::Matrix placed;
         placed.createBox(scale, scale, rotation, d[0], d[1]);
-        const geom::Matrix toDevice = geom::Matrix(1, 0, 0, 1, -centre.x, -centre.y) * placed * m;
+        const flash::geom::Matrix toDevice = flash::geom::Matrix(1, 0, 0, 1, -centre.x, -centre.y) * placed * m;
         if (!toDevice.isFinite()) continue;
 
-        geom::ColorTransform total = ct;
+        flash::geom::ColorTransform total = ct;
         total.concat(tint); // the tile's own colour first, then the shape's
         total.alphaMultiplier *= std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 0.0;
         if (PixelTransform::invisible(total)) continue;
@@ -374,4 +374,4 @@ void GraphicsPainter::tiles(cairo_t* cr, const display::TileBatch& t, const geom
     cairo_restore(cr);
 }
 
-} // namespace flash::render
+} // namespace platform::render

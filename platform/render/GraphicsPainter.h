@@ -6,7 +6,7 @@
 #include "platform/render/IntRect.h"
 #include "platform/render/Surface.h"
 
-namespace flash::render {
+namespace platform::render {
 
 // Paints recorded drawings (fills and tile batches) with cairo. Everything is emitted in device
 // space: the caller's context maps device coordinates to its surface, and `m` maps the drawing's
@@ -24,30 +24,31 @@ public:
     // `freshSurface`: cr draws on a surface made for this drawing (a layer or a raster), which cairo
     // fills by rules of its own while nothing is on it yet; translucent fills then go through cairo
     // as they are, so the pixels stay what they always were.
-    void paint(cairo_t* cr, const display::GraphicsData& g, const geom::Matrix& m, const geom::ColorTransform& ct,
-               bool freshSurface = false);
+    void paint(cairo_t* cr, const flash::display::GraphicsData& g, const flash::geom::Matrix& m,
+               const flash::geom::ColorTransform& ct, bool freshSurface = false);
 
     // One fill that is an axis-aligned rectangle (drawn directly: cheaper than any cached raster).
-    static bool isSingleRectangle(const display::GraphicsData& g);
-    static bool hasTiles(const display::GraphicsData& g);
+    static bool isSingleRectangle(const flash::display::GraphicsData& g);
+    static bool hasTiles(const flash::display::GraphicsData& g);
 
     // Draws an image whose pixel space maps to device space through imageToDevice, over its own
     // rectangle only. Returns false when the matrix cannot be used.
     static bool paintImage(cairo_t* cr, cairo_surface_t* image, int width, int height,
-                           const geom::Matrix& imageToDevice, double alpha, bool smooth);
+                           const flash::geom::Matrix& imageToDevice, double alpha, bool smooth);
 
     // Device coordinates are kept well inside cairo's fixed-point range.
     static constexpr double kCoordLimit = 4194304.0;
 
 private:
-    void fill(cairo_t* cr, const display::FillPath& f, const geom::Matrix& m, const geom::ColorTransform& ct,
-              bool freshSurface);
-    void tiles(cairo_t* cr, const display::TileBatch& t, const geom::Matrix& m, const geom::ColorTransform& ct);
+    void fill(cairo_t* cr, const flash::display::FillPath& f, const flash::geom::Matrix& m,
+              const flash::geom::ColorTransform& ct, bool freshSurface);
+    void tiles(cairo_t* cr, const flash::display::TileBatch& t, const flash::geom::Matrix& m,
+               const flash::geom::ColorTransform& ct);
     // Fills the current path with a surface pattern (bitmap fills).
-    void fillWithBitmap(cairo_t* cr, const display::FillStyle& s, const geom::Matrix& m,
-                        const geom::ColorTransform& ct);
-    void fillWithGradient(cairo_t* cr, const display::FillStyle& s, const geom::Matrix& m,
-                          const geom::ColorTransform& ct);
+    void fillWithBitmap(cairo_t* cr, const flash::display::FillStyle& s, const flash::geom::Matrix& m,
+                        const flash::geom::ColorTransform& ct);
+    void fillWithGradient(cairo_t* cr, const flash::display::FillStyle& s, const flash::geom::Matrix& m,
+                          const flash::geom::ColorTransform& ct);
 
     BitmapSurfaces& m_bitmaps;
     CoverageMask m_coverage;
@@ -55,4 +56,4 @@ private:
     bool m_forceSmooth = false;
 };
 
-} // namespace flash::render
+} // namespace platform::render

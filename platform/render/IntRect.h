@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace flash::render {
+namespace platform::render {
 
 // A pixel rectangle [x0, x1) x [y0, y1) in device coordinates.
 struct IntRect {
@@ -31,7 +31,7 @@ struct IntRect {
 
     // The smallest pixel rectangle covering r; NaN or empty rectangles give an empty one, and
     // coordinates far outside any surface are clamped.
-    static IntRect covering(const geom::Rectangle& r) {
+    static IntRect covering(const flash::geom::Rectangle& r) {
         if (!(r.width > 0) || !(r.height > 0) || !std::isfinite(r.x) || !std::isfinite(r.y) ||
             !std::isfinite(r.width) || !std::isfinite(r.height))
             return {};
@@ -47,4 +47,4 @@ struct IntRect {
     static int sat(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -kLimit, kLimit)); }
 };
 
-} // namespace flash::render
+} // namespace platform::render

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace flash::render {
+namespace platform::render {
 namespace {
 inline uint32_t clampByte(double v) {
     if (!(v > 0)) return 0;
@@ -26,17 +26,17 @@ uint32_t PixelTransform::premultiply(const Straight& s) {
     return (a << 24) | (ch(s.r) << 16) | (ch(s.g) << 8) | ch(s.b);
 }
 
-PixelTransform::Straight PixelTransform::apply(const Straight& s, const geom::ColorTransform& ct) {
+PixelTransform::Straight PixelTransform::apply(const Straight& s, const flash::geom::ColorTransform& ct) {
     return {s.r * ct.redMultiplier + ct.redOffset, s.g * ct.greenMultiplier + ct.greenOffset,
             s.b * ct.blueMultiplier + ct.blueOffset, s.a * ct.alphaMultiplier + ct.alphaOffset};
 }
 
 void PixelTransform::apply(const uint32_t* src, int srcStrideWords, uint32_t* dst, int dstStrideWords, int w, int h,
-                           const geom::ColorTransform& ct, bool srcOpaque) {
+                           const flash::geom::ColorTransform& ct, bool srcOpaque) {
     map(src, srcStrideWords, dst, dstStrideWords, w, h, srcOpaque, [&ct](const Straight& s) { return apply(s, ct); });
 }
 
-Surface PixelTransform::copy(const Surface& src, const geom::ColorTransform& ct, int x, int y, int w, int h) {
+Surface PixelTransform::copy(const Surface& src, const flash::geom::ColorTransform& ct, int x, int y, int w, int h) {
     if (w < 0) w = src.width();
     if (h < 0) h = src.height();
     if (!src || x < 0 || y < 0 || x + w > src.width() || y + h > src.height()) return {};
@@ -50,17 +50,17 @@ Surface PixelTransform::copy(const Surface& src, const geom::ColorTransform& ct,
     return out;
 }
 
-void PixelTransform::applyInPlace(const Surface& s, const geom::ColorTransform& ct) {
+void PixelTransform::applyInPlace(const Surface& s, const flash::geom::ColorTransform& ct) {
     if (!s) return;
     s.flush();
     apply(s.pixels(), s.strideWords(), s.pixels(), s.strideWords(), s.width(), s.height(), ct);
     s.markDirty();
 }
 
-double PixelTransform::clampedAlpha(const geom::ColorTransform& ct) {
+double PixelTransform::clampedAlpha(const flash::geom::ColorTransform& ct) {
     const double a = ct.alphaMultiplier;
     if (!(a > 0)) return 0;
     return a >= 1 ? 1 : a;
 }
 
-} // namespace flash::render
+} // namespace platform::render

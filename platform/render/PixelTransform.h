@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace flash::render {
+namespace platform::render {
 
 // Colour operations on premultiplied ARGB32 pixels: each pixel is taken back to straight colour,
 // changed and clamped, and premultiplied again, as Flash applies colour transforms and matrices.
@@ -44,22 +44,24 @@ public:
     }
 
     static void apply(const uint32_t* src, int srcStrideWords, uint32_t* dst, int dstStrideWords, int w, int h,
-                      const geom::ColorTransform& ct, bool srcOpaque = false);
-    static Straight apply(const Straight& s, const geom::ColorTransform& ct);
+                      const flash::geom::ColorTransform& ct, bool srcOpaque = false);
+    static Straight apply(const Straight& s, const flash::geom::ColorTransform& ct);
     // A w x h block of a surface (from its pixel (x, y)) through ct, as a new surface; RGB24
     // surfaces count as opaque. Empty when it cannot be made.
-    static Surface copy(const Surface& src, const geom::ColorTransform& ct, int x = 0, int y = 0, int w = -1,
+    static Surface copy(const Surface& src, const flash::geom::ColorTransform& ct, int x = 0, int y = 0, int w = -1,
                         int h = -1);
     // The whole surface through ct, in place.
-    static void applyInPlace(const Surface& s, const geom::ColorTransform& ct);
+    static void applyInPlace(const Surface& s, const flash::geom::ColorTransform& ct);
 
     // A transform the compositor can do with its alpha alone (no copy of the pixels): only the
     // alpha multiplier differs, and it does not raise alpha (that needs clamping per pixel).
-    static bool alphaOnly(const geom::ColorTransform& ct) { return ct.isAlphaOnly() && ct.alphaMultiplier <= 1; }
+    static bool alphaOnly(const flash::geom::ColorTransform& ct) { return ct.isAlphaOnly() && ct.alphaMultiplier <= 1; }
     // The alpha an alpha-only transform leaves to the compositor (0..1).
-    static double clampedAlpha(const geom::ColorTransform& ct);
+    static double clampedAlpha(const flash::geom::ColorTransform& ct);
     // True when every pixel the transform touches comes out fully transparent.
-    static bool invisible(const geom::ColorTransform& ct) { return !(ct.alphaMultiplier > 0) && !(ct.alphaOffset > 0); }
+    static bool invisible(const flash::geom::ColorTransform& ct) {
+        return !(ct.alphaMultiplier > 0) && !(ct.alphaOffset > 0);
+    }
 };
 
-} // namespace flash::render
+} // namespace platform::render

@@ -10,41 +10,41 @@
 
 #include <cmath>
 
-namespace flash::render {
+namespace platform::render {
 namespace {
-using display::BlendMode;
-using display::DisplayKind;
+using flash::display::BlendMode;
+using flash::display::DisplayKind;
 
-geom::Matrix translation(double x, double y) { return geom::Matrix(1, 0, 0, 1, x, y); }
+flash::geom::Matrix translation(double x, double y) { return flash::geom::Matrix(1, 0, 0, 1, x, y); }
 
-bool sameLinear(const geom::Matrix& a, const geom::Matrix& b) {
+bool sameLinear(const flash::geom::Matrix& a, const flash::geom::Matrix& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d;
 }
 
 // A raster made at `made` still looks right at `now` when they differ by a small scale or turn.
-bool closeLinear(const geom::Matrix& made, const geom::Matrix& now) {
-    geom::Matrix linear(made.a, made.b, made.c, made.d, 0, 0);
+bool closeLinear(const flash::geom::Matrix& made, const flash::geom::Matrix& now) {
+    flash::geom::Matrix linear(made.a, made.b, made.c, made.d, 0, 0);
     bool ok = false;
-    const geom::Matrix inv = linear.inverted(&ok);
+    const flash::geom::Matrix inv = linear.inverted(&ok);
     if (!ok) return false;
-    const geom::Matrix r = geom::Matrix(now.a, now.b, now.c, now.d, 0, 0) * inv;
+    const flash::geom::Matrix r = flash::geom::Matrix(now.a, now.b, now.c, now.d, 0, 0) * inv;
     constexpr double tol = 1.0 / 16;
     return std::abs(r.a - 1) < tol && std::abs(r.d - 1) < tol && std::abs(r.b) < tol && std::abs(r.c) < tol;
 }
 
 int roundCoord(double v) { return IntRect::clampCoord(std::round(v)); }
 
-bool hasAnyFilter(const filters::FilterList& list) {
+bool hasAnyFilter(const flash::filters::FilterList& list) {
     for (const auto& f : list)
         if (f) return true;
     return false;
 }
 
 // Flash snaps an unscaled, unrotated bitmap to whole pixels (AUTO), or any bitmap's position (ALWAYS).
-geom::Matrix snapped(const geom::Matrix& m, display::PixelSnapping snapping) {
-    if (snapping == display::PixelSnapping::NEVER) return m;
-    geom::Matrix r = m;
-    if (snapping == display::PixelSnapping::AUTO) {
+flash::geom::Matrix snapped(const flash::geom::Matrix& m, flash::display::PixelSnapping snapping) {
+    if (snapping == flash::display::PixelSnapping::NEVER) return m;
+    flash::geom::Matrix r = m;
+    if (snapping == flash::display::PixelSnapping::AUTO) {
         constexpr double eps = 1e-3;
         if (m.b != 0 || m.c != 0 || std::abs(m.a - 1) > eps || std::abs(m.d - 1) > eps) return m;
         r.a = r.d = 1;
@@ -65,8 +65,8 @@ struct LayerContext {
 } // namespace
 
 template <class Draw>
-void RenderPass::drawLayer(const geom::Rectangle& bounds, const geom::ColorTransform& ct, BlendMode blend, Layer& layer,
-                           Draw&& draw) {
+void RenderPass::drawLayer(const flash::geom::Rectangle& bounds, const flash::geom::ColorTransform& ct, BlendMode blend,
+                           Layer& layer, Draw&& draw) {
     const IntRect region = IntRect::covering(bounds).inflate(1, 1, 1, 1).intersect(layer.clip);
     if (region.empty()) return;
     LayerContext lc(Surface::create(region.width(), region.height()), region.x0, region.y0);
@@ -82,9 +82,9 @@ void RenderPass::drawLayer(const geom::Rectangle& bounds, const geom::ColorTrans
     composite(layer, lc.surface, region.x0, region.y0, alpha, blend);
 }
 
-void RenderPass::run(const display::DisplayObject& root, const Surface& target, const geom::Matrix& base,
-                     const geom::ColorTransform& ct, BlendMode blend, const IntRect& clip, bool applyRootTransform,
-                     bool targetIsLayer) {
+void RenderPass::run(const flash::display::DisplayObject& root, const Surface& target, const flash::geom::Matrix& base,
+                     const flash::geom::ColorTransform& ct, BlendMode blend, const IntRect& clip,
+                     bool applyRootTransform, bool targetIsLayer) {
     const IntRect area = clip.intersect({0, 0, target.width(), target.height()});
     if (area.empty()) return;
     Context cr(target);
@@ -95,14 +95,16 @@ void RenderPass::run(const display::DisplayObject& root, const Surface& target, 
         drawObject(root, base, ct, layer);
     } else {
         // The root as if untransformed; the caller's blend mode and colour transform stand in for its own.
-        static const filters::FilterList none;
+        static const flash::filters::FilterList none;
         if (!PixelTransform::invisible(ct)) drawResolved(root, base, ct, blend, none, layer);
     }
-    if (!cr.ok()) utils::trace(std::string("renderer: drawing failed: ") + cairo_status_to_string(cairo_status(cr)));
+    if (!cr.ok())
+        flash::utils::trace(std::string("renderer: drawing failed: ") + cairo_status_to_string(cairo_status(cr)));
 }
 
-void RenderPass::runImage(const Surface& image, const Surface& target, const geom::Matrix& m,
-                          const geom::ColorTransform& ct, BlendMode blend, const IntRect& clip, bool targetIsLayer) {
+void RenderPass::runImage(const Surface& image, const Surface& target, const flash::geom::Matrix& m,
+                          const flash::geom::ColorTransform& ct, BlendMode blend, const IntRect& clip,
+                          bool targetIsLayer) {
     const IntRect area = clip.intersect({0, 0, target.width(), target.height()});
     if (area.empty() || !image || !m.isFinite() || m.determinant() == 0 || PixelTransform::invisible(ct)) return;
     if (BlendCompositor::needsLayerBackdrop(blend) && !targetIsLayer) return;
@@ -110,8 +112,8 @@ void RenderPass::runImage(const Surface& image, const Surface& target, const geo
     cairo_rectangle(cr, area.x0, area.y0, area.width(), area.height());
     cairo_clip(cr);
     Layer layer{&target, cr, 0, 0, area, targetIsLayer, false};
-    const geom::Rectangle bounds = m.transformRect({0, 0, double(image.width()), double(image.height())});
-    auto paint = [&](Layer& into, const geom::ColorTransform& withCt, cairo_operator_t op) {
+    const flash::geom::Rectangle bounds = m.transformRect({0, 0, double(image.width()), double(image.height())});
+    auto paint = [&](Layer& into, const flash::geom::ColorTransform& withCt, cairo_operator_t op) {
         if (PixelTransform::alphaOnly(withCt)) {
             paintOnto(into, image, m, PixelTransform::clampedAlpha(withCt), m_smoothing, op);
         } else if (const Surface tinted = PixelTransform::copy(image, withCt)) {
@@ -120,22 +122,23 @@ void RenderPass::runImage(const Surface& image, const Surface& target, const geo
     };
     if (BlendCompositor::needsPixelCode(blend))
         drawLayer(bounds, ct, blend, layer,
-                  [&](Layer& sub) { paint(sub, geom::ColorTransform(), CAIRO_OPERATOR_OVER); });
+                  [&](Layer& sub) { paint(sub, flash::geom::ColorTransform(), CAIRO_OPERATOR_OVER); });
     else
         paint(layer, ct, BlendCompositor::cairoOperator(blend));
 }
 
-void RenderPass::drawObject(const display::DisplayObject& o, const geom::Matrix& parent,
-                            const geom::ColorTransform& parentCt, Layer& layer) {
+void RenderPass::drawObject(const flash::display::DisplayObject& o, const flash::geom::Matrix& parent,
+                            const flash::geom::ColorTransform& parentCt, Layer& layer) {
     if (!o.visible()) return;
-    geom::ColorTransform ct = parentCt;
+    flash::geom::ColorTransform ct = parentCt;
     ct.concat(o.colorTransform());
     if (PixelTransform::invisible(ct)) return; // nothing below can show
     drawResolved(o, o.matrix() * parent, ct, o.blendMode(), o.filtersView(), layer);
 }
 
-void RenderPass::drawResolved(const display::DisplayObject& o, const geom::Matrix& m, const geom::ColorTransform& ct,
-                              BlendMode blend, const filters::FilterList& filters, Layer& layer) {
+void RenderPass::drawResolved(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                              const flash::geom::ColorTransform& ct, BlendMode blend,
+                              const flash::filters::FilterList& filters, Layer& layer) {
     // A collapsed or broken matrix has no area to draw into.
     if (!m.isFinite() || m.determinant() == 0) return;
     if (hasAnyFilter(filters)) {
@@ -153,25 +156,25 @@ void RenderPass::drawResolved(const display::DisplayObject& o, const geom::Matri
         // ALPHA and ERASE only cut into an enclosing layer; at the top they draw nothing.
         if (BlendCompositor::needsLayerBackdrop(blend) && !layer.isGroup) return;
         drawLayer(o.boundsIn(m), ct, blend, layer,
-                  [&](Layer& sub) { drawContent(o, m, geom::ColorTransform(), sub, CAIRO_OPERATOR_OVER); });
+                  [&](Layer& sub) { drawContent(o, m, flash::geom::ColorTransform(), sub, CAIRO_OPERATOR_OVER); });
     }
 }
 
-void RenderPass::drawContent(const display::DisplayObject& o, const geom::Matrix& m, const geom::ColorTransform& ct,
-                             Layer& layer, cairo_operator_t op) {
+void RenderPass::drawContent(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                             const flash::geom::ColorTransform& ct, Layer& layer, cairo_operator_t op) {
     if (o.kind() == DisplayKind::Bitmap) {
-        drawBitmap(static_cast<const display::Bitmap&>(o), m, ct, layer, op);
+        drawBitmap(static_cast<const flash::display::Bitmap&>(o), m, ct, layer, op);
         return;
     }
-    if (const display::Graphics* g = NodeContent::graphicsOf(o)) drawGraphics(o, *g->data(), m, ct, layer);
+    if (const flash::display::Graphics* g = NodeContent::graphicsOf(o)) drawGraphics(o, *g->data(), m, ct, layer);
     if (o.kind() != DisplayKind::Shape) drawRasterized(o, m, ct, layer);
-    if (const display::DisplayObjectContainer* c = NodeContent::containerOf(o))
+    if (const flash::display::DisplayObjectContainer* c = NodeContent::containerOf(o))
         for (const auto& child : c->children())
             if (child) drawObject(*child, m, ct, layer);
 }
 
-void RenderPass::drawImage(Layer& layer, const std::shared_ptr<const display::BitmapData>& bitmap,
-                           const geom::Matrix& imageToDevice, const geom::ColorTransform& ct, bool smooth,
+void RenderPass::drawImage(Layer& layer, const std::shared_ptr<const flash::display::BitmapData>& bitmap,
+                           const flash::geom::Matrix& imageToDevice, const flash::geom::ColorTransform& ct, bool smooth,
                            cairo_operator_t op) {
     if (!bitmap || !bitmap->valid()) return;
     const IntRect where = IntRect::covering(imageToDevice.transformRect(bitmap->rect()));
@@ -185,7 +188,7 @@ void RenderPass::drawImage(Layer& layer, const std::shared_ptr<const display::Bi
     paintOnto(layer, *surface, imageToDevice, alpha, smooth || m_smoothing, op);
 }
 
-void RenderPass::paintOnto(Layer& layer, const Surface& image, const geom::Matrix& imageToDevice, double alpha,
+void RenderPass::paintOnto(Layer& layer, const Surface& image, const flash::geom::Matrix& imageToDevice, double alpha,
                            bool smooth, cairo_operator_t op) {
     if (op != CAIRO_OPERATOR_OVER) {
         cairo_save(layer.cr);
@@ -195,22 +198,23 @@ void RenderPass::paintOnto(Layer& layer, const Surface& image, const geom::Matri
     if (op != CAIRO_OPERATOR_OVER) cairo_restore(layer.cr);
 }
 
-void RenderPass::drawBitmap(const display::Bitmap& b, const geom::Matrix& m, const geom::ColorTransform& ct,
-                            Layer& layer, cairo_operator_t op) {
+void RenderPass::drawBitmap(const flash::display::Bitmap& b, const flash::geom::Matrix& m,
+                            const flash::geom::ColorTransform& ct, Layer& layer, cairo_operator_t op) {
     drawImage(layer, b.bitmapData(), snapped(m, b.pixelSnapping()), ct, b.smoothing(), op);
 }
 
-void RenderPass::drawRasterized(const display::DisplayObject& o, const geom::Matrix& m, const geom::ColorTransform& ct,
-                                Layer& layer) {
-    geom::Matrix placement;
+void RenderPass::drawRasterized(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                                const flash::geom::ColorTransform& ct, Layer& layer) {
+    flash::geom::Matrix placement;
     const auto bitmap = o.rasterizedContent(std::hypot(m.a, m.b), std::hypot(m.c, m.d), placement);
     if (!bitmap) return;
     // Content made at device scale lands on whole pixels, 1:1; anything else is resampled smoothly.
-    drawImage(layer, bitmap, snapped(placement * m, display::PixelSnapping::AUTO), ct, true, CAIRO_OPERATOR_OVER);
+    drawImage(layer, bitmap, snapped(placement * m, flash::display::PixelSnapping::AUTO), ct, true,
+              CAIRO_OPERATOR_OVER);
 }
 
-void RenderPass::drawGraphics(const display::DisplayObject& o, const display::GraphicsData& g, const geom::Matrix& m,
-                              const geom::ColorTransform& ct, Layer& layer) {
+void RenderPass::drawGraphics(const flash::display::DisplayObject& o, const flash::display::GraphicsData& g,
+                              const flash::geom::Matrix& m, const flash::geom::ColorTransform& ct, Layer& layer) {
     if (g.empty()) return;
     // Tiles change nearly every frame and a rectangle is cheaper to fill than to cache.
     if (!GraphicsPainter::hasTiles(g) && !GraphicsPainter::isSingleRectangle(g)) {
@@ -222,8 +226,8 @@ void RenderPass::drawGraphics(const display::DisplayObject& o, const display::Gr
     ++m_res.stats.directShapeDraws;
 }
 
-void RenderPass::drawCachedShape(const display::DisplayObject& o, const display::GraphicsData& g, const geom::Matrix& m,
-                                 const geom::ColorTransform& ct, Layer& layer) {
+void RenderPass::drawCachedShape(const flash::display::DisplayObject& o, const flash::display::GraphicsData& g,
+                                 const flash::geom::Matrix& m, const flash::geom::ColorTransform& ct, Layer& layer) {
     const RasterKey key{o.serial(), RasterPurpose::Shape};
     const uint64_t content = ContentSignature::mix(ContentSignature::ofGraphics(g), uint64_t(m_smoothing));
     auto entry = m_res.rasters.find(key, m_res.frame);
@@ -256,7 +260,7 @@ void RenderPass::drawCachedShape(const display::DisplayObject& o, const display:
             {
                 Context cr(s);
                 cairo_translate(cr, -area.x0, -area.y0);
-                m_res.painter.paint(cr, g, m, geom::ColorTransform(), true);
+                m_res.painter.paint(cr, g, m, flash::geom::ColorTransform(), true);
             }
             entry->surface = std::move(s);
             entry->tinted.reset();
@@ -277,7 +281,7 @@ void RenderPass::drawCachedShape(const display::DisplayObject& o, const display:
         return;
     }
 
-    geom::Matrix toDevice;
+    flash::geom::Matrix toDevice;
     if (how == Place) {
         // Only the position changed: the raster moves by whole pixels.
         toDevice = translation(double(entry->originX) + std::round(m.tx - entry->device.tx),
@@ -285,7 +289,7 @@ void RenderPass::drawCachedShape(const display::DisplayObject& o, const display:
         if (!fresh) ++m_res.stats.shapeCacheHits;
     } else {
         bool ok = false;
-        const geom::Matrix inv = entry->device.inverted(&ok);
+        const flash::geom::Matrix inv = entry->device.inverted(&ok);
         if (!ok) return;
         toDevice = translation(entry->originX, entry->originY) * inv * m;
         ++m_res.stats.shapeResampledHits;
@@ -303,11 +307,12 @@ void RenderPass::drawCachedShape(const display::DisplayObject& o, const display:
                                 how == Resample);
 }
 
-void RenderPass::drawFiltered(const display::DisplayObject& o, const geom::Matrix& m, const geom::ColorTransform& ct,
-                              BlendMode blend, const filters::FilterList& filters, Layer& layer) {
+void RenderPass::drawFiltered(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                              const flash::geom::ColorTransform& ct, BlendMode blend,
+                              const flash::filters::FilterList& filters, Layer& layer) {
     const FilterExtent ext = FilterProcessor::extent(filters, m_filterScale);
     // Filtered objects sit on whole pixels (as cached bitmaps do), so a move reuses the output.
-    geom::Matrix ms = m;
+    flash::geom::Matrix ms = m;
     ms.tx = roundCoord(m.tx);
     ms.ty = roundCoord(m.ty);
 
@@ -331,14 +336,14 @@ void RenderPass::drawFiltered(const display::DisplayObject& o, const geom::Matri
         }
         if (region.empty()) return;
         if (region.area() > kMaxLayerArea) {
-            utils::trace("renderer: filtered object too large to render (" + std::to_string(region.width()) + " x " +
-                         std::to_string(region.height()) + ")");
+            flash::utils::trace("renderer: filtered object too large to render (" + std::to_string(region.width()) +
+                                " x " + std::to_string(region.height()) + ")");
             return;
         }
         LayerContext lc(Surface::create(region.width(), region.height()), region.x0, region.y0);
         if (!lc.surface) return;
         Layer sub{&lc.surface, lc.cr, region.x0, region.y0, region, true, true};
-        drawContent(o, ms, geom::ColorTransform(), sub, CAIRO_OPERATOR_OVER);
+        drawContent(o, ms, flash::geom::ColorTransform(), sub, CAIRO_OPERATOR_OVER);
         IntRect painted = IntRect::covering(o.boundsIn(ms)).inflate(1, 1, 1, 1).offset(-region.x0, -region.y0);
         for (const auto& f : filters)
             if (f) FilterProcessor::apply(lc.surface, *f, m_filterScale, &painted);
@@ -371,4 +376,4 @@ void RenderPass::composite(Layer& layer, const Surface& image, int x, int y, dou
     paintOnto(layer, image, translation(x, y), alpha, false, BlendCompositor::cairoOperator(blend));
 }
 
-} // namespace flash::render
+} // namespace platform::render

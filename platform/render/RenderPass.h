@@ -9,7 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Surface.h"
 
-namespace flash::render {
+namespace platform::render {
 
 // One walk of a display tree onto a target surface. Objects with filters or a blend mode that
 // needs their pixels on their own are rendered into a layer first; everything else is drawn
@@ -31,12 +31,13 @@ public:
 
     // Draws root onto target, touching only the pixels inside clip.
     // `targetIsLayer`: the target is a bitmap of its own, which ALPHA and ERASE may cut into.
-    void run(const display::DisplayObject& root, const Surface& target, const geom::Matrix& base,
-             const geom::ColorTransform& ct, display::BlendMode blend, const IntRect& clip, bool applyRootTransform,
-             bool targetIsLayer);
+    void run(const flash::display::DisplayObject& root, const Surface& target, const flash::geom::Matrix& base,
+             const flash::geom::ColorTransform& ct, flash::display::BlendMode blend, const IntRect& clip,
+             bool applyRootTransform, bool targetIsLayer);
     // Draws one image (pixels -> target through m) the same way.
-    void runImage(const Surface& image, const Surface& target, const geom::Matrix& m, const geom::ColorTransform& ct,
-                  display::BlendMode blend, const IntRect& clip, bool targetIsLayer);
+    void runImage(const Surface& image, const Surface& target, const flash::geom::Matrix& m,
+                  const flash::geom::ColorTransform& ct, flash::display::BlendMode blend, const IntRect& clip,
+                  bool targetIsLayer);
 
     // Largest layer or cached raster, in pixels; beyond it only the visible part is rendered.
     static constexpr int64_t kMaxCachedArea = int64_t(2048) * 2048;
@@ -52,38 +53,41 @@ private:
         bool fresh;           // a surface made for this layer (see GraphicsPainter::paint)
     };
 
-    void drawObject(const display::DisplayObject& o, const geom::Matrix& parent, const geom::ColorTransform& parentCt,
-                    Layer& layer);
-    void drawResolved(const display::DisplayObject& o, const geom::Matrix& m, const geom::ColorTransform& ct,
-                      display::BlendMode blend, const filters::FilterList& filters, Layer& layer);
-    void drawContent(const display::DisplayObject& o, const geom::Matrix& m, const geom::ColorTransform& ct,
-                     Layer& layer, cairo_operator_t op);
-    void drawBitmap(const display::Bitmap& b, const geom::Matrix& m, const geom::ColorTransform& ct, Layer& layer,
-                    cairo_operator_t op);
-    void drawGraphics(const display::DisplayObject& o, const display::GraphicsData& g, const geom::Matrix& m,
-                      const geom::ColorTransform& ct, Layer& layer);
-    void drawRasterized(const display::DisplayObject& o, const geom::Matrix& m, const geom::ColorTransform& ct,
-                        Layer& layer);
-    void drawFiltered(const display::DisplayObject& o, const geom::Matrix& m, const geom::ColorTransform& ct,
-                      display::BlendMode blend, const filters::FilterList& filters, Layer& layer);
+    void drawObject(const flash::display::DisplayObject& o, const flash::geom::Matrix& parent,
+                    const flash::geom::ColorTransform& parentCt, Layer& layer);
+    void drawResolved(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                      const flash::geom::ColorTransform& ct, flash::display::BlendMode blend,
+                      const flash::filters::FilterList& filters, Layer& layer);
+    void drawContent(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                     const flash::geom::ColorTransform& ct, Layer& layer, cairo_operator_t op);
+    void drawBitmap(const flash::display::Bitmap& b, const flash::geom::Matrix& m,
+                    const flash::geom::ColorTransform& ct, Layer& layer, cairo_operator_t op);
+    void drawGraphics(const flash::display::DisplayObject& o, const flash::display::GraphicsData& g,
+                      const flash::geom::Matrix& m, const flash::geom::ColorTransform& ct, Layer& layer);
+    void drawRasterized(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                        const flash::geom::ColorTransform& ct, Layer& layer);
+    void drawFiltered(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                      const flash::geom::ColorTransform& ct, flash::display::BlendMode blend,
+                      const flash::filters::FilterList& filters, Layer& layer);
     // Renders `draw(sublayer)` into a layer covering `bounds` and composites it through ct and blend.
     template <class Draw>
-    void drawLayer(const geom::Rectangle& bounds, const geom::ColorTransform& ct, display::BlendMode blend,
-                   Layer& layer, Draw&& draw);
+    void drawLayer(const flash::geom::Rectangle& bounds, const flash::geom::ColorTransform& ct,
+                   flash::display::BlendMode blend, Layer& layer, Draw&& draw);
 
-    void paintOnto(Layer& layer, const Surface& image, const geom::Matrix& imageToDevice, double alpha, bool smooth,
-                   cairo_operator_t op);
+    void paintOnto(Layer& layer, const Surface& image, const flash::geom::Matrix& imageToDevice, double alpha,
+                   bool smooth, cairo_operator_t op);
     // Draws an image with its pixel (0, 0) at device (x, y), under alpha, with a blend mode.
-    void composite(Layer& layer, const Surface& image, int x, int y, double alpha, display::BlendMode blend);
+    void composite(Layer& layer, const Surface& image, int x, int y, double alpha, flash::display::BlendMode blend);
     // Draws a bitmap-like image through ct (alpha-only: cairo alpha; general: a transformed copy).
-    void drawImage(Layer& layer, const std::shared_ptr<const display::BitmapData>& bitmap,
-                   const geom::Matrix& imageToDevice, const geom::ColorTransform& ct, bool smooth, cairo_operator_t op);
-    void drawCachedShape(const display::DisplayObject& o, const display::GraphicsData& g, const geom::Matrix& m,
-                         const geom::ColorTransform& ct, Layer& layer);
+    void drawImage(Layer& layer, const std::shared_ptr<const flash::display::BitmapData>& bitmap,
+                   const flash::geom::Matrix& imageToDevice, const flash::geom::ColorTransform& ct, bool smooth,
+                   cairo_operator_t op);
+    void drawCachedShape(const flash::display::DisplayObject& o, const flash::display::GraphicsData& g,
+                         const flash::geom::Matrix& m, const flash::geom::ColorTransform& ct, Layer& layer);
 
     Resources m_res;
     double m_filterScale;
     bool m_smoothing;
 };
 
-} // namespace flash::render
+} // namespace platform::render

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace flash::render {
+namespace platform::render {
 namespace {
 constexpr size_t kDefaultBudget = size_t(128) << 20;
 
@@ -26,7 +26,7 @@ IntRect clipOf(const RenderTarget& target, const RenderOptions& o) {
 }
 
 void fill(const RenderTarget& t, uint32_t argb) {
-    const uint32_t p = display::BitmapData::premultiply(argb);
+    const uint32_t p = flash::display::BitmapData::premultiply(argb);
     for (int y = 0; y < t.height; ++y) {
         uint32_t* row =
             reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(t.pixels) + size_t(y) * size_t(t.strideBytes));
@@ -35,7 +35,7 @@ void fill(const RenderTarget& t, uint32_t argb) {
 }
 } // namespace
 
-RenderTarget RenderTarget::of(display::BitmapData& bitmap) {
+RenderTarget RenderTarget::of(flash::display::BitmapData& bitmap) {
     if (!bitmap.valid()) return {};
     return {bitmap.data(), bitmap.width(), bitmap.height(), bitmap.stride()};
 }
@@ -52,7 +52,7 @@ struct Renderer::Impl {
     void run(const RenderTarget& target, const RenderOptions& o, F&& draw) {
         if (!target.valid()) return;
         if (!o.matrix.isFinite()) {
-            utils::trace("renderer: refused a matrix that is not finite");
+            flash::utils::trace("renderer: refused a matrix that is not finite");
             return;
         }
         if (o.clearColor) fill(target, *o.clearColor);
@@ -87,27 +87,28 @@ FrameSize Renderer::frameSize(int windowWidth, int windowHeight, int designHeigh
     return {std::max(1, static_cast<int>(std::lround(windowWidth * r))), designHeight, r};
 }
 
-FrameSize Renderer::frameSize(const display::Stage& stage) {
+FrameSize Renderer::frameSize(const flash::display::Stage& stage) {
     return frameSize(stage.stageWidth(), stage.stageHeight(), stage.designHeight());
 }
 
-void Renderer::renderStage(const display::Stage& stage, const RenderTarget& target) {
+void Renderer::renderStage(const flash::display::Stage& stage, const RenderTarget& target) {
     nextFrame();
     const FrameSize size = frameSize(stage);
     RenderOptions o;
-    o.matrix = geom::Matrix(size.scale, 0, 0, size.scale, 0, 0);
+    o.matrix = flash::geom::Matrix(size.scale, 0, 0, size.scale, 0, 0);
     o.filterScale = size.scale;
     o.clearColor = 0xFF000000u | (stage.color & 0xFFFFFF);
     render(stage, target, o);
 }
 
-void Renderer::render(const display::DisplayObject& root, const RenderTarget& target, const RenderOptions& o) {
+void Renderer::render(const flash::display::DisplayObject& root, const RenderTarget& target, const RenderOptions& o) {
     m_impl->run(target, o, [&](RenderPass& pass, const Surface& surface, const IntRect& clip) {
         pass.run(root, surface, o.matrix, o.colorTransform, o.blendMode, clip, o.applyRootTransform, o.targetIsLayer);
     });
 }
 
-void Renderer::renderBitmap(const display::BitmapData& source, const RenderTarget& target, const RenderOptions& o) {
+void Renderer::renderBitmap(const flash::display::BitmapData& source, const RenderTarget& target,
+                            const RenderOptions& o) {
     if (!source.valid()) return;
     m_impl->run(target, o, [&](RenderPass& pass, const Surface& surface, const IntRect& clip) {
         auto image = m_impl->bitmaps.wrapTransient(source);
@@ -135,4 +136,4 @@ void Renderer::clearCaches() {
 
 const RenderStats& Renderer::stats() const { return m_impl->stats; }
 
-} // namespace flash::render
+} // namespace platform::render

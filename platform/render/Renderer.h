@@ -15,7 +15,7 @@ class DisplayObject;
 class Stage;
 } // namespace flash::display
 
-namespace flash::render {
+namespace platform::render {
 
 // Pixels to render into: premultiplied ARGB32 in native byte order, rows strideBytes apart.
 struct RenderTarget {
@@ -23,7 +23,7 @@ struct RenderTarget {
     int width = 0, height = 0;
     int strideBytes = 0;
 
-    static RenderTarget of(display::BitmapData& bitmap);
+    static RenderTarget of(flash::display::BitmapData& bitmap);
     bool valid() const { return pixels && width > 0 && height > 0 && strideBytes >= width * 4; }
 };
 
@@ -35,13 +35,13 @@ struct FrameSize {
 
 struct RenderOptions {
     // Maps the root's space to target pixels.
-    geom::Matrix matrix;
+    flash::geom::Matrix matrix;
     // Applied on top of every colour transform in the tree.
-    geom::ColorTransform colorTransform;
+    flash::geom::ColorTransform colorTransform;
     // How the whole rendering is put onto the target.
-    display::BlendMode blendMode = display::BlendMode::NORMAL;
+    flash::display::BlendMode blendMode = flash::display::BlendMode::NORMAL;
     // Target pixels outside this rectangle are left alone.
-    std::optional<geom::Rectangle> clipRect;
+    std::optional<flash::geom::Rectangle> clipRect;
     // Bitmaps are sampled bilinearly even when they ask for nearest pixels.
     bool smoothing = false;
     // False draws the root as if untransformed (its matrix, colour transform, blend mode,
@@ -87,13 +87,15 @@ public:
     // A window taller than the design height is drawn at scale designHeight / windowHeight into a
     // surface designHeight rows high, which the presenter scales up; otherwise at scale 1.
     static FrameSize frameSize(int windowWidth, int windowHeight, int designHeight);
-    static FrameSize frameSize(const display::Stage& stage);
+    static FrameSize frameSize(const flash::display::Stage& stage);
 
     // One frame of the stage, cleared to the stage colour, drawn at the stage's render scale. The
     // target should be frameSize(stage) big; a different size is drawn into and clipped.
-    void renderStage(const display::Stage& stage, const RenderTarget& target);
-    void render(const display::DisplayObject& root, const RenderTarget& target, const RenderOptions& options = {});
-    void renderBitmap(const display::BitmapData& source, const RenderTarget& target, const RenderOptions& options = {});
+    void renderStage(const flash::display::Stage& stage, const RenderTarget& target);
+    void render(const flash::display::DisplayObject& root, const RenderTarget& target,
+                const RenderOptions& options = {});
+    void renderBitmap(const flash::display::BitmapData& source, const RenderTarget& target,
+                      const RenderOptions& options = {});
 
     // Advances the cache clock (renderStage does it): entries unused for kMaxUnusedFrames go.
     void nextFrame();
@@ -111,4 +113,4 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
-} // namespace flash::render
+} // namespace platform::render

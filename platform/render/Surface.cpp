@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace flash::render {
+namespace platform::render {
 
 Surface& Surface::operator=(Surface&& o) noexcept {
     if (this != &o) {
@@ -63,4 +63,4 @@ void Surface::reset() {
     m_surface = nullptr;
 }
 
-} // namespace flash::render
+} // namespace platform::render

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace flash::render {
+namespace platform::render {
 
 // An owned cairo image surface in premultiplied ARGB32 (or RGB24 when wrapping opaque pixels).
 // Move-only; an empty Surface holds nothing.
@@ -60,4 +60,4 @@ private:
     cairo_t* m_cr;
 };
 
-} // namespace flash::render
+} // namespace platform::render

@@ -16,13 +16,13 @@ void resetPlatformState() {
     // Saves still on their way land in the folder they were meant for, before it changes.
     flash::net::SolWriter::instance().waitUntilIdle();
     // Tweens and voices first: they point at objects of the world the runtime reset drops.
-    tween::Tweener::reset();
+    platform::tween::Tweener::reset();
     audio::Mixer::instance().reset();
     flash::system::Runtime::instance().reset();
     text::FontRegistry::instance().clear();
     text::GlyphCache::instance().clear();
-    flash::render::Renderer::shared().clearCaches();
-    flash::assets::Assets::reset();
+    platform::render::Renderer::shared().clearCaches();
+    platform::assets::Assets::reset();
     flash::system::ApplicationStorage::setDirectory("");
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tween {
+namespace platform::tween {
 
 double Easing::quadInOut(double k) {
     k *= 2;
@@ -43,4 +43,4 @@ EaseFunction Easing::elasticOut(double amplitude, double period) {
     };
 }
 
-} // namespace tween
+} // namespace platform::tween

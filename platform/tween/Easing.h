@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-namespace tween {
+namespace platform::tween {
 
 // Maps the elapsed fraction k (0..1) to the eased fraction.
 using EaseFunction = std::function<double(double)>;
@@ -19,4 +19,4 @@ struct Easing {
     static EaseFunction elasticOut(double amplitude = 0.1, double period = 0.4);
 };
 
-} // namespace tween
+} // namespace platform::tween

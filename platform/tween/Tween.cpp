@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tween {
+namespace platform::tween {
 
 Tween& Tween::ease(EaseFunction f) {
     if (f) m_ease = std::move(f);
@@ -29,4 +29,4 @@ bool Tween::drives(const std::string& property) const {
     return std::any_of(m_props.begin(), m_props.end(), [&](const Property& p) { return p.name == property; });
 }
 
-} // namespace tween
+} // namespace platform::tween

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tween {
+namespace platform::tween {
 
 // One numeric property a tween drives.
 struct Property {
@@ -46,4 +46,4 @@ private:
     std::function<void()> m_onUpdate;
 };
 
-} // namespace tween
+} // namespace platform::tween

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tween {
+namespace platform::tween {
 namespace {
 struct State {
     std::vector<std::shared_ptr<Tween>> tweens;
@@ -183,4 +183,4 @@ void Tweener::update() {
     std::erase_if(state().tweens, [](const auto& t) { return t->m_finished; });
 }
 
-} // namespace tween
+} // namespace platform::tween

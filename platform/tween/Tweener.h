@@ -9,7 +9,7 @@ namespace flash::display {
 class DisplayObject;
 }
 
-namespace tween {
+namespace platform::tween {
 
 // The tween library: tweens numeric properties over time on the platform clock. Tweens advance once
 // per frame from an enter-frame listener on the stage; completions run inside that pass.
@@ -43,4 +43,4 @@ public:
     static size_t activeCount();
 };
 
-} // namespace tween
+} // namespace platform::tween

@@ -61,14 +61,14 @@ TEST(DemoDataLoads, EveryFileOfTheDemoDataPassesTheGamesOwnLoadersWithoutAWarnin
 
     int files = 0;
     for (const auto& [type, path] : manifestEntries(game.dataFolder())) {
-        const auto assetType = flash::assets::AssetManifest::parseType(type);
+        const auto assetType = platform::assets::AssetManifest::parseType(type);
         ASSERT_TRUE(assetType.has_value()) << type;
-        EXPECT_TRUE(flash::assets::Assets::exists(path, assetType)) << path;
+        EXPECT_TRUE(platform::assets::Assets::exists(path, assetType)) << path;
         ++files;
         switch (*assetType) {
-            case flash::assets::AssetType::Sound:
-            case flash::assets::AssetType::Music: {
-                const auto sound = *assetType == flash::assets::AssetType::Music
+            case platform::assets::AssetType::Sound:
+            case platform::assets::AssetType::Music: {
+                const auto sound = *assetType == platform::assets::AssetType::Music
                                        ? flash::media::Sound::loadStreamed(path)
                                        : flash::media::Sound::load(path);
                 ASSERT_NE(sound, nullptr) << path;
@@ -76,17 +76,17 @@ TEST(DemoDataLoads, EveryFileOfTheDemoDataPassesTheGamesOwnLoadersWithoutAWarnin
                 EXPECT_GT(sound->length(), 40) << path;
                 break;
             }
-            case flash::assets::AssetType::Font: {
+            case platform::assets::AssetType::Font: {
                 // Looked up by the file's name, used by its family name: the two must agree.
                 const auto face = platform::text::FontRegistry::instance().registerFile(path);
                 ASSERT_NE(face, nullptr) << path;
                 EXPECT_EQ(face->family(), std::filesystem::path(path).stem().string());
                 break;
             }
-            case flash::assets::AssetType::Image:
-                EXPECT_NE(flash::assets::Assets::getBitmapData(path), nullptr) << path;
+            case platform::assets::AssetType::Image:
+                EXPECT_NE(platform::assets::Assets::getBitmapData(path), nullptr) << path;
                 break;
-            case flash::assets::AssetType::Text: {
+            case platform::assets::AssetType::Text: {
                 // The hint and journal readers come with the framework; until then the files must at least parse.
                 pugi::xml_document doc;
                 EXPECT_TRUE(doc.load_file((game.dataFolder() / path).c_str())) << path;

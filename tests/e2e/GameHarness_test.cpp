@@ -122,11 +122,11 @@ TEST(GameHarness, ASecondBootInTheSameProcessStartsFromCleanState) {
         auto clip = CG::assetLoader->getMovieClip("assets:hint_cellar_door");
         ASSERT_NE(clip, nullptr);
         CG::layers->addChildToLayer(clip, "scene");
-        tween::Tweener::tween(clip, 60, {{"x", 500.0}});
+        platform::tween::Tweener::tween(clip, 60, {{"x", 500.0}});
         CMouse::setInventoryHooks([] { return corecode::SelectedItem("key"); }, [] {});
         first.runFrames(2);
         ASSERT_EQ(corecode::CPause::pending().size(), 1u);
-        ASSERT_EQ(tween::Tweener::activeCount(), 1u);
+        ASSERT_EQ(platform::tween::Tweener::activeCount(), 1u);
         ASSERT_GT(platform::audio::Mixer::instance().voiceCount(), 0u);
     }
     const int runsOfTheFirstGame = callbackRuns, ticksOfTheFirstGame = timerTicks;
@@ -137,7 +137,7 @@ TEST(GameHarness, ASecondBootInTheSameProcessStartsFromCleanState) {
     EXPECT_TRUE(corecode::CMainTimer::callbackNames().empty());
     EXPECT_TRUE(corecode::sound::CSoundManager::m_llSounds.empty());
     EXPECT_EQ(platform::audio::Mixer::instance().voiceCount(), 0u);
-    EXPECT_EQ(tween::Tweener::activeCount(), 0u);
+    EXPECT_EQ(platform::tween::Tweener::activeCount(), 0u);
     EXPECT_TRUE(swfnew::utils::CSwfMemoryManager::loadedImages().empty());
     EXPECT_EQ(swfnew::utils::CSwfMemoryManager::imageMemoryUsed(), 0u);
     EXPECT_EQ(CG::assetLoader, nullptr);

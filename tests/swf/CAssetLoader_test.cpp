@@ -82,7 +82,7 @@ protected:
             if (e.is_regular_file() && e.path().filename() != "manifest")
                 m << "BINARY " << fs::relative(e.path(), root / "game").string() << "\n";
         m.close();
-        flash::assets::Assets::init(root / "game");
+        platform::assets::Assets::init(root / "game");
     }
 
     // Runs the start-up with the loader's steps on the game folder; true when the steps after the

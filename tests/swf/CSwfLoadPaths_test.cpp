@@ -25,7 +25,7 @@ protected:
         fs::create_directories(root / "game" / "assets");
         std::ofstream(root / "game" / "assets" / "assets.swf", std::ios::binary) << std::string(1u << 20, 'L');
         std::ofstream(root / "game" / "manifest") << "BINARY assets/assets.swf\n";
-        flash::assets::Assets::init(root / "game");
+        platform::assets::Assets::init(root / "game");
         flash::system::ApplicationStorage::setDirectory((root / "storage").string() + "/");
         flash::utils::setTraceSink([](const std::string&) {});
     }

@@ -24,8 +24,8 @@ std::shared_ptr<flash::display::BitmapData> render(const swfnew::CSwf& swf, int 
     auto shape = std::make_shared<flash::display::Shape>();
     swftest::shapeDef(swf, 1)->drawToShape(*shape);
     auto target = std::make_shared<flash::display::BitmapData>(w, h, true, 0);
-    flash::render::Renderer renderer;
-    renderer.render(*shape, flash::render::RenderTarget::of(*target));
+    platform::render::Renderer renderer;
+    renderer.render(*shape, platform::render::RenderTarget::of(*target));
     return target;
 }
 

@@ -103,7 +103,7 @@ TEST_F(TimelinePicture, EveryKindOfChildShowsOnScreen) {
     spinner->nextFrame(); // the nested clip's second frame: its blob moved right by 40
 
     flash::display::BitmapData frame(400, 300, false, 0xFFFFFFFF);
-    flash::render::Renderer::shared().render(*clip, flash::render::RenderTarget::of(frame));
+    platform::render::Renderer::shared().render(*clip, platform::render::RenderTarget::of(frame));
     const char* tmp = std::getenv("QUILLANE_TEST_TMP");
     platform::backend::PngWriter::write(frame, std::string(tmp ? tmp : "/tmp") + "/timeline_picture.png");
 

@@ -83,7 +83,7 @@ protected:
 private:
     // The engine's own reset; the platform is the sound fixture's (its mixer keeps the capture).
     static void resetEngine() {
-        tween::Tweener::stopAll();
+        platform::tween::Tweener::stopAll();
         corecode::resetEngineState();
     }
 

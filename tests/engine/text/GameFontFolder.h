@@ -32,12 +32,12 @@ protected:
         writeFont(fonts / "leading.ttf", renamedFamily(sans, " DejaVuSans"));
         std::ofstream(folder() / "manifest") << "FONT assets/fonts/hinttext1.ttf\nFONT assets/fonts/serif.ttf\n"
                                                 "FONT assets/fonts/plain.ttf\nFONT assets/fonts/leading.ttf\n";
-        flash::assets::Assets::init(folder());
+        platform::assets::Assets::init(folder());
     }
 
     void TearDown() override {
         // Back to the working folder, so no later test reads a removed one.
-        flash::assets::Assets::init(std::filesystem::current_path());
+        platform::assets::Assets::init(std::filesystem::current_path());
         FontFixture::TearDown();
     }
 

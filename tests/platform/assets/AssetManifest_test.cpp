@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-using flash::assets::AssetManifest;
-using flash::assets::AssetType;
+using platform::assets::AssetManifest;
+using platform::assets::AssetType;
 using quillane::test::TraceCapture;
 
 TEST(AssetManifest, ReadsTypedPathsAndSkipsBadLinesWithTheirNumbers) {

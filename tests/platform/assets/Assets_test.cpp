@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-using flash::assets::Assets;
-using flash::assets::AssetType;
+using platform::assets::Assets;
+using platform::assets::AssetType;
 using namespace quillane::test;
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace flash::display;
-using flash::render::Renderer;
+using platform::render::Renderer;
 using render_test::box;
 using render_test::filled;
 using render_test::renderInto;

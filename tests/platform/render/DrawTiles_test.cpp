@@ -8,7 +8,7 @@
 #include <cmath>
 
 using namespace flash::display;
-using flash::render::Renderer;
+using platform::render::Renderer;
 using render_test::renderInto;
 
 namespace {

@@ -7,7 +7,7 @@
 
 using namespace flash::display;
 using namespace flash::filters;
-using flash::render::Renderer;
+using platform::render::Renderer;
 using render_test::box;
 using render_test::renderInto;
 

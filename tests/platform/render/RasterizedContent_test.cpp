@@ -8,8 +8,8 @@
 
 using namespace flash::display;
 using flash::geom::Matrix;
-using flash::render::Renderer;
-using flash::render::RenderOptions;
+using platform::render::Renderer;
+using platform::render::RenderOptions;
 using render_test::renderInto;
 
 namespace {

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace flash::display;
-using flash::render::Renderer;
-using flash::render::RenderStats;
+using platform::render::Renderer;
+using platform::render::RenderStats;
 using render_test::box;
 using render_test::filled;
 using render_test::renderInto;

@@ -38,12 +38,12 @@ inline std::shared_ptr<BitmapData> filled(int w, int h, uint32_t argb, bool tran
 }
 
 // Renders root into a new bitmap cleared to `background`.
-inline std::shared_ptr<BitmapData> renderInto(flash::render::Renderer& r, const flash::display::DisplayObject& root,
+inline std::shared_ptr<BitmapData> renderInto(platform::render::Renderer& r, const flash::display::DisplayObject& root,
                                               int w, int h, uint32_t background = 0xFFFFFFFF,
-                                              flash::render::RenderOptions options = {}) {
+                                              platform::render::RenderOptions options = {}) {
     auto target = filled(w, h, background);
     options.clearColor = background;
-    r.render(root, flash::render::RenderTarget::of(*target), options);
+    r.render(root, platform::render::RenderTarget::of(*target), options);
     return target;
 }
 

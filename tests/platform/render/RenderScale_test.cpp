@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 using namespace flash::display;
-using flash::render::FrameSize;
-using flash::render::Renderer;
-using flash::render::RenderTarget;
+using platform::render::FrameSize;
+using platform::render::Renderer;
+using platform::render::RenderTarget;
 using render_test::box;
 
 TEST(RenderScale, WindowsTallerThanTheDesignHeightAreDrawnAtTheDesignHeight) {

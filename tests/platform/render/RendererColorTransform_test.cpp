@@ -10,7 +10,7 @@
 using namespace flash::display;
 using flash::geom::ColorTransform;
 using flash::geom::Matrix;
-using flash::render::Renderer;
+using platform::render::Renderer;
 using render_test::box;
 using render_test::filled;
 using render_test::renderInto;

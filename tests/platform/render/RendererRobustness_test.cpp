@@ -15,9 +15,9 @@
 using namespace flash::display;
 using namespace flash::filters;
 using flash::geom::Matrix;
-using flash::render::Renderer;
-using flash::render::RenderOptions;
-using flash::render::RenderTarget;
+using platform::render::Renderer;
+using platform::render::RenderOptions;
+using platform::render::RenderTarget;
 using render_test::box;
 using render_test::filled;
 using render_test::renderInto;

@@ -15,9 +15,9 @@
 using namespace flash::display;
 using flash::geom::ColorTransform;
 using flash::geom::Matrix;
-using flash::render::FrameSize;
-using flash::render::Renderer;
-using flash::render::RenderTarget;
+using platform::render::FrameSize;
+using platform::render::Renderer;
+using platform::render::RenderTarget;
 using render_test::box;
 
 namespace {

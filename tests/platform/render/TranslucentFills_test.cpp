@@ -13,9 +13,9 @@
 
 using namespace flash::display;
 using flash::geom::Matrix;
-using flash::render::Renderer;
-using flash::render::RenderOptions;
-using flash::render::RenderTarget;
+using platform::render::Renderer;
+using platform::render::RenderOptions;
+using platform::render::RenderTarget;
 
 namespace {
 constexpr int kW = 120, kH = 90;

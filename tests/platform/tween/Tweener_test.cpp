@@ -9,8 +9,8 @@
 #include <cmath>
 
 using flash::system::Runtime;
-using tween::Easing;
-using tween::Tweener;
+using platform::tween::Easing;
+using platform::tween::Tweener;
 
 namespace {
 class TweenerTest : public ::testing::Test {
