@@ -143,30 +143,35 @@ std::shared_ptr<BitmapData> CSwfImageDef::parseLossLess(datastream::SWFData& bod
         traceFailure(std::to_string(packed) + " bytes of data cannot hold " + size + " pixels");
         return nullptr;
     }
-    std::vector<uint8_t> argb;
-    argb.reserve(expected);
+    // Inflated straight into the bitmap's own memory and converted in place (each pixel's four
+    // bytes become its word at the same address): a full-screen background is 8 MB, and a second
+    // buffer of that size cost more than the inflating itself.
+    auto bitmap = std::make_shared<BitmapData>(int(width), int(height), m_nVersion == 2, 0);
+    if (!bitmap->valid()) return nullptr; // BitmapData traced it
+    uint32_t* out = bitmap->data();
+    auto* bytes = reinterpret_cast<uint8_t*>(out);
     const uint8_t* zlib = body.readSpan(packed);
-    if (!flash::utils::inflateZlib(zlib, packed, argb, expected) || argb.size() != expected) {
+    if (!flash::utils::inflateZlibInto(zlib, packed, bytes, expected)) {
         traceFailure("pixel data does not inflate to the " + std::to_string(expected) + " bytes of " + size +
                      " pixels");
         return nullptr;
     }
-    auto bitmap = std::make_shared<BitmapData>(int(width), int(height), m_nVersion == 2, 0);
-    if (!bitmap->valid()) return nullptr; // BitmapData traced it
     // Rows of A, R, G, B bytes. Version 1 has a pad byte in place of alpha and is opaque; version 2 is
     // premultiplied already, which is how bitmaps are stored, so only colour above its alpha is clamped.
-    uint32_t* out = bitmap->data();
-    const uint8_t* in = argb.data();
     const std::size_t count = std::size_t(width) * std::size_t(height);
+    const uint8_t* in = bytes;
     if (m_nVersion == 2) {
         for (std::size_t i = 0; i < count; ++i, in += 4) {
             const uint32_t a = in[0];
-            out[i] = a << 24 | std::min<uint32_t>(in[1], a) << 16 | std::min<uint32_t>(in[2], a) << 8 |
-                     std::min<uint32_t>(in[3], a);
+            const uint32_t px = a << 24 | std::min<uint32_t>(in[1], a) << 16 | std::min<uint32_t>(in[2], a) << 8 |
+                                std::min<uint32_t>(in[3], a);
+            out[i] = px;
         }
     } else {
-        for (std::size_t i = 0; i < count; ++i, in += 4)
-            out[i] = 0xFF000000u | uint32_t(in[1]) << 16 | uint32_t(in[2]) << 8 | uint32_t(in[3]);
+        for (std::size_t i = 0; i < count; ++i, in += 4) {
+            const uint32_t px = 0xFF000000u | uint32_t(in[1]) << 16 | uint32_t(in[2]) << 8 | uint32_t(in[3]);
+            out[i] = px;
+        }
     }
     bitmap->markChanged();
     return bitmap;

@@ -120,4 +120,34 @@ bool inflateZlib(const uint8_t* data, size_t size, std::vector<uint8_t>& out, si
     return true;
 }
 
+bool inflateZlibInto(const uint8_t* data, size_t size, uint8_t* out, size_t outSize) {
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK) return false;
+    zs.next_in = const_cast<Bytef*>(data);
+    zs.avail_in = static_cast<uInt>(std::min<size_t>(size, UINT32_MAX));
+    size_t written = 0;
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        // zlib counts in 32 bits: hand it the output in pieces.
+        const size_t room = outSize - written;
+        zs.next_out = out + written;
+        zs.avail_out = static_cast<uInt>(std::min<size_t>(room, UINT32_MAX));
+        const uInt before = zs.avail_out;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        written += before - zs.avail_out;
+        if (rc == Z_OK && written == outSize) {
+            // Full: the stream must end here, not carry more pixels than the image holds.
+            uint8_t probe = 0;
+            zs.next_out = &probe;
+            zs.avail_out = 1;
+            rc = inflate(&zs, Z_NO_FLUSH);
+            if (zs.avail_out == 0) rc = Z_BUF_ERROR;
+            break;
+        }
+        if (rc == Z_OK && before == zs.avail_out && zs.avail_in == 0) break; // truncated stream
+    }
+    inflateEnd(&zs);
+    return rc == Z_STREAM_END && written == outSize;
+}
+
 } // namespace flash::utils

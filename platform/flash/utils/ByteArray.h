@@ -52,5 +52,8 @@ private:
 
 // Inflates a zlib stream. Returns false on a damaged stream or when the output would exceed maxOutput.
 bool inflateZlib(const uint8_t* data, size_t size, std::vector<uint8_t>& out, size_t maxOutput);
+// Inflates a zlib stream straight into `out`, which it must fill exactly: false for a damaged
+// stream and for one that gives fewer or more than `outSize` bytes. Saves a copy of large images.
+bool inflateZlibInto(const uint8_t* data, size_t size, uint8_t* out, size_t outSize);
 
 } // namespace flash::utils
