@@ -7,6 +7,7 @@
 // Each iteration runs both sides back to back, so both see the same machine state; "ratio" is engine /
 // floor by the medians and "best_ratio" by the fastest runs (the figure to trust on a loaded machine).
 #include "bench/BenchImages.h"
+#include "bench/PairedTiming.h"
 #include "platform/flash/display/Bitmap.h"
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/display/Shape.h"
@@ -108,42 +109,6 @@ std::vector<uint32_t> rawDecode(tjhandle tj, const std::vector<uint8_t>& jpeg, c
     return px;
 }
 
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
-struct Figures {
-    double engineMedian = 0, floorMedian = 0, engineBest = 0, floorBest = 0;
-};
-std::map<std::string, Figures> g_figures;
-
-// Runs engine and floor alternately; the reported time is the engine's.
-void compare(benchmark::State& state, const std::string& name, const std::function<void()>& engine,
-             const std::function<void()>& floor) {
-    std::vector<double> ours, theirs;
-    using Clock = std::chrono::steady_clock;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        engine();
-        const auto t1 = Clock::now();
-        floor();
-        const auto t2 = Clock::now();
-        const double a = std::chrono::duration<double, std::milli>(t1 - t0).count();
-        ours.push_back(a);
-        theirs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
-        state.SetIterationTime(a / 1000);
-    }
-    Figures f{median(ours), median(theirs), *std::min_element(ours.begin(), ours.end()),
-              *std::min_element(theirs.begin(), theirs.end())};
-    g_figures[name] = f;
-    state.counters["median_ms"] = f.engineMedian;
-    state.counters["floor_median_ms"] = f.floorMedian;
-    state.counters["ratio"] = f.floorMedian > 0 ? f.engineMedian / f.floorMedian : 0;
-    state.counters["best_ratio"] = f.floorBest > 0 ? f.engineBest / f.floorBest : 0;
-}
-
 void decodeThroughEngine(const CSwfImageDef& image) {
     CSwfMemoryManager::freeMemory(0, false);
     benchmark::DoNotOptimize(const_cast<CSwfImageDef&>(image).getBitmapData().get());
@@ -153,7 +118,7 @@ void BM_JpegWithRawAlphaPlane(benchmark::State& state) {
     Fixture& f = fixture();
     const auto image = f.image(1);
     tjhandle tj = tjInitDecompress();
-    compare(
+    bench::comparePaired(
         state, "jpeg+raw alpha", [&] { decodeThroughEngine(*image); },
         [&] { benchmark::DoNotOptimize(rawDecode(tj, f.jpeg, f.alpha.data(), false).data()); });
     tjDestroy(tj);
@@ -164,7 +129,7 @@ void BM_JpegWithZlibAlphaPlane(benchmark::State& state) {
     Fixture& f = fixture();
     const auto image = f.image(2);
     tjhandle tj = tjInitDecompress();
-    compare(
+    bench::comparePaired(
         state, "jpeg+zlib alpha", [&] { decodeThroughEngine(*image); },
         [&] {
             std::vector<uint8_t> alpha(size_t(kW) * kH);
@@ -185,7 +150,7 @@ void BM_SceneShapeWithBitmapFill(benchmark::State& state) {
                                                            flash::display::PixelSnapping::AUTO, true);
     flash::display::BitmapData shapeTarget(kSceneW, kSceneH, true, 0), bitmapTarget(kSceneW, kSceneH, true, 0);
     platform::render::Renderer renderer;
-    compare(
+    bench::comparePaired(
         state, "scene shape", [&] { renderer.render(*shape, platform::render::RenderTarget::of(shapeTarget)); },
         [&] { renderer.render(*bitmap, platform::render::RenderTarget::of(bitmapTarget)); });
     if (shapeTarget.getPixel32(700, 400) != bitmapTarget.getPixel32(700, 400)) state.SkipWithError("pixels differ");
@@ -217,14 +182,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const std::pair<const char*, double> goals[] = {
         {"jpeg+raw alpha", 1.1}, {"jpeg+zlib alpha", 1.1}, {"scene shape", 1.2}};
-    for (const auto& [name, goal] : goals) {
-        const auto it = g_figures.find(name);
-        if (it == g_figures.end() || it->second.floorMedian <= 0) continue;
-        const Figures& f = it->second;
-        std::printf("image_bench: %s: engine %.3f ms (best %.3f), floor %.3f ms (best %.3f), ratio %.2f, best-of-N "
-                    "ratio %.2f (goal <= %.1f)\n",
-                    name, f.engineMedian, f.engineBest, f.floorMedian, f.floorBest, f.engineMedian / f.floorMedian,
-                    f.engineBest / f.floorBest, goal);
-    }
+    for (const auto& [name, goal] : goals) bench::printPaired("image_bench", "engine", name, goal);
     return 0;
 }

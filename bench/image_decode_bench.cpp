@@ -5,6 +5,7 @@
 // decodeImage / floor by the medians and "best_ratio" by the fastest runs (the figure to trust on a
 // loaded machine).
 #include "bench/BenchImages.h"
+#include "bench/PairedTiming.h"
 #include "platform/flash/display/BitmapData.h"
 #include "platform/image/ImageDecoder.h"
 
@@ -142,47 +143,11 @@ std::vector<uint32_t> barePng(const std::vector<uint8_t>& file) {
     return px;
 }
 
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
-struct Figures {
-    double oursMedian = 0, floorMedian = 0, oursBest = 0, floorBest = 0;
-};
-std::map<std::string, Figures> g_figures;
-
-// Runs decodeImage and the floor alternately; the reported time is decodeImage's.
-void compare(benchmark::State& state, const std::string& name, const std::function<void()>& ours,
-             const std::function<void()>& floor) {
-    std::vector<double> a, b;
-    using Clock = std::chrono::steady_clock;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        ours();
-        const auto t1 = Clock::now();
-        floor();
-        const auto t2 = Clock::now();
-        const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
-        a.push_back(ms);
-        b.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
-        state.SetIterationTime(ms / 1000);
-    }
-    if (a.empty()) return;
-    Figures f{median(a), median(b), *std::min_element(a.begin(), a.end()), *std::min_element(b.begin(), b.end())};
-    g_figures[name] = f;
-    state.counters["median_ms"] = f.oursMedian;
-    state.counters["floor_median_ms"] = f.floorMedian;
-    state.counters["ratio"] = f.floorMedian > 0 ? f.oursMedian / f.floorMedian : 0;
-    state.counters["best_ratio"] = f.floorBest > 0 ? f.oursBest / f.floorBest : 0;
-}
-
 void BM_JpegWithRawAlphaPlane(benchmark::State& state) {
     const auto& jpeg = sceneJpeg();
     const auto alpha = alphaPlane();
     tjhandle tj = tjInitDecompress();
-    compare(
+    bench::comparePaired(
         state, "jpeg+raw alpha",
         [&] {
             benchmark::DoNotOptimize(
@@ -203,7 +168,7 @@ void BM_JpegWithZlibAlphaPlane(benchmark::State& state) {
     const platform::image::AlphaPlaneFormat format{platform::image::AlphaCompression::Zlib,
                                                    platform::image::AlphaColour::Premultiplied};
     tjhandle tj = tjInitDecompress();
-    compare(
+    bench::comparePaired(
         state, "jpeg+zlib alpha",
         [&] {
             benchmark::DoNotOptimize(
@@ -229,7 +194,7 @@ void BM_PngRgba(benchmark::State& state) {
         state.SkipWithError("decodeImage and plain libpng give different pixels");
         return;
     }
-    compare(
+    bench::comparePaired(
         state, "png rgba", [&] { benchmark::DoNotOptimize(platform::image::decodeImage(png.data(), png.size())); },
         [&] { benchmark::DoNotOptimize(barePng(png).data()); });
 }
@@ -250,12 +215,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("image_decode_bench: load average %s\n", loadAverage().c_str());
-    for (const auto& [name, f] : g_figures) {
-        if (f.floorMedian <= 0 || f.floorBest <= 0) continue;
-        std::printf("image_decode_bench: %s: decodeImage %.3f ms (best %.3f), floor %.3f ms (best %.3f), ratio %.2f, "
-                    "best-of-N ratio %.2f\n",
-                    name.c_str(), f.oursMedian, f.oursBest, f.floorMedian, f.floorBest, f.oursMedian / f.floorMedian,
-                    f.oursBest / f.floorBest);
-    }
+    for (const auto& entry : bench::pairedFigures())
+        bench::printPaired("image_decode_bench", "decodeImage", entry.first);
     return 0;
 }

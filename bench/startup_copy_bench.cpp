@@ -1,6 +1,7 @@
 // Start-up with a large art library: the first start copies the packaged library into the storage
 // folder and loads the copy; every later start must find the copy current and only load it. Both are
 // set beside one plain sequential read of the file, the least any start can cost.
+#include "bench/BenchLibrary.h"
 #include "platform/assets/Assets.h"
 #include "platform/flash/system/ApplicationStorage.h"
 #include "platform/flash/utils/Trace.h"
@@ -35,26 +36,11 @@ fs::path storage() { return g_root / "storage"; }
 void writeLibrary(const fs::path& path) {
     swfwriter::SwfFile file;
     auto& tags = file.tags;
-    const std::size_t imageBytes = 256u << 10;
-    const int images = static_cast<int>(kTargetBytes / imageBytes);
-    std::vector<uint8_t> body(imageBytes);
-    for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<uint8_t>(i * 2654435761u >> 13);
-    body[0] = 0xFF;
-    body[1] = 0xD8;
-    for (int id = 1; id <= images; ++id) tags.defineBitsJPEG(21, id, body);
+    const int images = bench::addImageBodies(tags, kTargetBytes);
     std::vector<std::pair<int, std::string>> exports;
     for (int i = 0; i < 500; ++i) {
         const int shapeId = images + 1 + 2 * i;
-        swfwriter::Shape s;
-        s.id = shapeId;
-        s.styles.fills = {
-            swfwriter::FillStyle::bitmap(1 + i % images, swfwriter::Matrix{std::pair{20.0, 20.0}, std::nullopt, 0, 0})};
-        swfwriter::StyleChange start;
-        start.moveTo = std::pair{0, 0};
-        start.fill1 = 1;
-        s.records = {start, swfwriter::StraightEdge{4000, 0}, swfwriter::StraightEdge{0, 3000},
-                     swfwriter::StraightEdge{-4000, 0}, swfwriter::StraightEdge{0, -3000}};
-        tags.defineShape(s);
+        tags.defineShape(bench::bitmapRectangle(shapeId, 1 + i % images));
         swfwriter::TagStream frames;
         swfwriter::PlaceObject p;
         p.depth = 1;

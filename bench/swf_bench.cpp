@@ -1,6 +1,7 @@
 // Scanning a large SWF library (mostly image bodies, plus thousands of shapes and sprites) against one
 // sequential read of the same file. The scan maps the file and skips image bodies by arithmetic, so it
 // should cost no more than 1.5x the plain read.
+#include "bench/BenchLibrary.h"
 #include "swf/CSwf.h"
 #include "tools/swfwriter/SwfFile.h"
 
@@ -25,34 +26,14 @@ constexpr std::size_t kTargetBytes = 256u << 20;
 constexpr int kShapes = 3000;
 constexpr int kSprites = 2000;
 
-swfwriter::Shape benchShape(int id, int imageId) {
-    swfwriter::Shape s;
-    s.id = id;
-    s.version = 1 + id % 4;
-    s.styles.fills = {
-        swfwriter::FillStyle::bitmap(imageId, swfwriter::Matrix{std::pair{20.0, 20.0}, std::nullopt, 0, 0}),
-        swfwriter::FillStyle::solid(0xFF808080)};
-    swfwriter::StyleChange start;
-    start.moveTo = std::pair{0, 0};
-    start.fill1 = 1;
-    s.records = {start, swfwriter::StraightEdge{4000, 0}, swfwriter::StraightEdge{0, 3000},
-                 swfwriter::StraightEdge{-4000, 0}, swfwriter::StraightEdge{0, -3000}};
-    return s;
-}
-
 // Images first (ids 1..n), then shapes filling them, then sprites placing shapes and each other.
 void writeLibrary(const std::string& path) {
     swfwriter::SwfFile file;
     auto& tags = file.tags;
-    const std::size_t imageBytes = 256u << 10;
-    const int images = static_cast<int>(kTargetBytes / imageBytes);
-    std::vector<uint8_t> body(imageBytes);
-    for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<uint8_t>(i * 2654435761u >> 13);
-    body[0] = 0xFF;
-    body[1] = 0xD8;
-    for (int id = 1; id <= images; ++id) tags.defineBitsJPEG(21, id, body);
+    const int images = bench::addImageBodies(tags, kTargetBytes);
     const int firstShape = images + 1;
-    for (int i = 0; i < kShapes; ++i) tags.defineShape(benchShape(firstShape + i, 1 + i % images));
+    for (int i = 0; i < kShapes; ++i)
+        tags.defineShape(bench::bitmapRectangle(firstShape + i, 1 + i % images, 1 + (firstShape + i) % 4));
     const int firstSprite = firstShape + kShapes;
     std::vector<std::pair<int, std::string>> exports;
     for (int i = 0; i < kSprites; ++i) {
