@@ -20,6 +20,14 @@ AreaData frameworkArea() {
         clip("CLightGlowImg", {0, 0, 256, 256}).showing("CLightGlow_img"),
     };
 
+    // The dust maps of the scenes with dust: bright where motes may appear. Drawn at a quarter of
+    // the stage's size; the effect scales a map to the stage width on both axes.
+    for (const char* map : {"Cdust_map_attic", "Cdust_map_church", "Cdust_map_conservatory", "Cdust_map_hallway",
+                            "Cdust_map_main_bedroom", "Cdust_map_prelobby", "Cdust_map_title", "Cdust_mask_bathroom",
+                            "Cdust_mask_beehives"}) {
+        a.assets.bitmaps.push_back({map, 341, 192, Pattern::DustMap, 0xFFFFFFFF});
+    }
+
     // A demo location for the scene manager's own tests: a room with a four-state chest (a
     // frame-saved object), a hotspot to its close-up, and the close-up. No game scene uses them.
     a.assets.clips = {
