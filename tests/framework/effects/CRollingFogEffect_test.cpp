@@ -1,5 +1,4 @@
 #include "framework/effects/CRollingFogEffect.h"
-#include "platform/flash/utils/Trace.h"
 #include "tests/framework/effects/EffectsTestEnv.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,6 @@ protected:
     void TearDown() override {
         if (fog) fog->destructor();
         fog = nullptr;
-        flash::utils::setTraceSink(nullptr);
         EffectsTest::TearDown();
     }
     void make(bool withImage = true) {
@@ -132,13 +130,10 @@ TEST_F(RollingFogEffectTest, WithoutPulsingTheContainerStaysOpaque) {
 }
 
 TEST_F(RollingFogEffectTest, AMissingImageLeavesTheEffectEmptyWithFourTraces) {
-    std::vector<std::string> lines;
-    flash::utils::setTraceSink([&](const std::string& l) { lines.push_back(l); });
     make(false);
-    flash::utils::setTraceSink(nullptr);
     EXPECT_TRUE(fog->m_mcFogClips.empty());
     EXPECT_EQ(fog->m_nBoundRight, 0);
-    EXPECT_EQ(std::ranges::count_if(lines,
+    EXPECT_EQ(std::ranges::count_if(traces,
                                     [](const std::string& l) {
                                         return l.find("CRollingFogEffect - can't find image : CRollingFogImg1") !=
                                                std::string::npos;
@@ -149,13 +144,11 @@ TEST_F(RollingFogEffectTest, AMissingImageLeavesTheEffectEmptyWithFourTraces) {
 
 TEST_F(RollingFogEffectTest, TheDestructorRemovesTheCallbackOnceAndTraces) {
     make();
-    std::vector<std::string> lines;
-    flash::utils::setTraceSink([&](const std::string& l) { lines.push_back(l); });
+    traces.clear();
     fog->destructor();
     fog->destructor();
-    flash::utils::setTraceSink(nullptr);
     EXPECT_EQ(std::ranges::count_if(
-                  lines, [](const std::string& l) { return l.find("DESTROY Rolling fog") != std::string::npos; }),
+                  traces, [](const std::string& l) { return l.find("DESTROY Rolling fog") != std::string::npos; }),
               1);
     const auto x = xs();
     frames(3);
