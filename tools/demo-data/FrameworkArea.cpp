@@ -8,10 +8,13 @@ AreaData frameworkArea() {
     AreaData a;
     a.name = "framework";
 
-    // The effects library: the particle image, the dust mote, the fog band and the light glow.
+    // The effects library: the particle images, the dust mote, the fog band and the light glow.
     a.effects.bitmaps = {
         {"CParticle_img_star2", 32, 32, Pattern::Star, 0xFFFFFFFF},
         {"CParticle_img_glow2", 64, 64, Pattern::RadialGlow, 0xFFFFF2D0},
+        // Soft puffs for smoke and splashes (the engines tint them by their colour fade).
+        {"CParticle_img_cloud1", 64, 64, Pattern::RadialGlow, 0xFFFFFFFF},
+        {"CParticle_img_cloud2", 96, 96, Pattern::RadialGlow, 0xFFFFFFFF},
         {"CRollingFog_img", 512, 192, Pattern::Fog, 0xFFE6EAF0},
         {"CLightGlow_img", 256, 256, Pattern::RadialGlow, 0xFFFFE6B0},
     };

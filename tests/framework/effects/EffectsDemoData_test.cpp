@@ -44,4 +44,13 @@ TEST_F(EffectsDemoDataTest, TheEffectAndSkyClipsExist) {
     }
 }
 
+TEST_F(EffectsDemoDataTest, TheParticleTileSheetsExist) {
+    for (const char* id : {"effect_assets_flash:CParticle_img_star2", "effect_assets_flash:CParticle_img_cloud1",
+                           "effect_assets_flash:CParticle_img_cloud2"}) {
+        const auto image = CG::assetLoader->getBitmapData(id);
+        ASSERT_TRUE(image) << id;
+        EXPECT_GT(image->width(), 0) << id;
+    }
+}
+
 } // namespace
