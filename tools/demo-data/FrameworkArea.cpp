@@ -15,7 +15,7 @@ AreaData frameworkArea() {
         // Soft puffs for smoke and splashes (the engines tint them by their colour fade).
         {"CParticle_img_cloud1", 64, 64, Pattern::RadialGlow, 0xFFFFFFFF},
         {"CParticle_img_cloud2", 96, 96, Pattern::RadialGlow, 0xFFFFFFFF},
-        {"CRollingFog_img", 512, 192, Pattern::Fog, 0xFFE6EAF0},
+        {"CRollingFog_img", 512, 192, Pattern::Fog, 0x80E6EAF0},
         {"CLightGlow_img", 256, 256, Pattern::RadialGlow, 0xFFFFE6B0},
     };
     a.effects.clips = {
