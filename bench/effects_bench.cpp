@@ -3,8 +3,9 @@
 // one light <= 2 ms a frame on top of its background. Each is measured beside the same scene without
 // the effects (BM_Background), and the update alone is measured apart so the render share shows.
 //
-// The game's 1363 x 768 stage is drawn scaled up to the full 1920 x 1080 target (the renderer's
-// worst case: the game itself renders at the design height of 768 rows).
+// Two render sizes (the benchmark argument): 0 draws the game's 1363 x 768 stage scaled up into a
+// full 1920 x 1080 target; 1 draws it 1:1 into 1363 x 768, which is what the game renders for a
+// 1920 x 1080 window (it renders at the design height of 768 rows and the presenter scales up).
 #include "bench/BenchImages.h"
 #include "engine/app/CG.h"
 #include "framework/effects/CLightEffect.h"
@@ -63,16 +64,19 @@ struct Scene {
     std::shared_ptr<flash::display::Sprite> root = std::make_shared<flash::display::Sprite>();
     std::shared_ptr<flash::display::Sprite> stage = std::make_shared<flash::display::Sprite>();
     Renderer renderer;
-    flash::display::BitmapData target{kWidth, kHeight, true, 0};
+    const bool designSize;
+    flash::display::BitmapData target;
     RenderOptions opts;
 
-    Scene() {
-        auto background = std::make_shared<flash::display::BitmapData>(kWidth, kHeight, false, 0);
-        const std::vector<uint32_t> px = bench_images::scenePixels(kWidth, kHeight);
+    explicit Scene(bool atDesignSize)
+        : designSize(atDesignSize), target(atDesignSize ? 1363 : kWidth, atDesignSize ? 768 : kHeight, true, 0) {
+        const int w = target.width(), h = target.height();
+        auto background = std::make_shared<flash::display::BitmapData>(w, h, false, 0);
+        const std::vector<uint32_t> px = bench_images::scenePixels(w, h);
         background->setPixels(background->rect(), px.data());
         root->addChild(std::make_shared<flash::display::Bitmap>(background));
-        stage->set_scaleX(double(kWidth) / 1363);
-        stage->set_scaleY(double(kHeight) / 768);
+        stage->set_scaleX(double(w) / 1363);
+        stage->set_scaleY(double(h) / 768);
         root->addChild(stage);
         opts.clearColor = 0xFF000000;
     }
@@ -83,7 +87,7 @@ struct Scene {
 };
 
 // About 500 live particles: five born a frame, each living 100 frames.
-std::shared_ptr<CParticleEngine> particles(Scene& scene) {
+std::shared_ptr<CParticleEngine> particles(Scene& scene, bool white = false) {
     auto engine = flash::display::create<CParticleEngine>();
     engine->set_x(500);
     engine->set_y(500);
@@ -97,6 +101,7 @@ std::shared_ptr<CParticleEngine> particles(Scene& scene) {
     engine->m_nVelocity = 10;
     engine->m_nBlendMode = 8;
     engine->m_szParticleMC = "CParticle_img_cloud1";
+    if (white) engine->m_nStartCol = engine->m_nEndCol = 0xFFFFFF;
     scene.stage->addChild(engine);
     engine->init(corecode::Value{});
     for (int i = 0; i < 150; ++i) engine->update();
@@ -139,15 +144,15 @@ struct TitleEffects {
 
 void BM_Background(benchmark::State& state) {
     if (!loadArt()) return state.SkipWithError("effect art did not load");
-    Scene scene;
+    Scene scene(state.range(0) == 1);
     scene.render();
     for (auto _ : state) scene.render();
 }
-BENCHMARK(BM_Background)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Background)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Particles500(benchmark::State& state) {
     if (!loadArt()) return state.SkipWithError("effect art did not load");
-    Scene scene;
+    Scene scene(state.range(0) == 1);
     auto engine = particles(scene);
     scene.render();
     for (auto _ : state) {
@@ -157,21 +162,35 @@ void BM_Particles500(benchmark::State& state) {
     state.counters["live"] = double(engine->m_llParticles.size());
     engine->destructor();
 }
-BENCHMARK(BM_Particles500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Particles500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same with white particles: no tint, so the renderer draws each tile with alpha only.
+void BM_Particles500White(benchmark::State& state) {
+    if (!loadArt()) return state.SkipWithError("effect art did not load");
+    Scene scene(state.range(0) == 1);
+    auto engine = particles(scene, true);
+    scene.render();
+    for (auto _ : state) {
+        engine->update();
+        scene.render();
+    }
+    engine->destructor();
+}
+BENCHMARK(BM_Particles500White)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Particles500UpdateOnly(benchmark::State& state) {
     if (!loadArt()) return state.SkipWithError("effect art did not load");
-    Scene scene;
+    Scene scene(state.range(0) == 1);
     auto engine = particles(scene);
     for (auto _ : state) engine->update();
     state.counters["live"] = double(engine->m_llParticles.size());
     engine->destructor();
 }
-BENCHMARK(BM_Particles500UpdateOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Particles500UpdateOnly)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_TitleEffects(benchmark::State& state) {
     if (!loadArt()) return state.SkipWithError("effect art did not load");
-    Scene scene;
+    Scene scene(state.range(0) == 1);
     TitleEffects effects(scene);
     scene.render();
     for (auto _ : state) {
@@ -180,15 +199,32 @@ void BM_TitleEffects(benchmark::State& state) {
     }
     state.counters["motes"] = double(effects.dust->m_aDustMotes.size());
 }
-BENCHMARK(BM_TitleEffects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleEffects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Each kind of title effect alone (argument 1: dust, 2: the four fogs, 3: the light), at the design size.
+void BM_TitleEffectAlone(benchmark::State& state) {
+    if (!loadArt()) return state.SkipWithError("effect art did not load");
+    Scene scene(true);
+    TitleEffects effects(scene);
+    const auto kind = state.range(0);
+    effects.dust->set_visible(kind == 1);
+    for (auto& f : effects.fogs) f->set_visible(kind == 2);
+    effects.light->set_visible(kind == 3);
+    scene.render();
+    for (auto _ : state) {
+        effects.update();
+        scene.render();
+    }
+}
+BENCHMARK(BM_TitleEffectAlone)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_TitleEffectsUpdateOnly(benchmark::State& state) {
     if (!loadArt()) return state.SkipWithError("effect art did not load");
-    Scene scene;
+    Scene scene(state.range(0) == 1);
     TitleEffects effects(scene);
     for (auto _ : state) effects.update();
 }
-BENCHMARK(BM_TitleEffectsUpdateOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TitleEffectsUpdateOnly)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
