@@ -89,7 +89,7 @@ enum class Pattern {
     Plate,      // a flat colour with a lighter frame
     RadialGlow, // white light fading from the centre to transparent
     Star,       // a small four-pointed sparkle
-    Fog,        // a soft band, transparent at its edges
+    Fog,        // a soft band, transparent at all four edges
     DustMap,    // a grey-scale map: bright where dust may appear
 };
 

@@ -97,7 +97,9 @@ std::vector<uint32_t> PlaceholderArt::render(const BitmapSpec& spec) {
                     const double band = std::pow(std::sin(kPi * (v + 1) / 2), 2);
                     const double lumps = 0.65 + 0.2 * std::sin(kPi * (3 * u + 0.4 * std::sin(kPi * 2 * v))) +
                                          0.15 * std::sin(kPi * 7 * u + 1.3);
-                    out = withAlpha(spec.color, band * lumps * channel(spec.color, 24));
+                    // Faded at the left and right too, so overlapping copies show no seam.
+                    const double sides = std::sin(kPi * (u + 1) / 2);
+                    out = withAlpha(spec.color, band * lumps * sides * channel(spec.color, 24));
                     break;
                 }
                 case Pattern::DustMap: {
