@@ -30,9 +30,9 @@
 
 namespace {
 
-using flash::render::Renderer;
-using flash::render::RenderOptions;
-using flash::render::RenderTarget;
+using platform::render::Renderer;
+using platform::render::RenderOptions;
+using platform::render::RenderTarget;
 
 constexpr int kWidth = 1920, kHeight = 1080;
 

@@ -36,12 +36,12 @@ protected:
     // kFrames frames, `step` updates apart, side by side.
     std::shared_ptr<flash::display::BitmapData> strip(const std::function<void()>& update, int step) {
         auto out = std::make_shared<flash::display::BitmapData>(kW * kFrames, kH, true, 0);
-        flash::render::Renderer renderer;
+        platform::render::Renderer renderer;
         flash::display::BitmapData frameImage(kW, kH, true, 0);
         for (int f = 0; f < kFrames; ++f) {
             for (int i = 0; i < step; ++i) update();
             renderer.nextFrame();
-            renderer.render(*root, flash::render::RenderTarget::of(frameImage), {});
+            renderer.render(*root, platform::render::RenderTarget::of(frameImage), {});
             out->copyPixels(frameImage, frameImage.rect(), {double(f * kW), 0});
         }
         return out;
