@@ -8,7 +8,8 @@ source scripts/build-env.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLANE_WERROR=ON -DQUILLANE_SANITIZE=ON \
     "${QUILLANE_CMAKE_LAUNCHER[@]}" >/dev/null
 cmake --build build/test
-# A short, bounded libFuzzer run on the SWF reader (skips itself with a message without clang 16+).
+# Short, bounded libFuzzer runs of the SWF, save-file and XML table readers (skipped with a message
+# without clang 16+).
 tests/fuzz/run.sh
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

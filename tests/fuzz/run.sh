@@ -57,10 +57,11 @@ else
 fi
 
 FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+source scripts/build-env.sh
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_C_COMPILER="$CC" -DCMAKE_CXX_COMPILER="$CXX" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_FUZZ=ON -DQUILLANE_BENCH=OFF \
-    -DCMAKE_C_FLAGS="$FLAGS" -DCMAKE_CXX_FLAGS="$FLAGS" >/dev/null
-cmake --build "$BUILD" -j "${FUZZ_JOBS:-4}" --target swf_fuzz swf_fuzz_seeds save_fuzz xml_fuzz xml_fuzz_seeds
+    -DCMAKE_C_FLAGS="$FLAGS" -DCMAKE_CXX_FLAGS="$FLAGS" "${QUILLANE_CMAKE_LAUNCHER[@]}" >/dev/null
+cmake --build "$BUILD" -j "${FUZZ_JOBS:-$(nproc)}" --target swf_fuzz swf_fuzz_seeds save_fuzz xml_fuzz xml_fuzz_seeds
 
 # fuzz <name> <seconds> <max input length> <seed folder>: runs one target. The fuzzer prints a line per
 # new input and the readers trace every refused file: keep that in a log and show only its end when
