@@ -1,10 +1,10 @@
 #include "platform/text/FontRegistry.h"
 
+#include "platform/flash/system/DataFile.h"
 #include "platform/flash/utils/Trace.h"
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <iterator>
 
 namespace platform::text {
@@ -36,16 +36,11 @@ bool isPlainStyle(const std::string& styleName) {
     return s.empty() || s == "regular" || s == "book" || s == "normal" || s == "roman";
 }
 
+// Font files go through the platform's one reader of data files (regular files only, size capped).
 bool readFile(const std::string& path, std::vector<std::uint8_t>& out) {
-    // One read of the whole file: copying it through a stream iterator cost ~20 ms per face.
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    constexpr std::streamoff kMaxFontBytes = 64 << 20;
-    if (size < 0 || size > kMaxFontBytes) return false;
-    out.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), size));
+    constexpr std::size_t kMaxFontBytes = std::size_t(64) << 20;
+    std::string why;
+    return flash::system::DataFile::readBytes(path, kMaxFontBytes, out, why);
 }
 
 // The fallback used where no font was chosen and none was set as the default.
