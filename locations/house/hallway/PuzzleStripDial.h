@@ -26,6 +26,8 @@ public:
     Roll changeDown();
     // At rest on index 0, the letter of the solution word.
     bool check() const;
+    // Always from the current index; the dial clip refreshes its labels at its own points of the
+    // roll (after a step back only from the next refresh on).
     Labels labels() const;
 
     int value() const { return m_nVal; }
