@@ -24,7 +24,7 @@ bool ChestRings::isHome(double rotation) {
 }
 
 std::optional<double> ChestRings::angleOf(double x, double y) {
-    if (x == 0 && y == 0) return std::nullopt;
+    if ((x == 0 && y == 0) || !std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
     return CAngle::CalcAngle(0, 0, x, y, true);
 }
 
