@@ -53,7 +53,7 @@ TEST(ClockSetting, ButtonSequencesSetTheHandsIndependently) {
     }
 }
 
-TEST(ClockSetting, EachButtonTurnsItsPartByAnHourInFifteenHundredthsOfASecond) {
+TEST(ClockSetting, EachButtonTurnsItsElementByAnHourInFifteenHundredthsOfASecond) {
     ClockSetting clock;
     const auto hand = clock.onRotateBigHand();
     ASSERT_TRUE(hand);
