@@ -1,7 +1,9 @@
 #include "platform/render/GraphicsPainter.h"
 
 #include "platform/flash/display/Tilesheet.h"
+#include "platform/render/DirectTarget.h"
 #include "platform/render/PixelTransform.h"
+#include "platform/render/TileRasterizer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,6 +156,17 @@ bool isIntegerTranslation(const flash::geom::Matrix& m) {
 bool GraphicsPainter::paintImage(cairo_t* cr, cairo_surface_t* image, int width, int height,
                                  const flash::geom::Matrix& imageToDevice, double alpha, bool smooth) {
     if (!image || width <= 0 || height <= 0 || !(alpha > 0)) return false;
+    if (isIntegerTranslation(imageToDevice) && cairo_surface_get_type(image) == CAIRO_SURFACE_TYPE_IMAGE &&
+        std::abs(imageToDevice.tx) < IntRect::kLimit && std::abs(imageToDevice.ty) < IntRect::kLimit) {
+        // Placed 1:1 on whole pixels: one compositor call, without a path or a clip of its own.
+        DirectTarget target;
+        if (target.attach(cr)) {
+            target.begin();
+            const bool drawn = target.blit(image, int(imageToDevice.tx), int(imageToDevice.ty), alpha);
+            target.end();
+            if (drawn) return true;
+        }
+    }
     flash::geom::Matrix inverse;
     if (!invertible(imageToDevice, inverse)) return false;
     cairo_save(cr);
@@ -210,6 +223,13 @@ bool GraphicsPainter::isSingleRectangle(const flash::display::GraphicsData& g) {
 bool GraphicsPainter::hasTiles(const flash::display::GraphicsData& g) {
     return std::any_of(g.items.begin(), g.items.end(),
                        [](const auto& i) { return std::holds_alternative<flash::display::TileBatch>(i); });
+}
+
+bool GraphicsPainter::resamplesBitmap(const flash::display::GraphicsData& g, const flash::geom::Matrix& m) {
+    const auto* f = g.items.empty() ? nullptr : std::get_if<FillPath>(&g.items[0]);
+    if (!f || f->style.type != FillStyle::Type::Bitmap) return false;
+    const flash::geom::Matrix d = f->style.matrix * m;
+    return d.a != 1 || d.b != 0 || d.c != 0 || d.d != 1;
 }
 
 void GraphicsPainter::paint(cairo_t* cr, const flash::display::GraphicsData& g, const flash::geom::Matrix& m,
@@ -313,6 +333,22 @@ void GraphicsPainter::fillWithGradient(cairo_t* cr, const FillStyle& s, const fl
     cairo_restore(cr);
 }
 
+namespace {
+// The per-channel factors of a colour transform made only of multipliers of at most 1 (a tile's
+// tint and alpha under an alpha or tint from above); false for anything else.
+bool factorsOf(const flash::geom::ColorTransform& ct, TileRasterizer::Factors& k) {
+    if (ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0 || ct.alphaOffset != 0) return false;
+    for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier})
+        if (!(v >= 0 && v <= 1)) return false;
+    const double a = ct.alphaMultiplier;
+    k.a = TileRasterizer::factorOf(a);
+    k.r = TileRasterizer::factorOf(ct.redMultiplier * a);
+    k.g = TileRasterizer::factorOf(ct.greenMultiplier * a);
+    k.b = TileRasterizer::factorOf(ct.blueMultiplier * a);
+    return true;
+}
+} // namespace
+
 void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, const flash::geom::Matrix& m,
                             const flash::geom::ColorTransform& ct) {
     using flash::display::Tilesheet;
@@ -324,10 +360,22 @@ void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, con
     const int stride = Tilesheet::stride(t.flags);
     const size_t count = t.data.size() / size_t(stride);
     const bool smooth = t.smooth || m_forceSmooth;
+    const bool add = (t.flags & Tilesheet::TILE_BLEND_ADD) != 0;
     const IntRect imageRect{0, 0, image->width(), image->height()};
+    const bool opaqueSheet = cairo_image_surface_get_format(sheet->get()) == CAIRO_FORMAT_RGB24;
+
+    // Tiles set their own operator, so the context must hold the default one.
+    DirectTarget& direct = m_direct;
+    const bool canDirect = m_batchTiles && direct.attach(cr) && !direct.add;
+    if (canDirect) {
+        if (direct.clips.empty()) return; // nothing of the target may change
+        direct.begin();
+        m_tileRasters.clear();
+    }
+    bool wroteDirect = false;
 
     cairo_save(cr);
-    if (t.flags & Tilesheet::TILE_BLEND_ADD) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    if (add) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
     for (size_t i = 0; i < count; ++i) {
         const double* d = &t.data[i * size_t(stride)];
         if (!std::isfinite(d[2]) || d[2] < 0 || d[2] >= t.sheet->tileCount()) continue;
@@ -359,6 +407,26 @@ void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, con
         total.alphaMultiplier *= std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 0.0;
         if (PixelTransform::invisible(total)) continue;
 
+        TileRasterizer::Factors factors;
+        if (canDirect && factorsOf(total, factors)) {
+            if (factors.none()) continue; // fades to nothing at 8-bit precision
+            TileRasterizer& raster = m_tileRasters[id];
+            if (!raster.hasTile())
+                raster.setTile(sheet->row(rect.y0) + rect.x0, sheet->strideWords(), rect.width(), rect.height(),
+                               opaqueSheet);
+            const flash::geom::Matrix toTarget = toDevice * flash::geom::Matrix(1, 0, 0, 1, direct.dx, direct.dy);
+            for (const IntRect& clip : direct.clips)
+                raster.draw({direct.pixels, direct.strideWords, clip}, toTarget, factors, smooth, add);
+            wroteDirect = true;
+            ++m_stats.directTiles;
+            continue;
+        }
+        if (wroteDirect) {
+            // Cairo reads the pixels written above.
+            direct.end();
+            wroteDirect = false;
+        }
+        ++m_stats.compositedTiles;
         if (PixelTransform::alphaOnly(total)) {
             // A sub-surface keeps bilinear sampling from bleeding in the neighbouring tiles.
             cairo_surface_t* sub =
@@ -366,12 +434,13 @@ void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, con
             paintImage(cr, sub, rect.width(), rect.height(), toDevice, PixelTransform::clampedAlpha(total), smooth);
             cairo_surface_destroy(sub);
         } else {
-            const Surface tinted = PixelTransform::copy(*sheet, total, rect.x0, rect.y0, rect.width(), rect.height());
+            const auto tinted = m_bitmaps.transformed(image, total, m_frame, rect);
             if (!tinted) continue;
-            paintImage(cr, tinted.get(), rect.width(), rect.height(), toDevice, 1.0, smooth);
+            paintImage(cr, tinted->get(), rect.width(), rect.height(), toDevice, 1.0, smooth);
         }
     }
     cairo_restore(cr);
+    if (wroteDirect) direct.end();
 }
 
 } // namespace platform::render

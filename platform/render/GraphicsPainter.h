@@ -3,8 +3,13 @@
 #include "platform/flash/geom/ColorTransform.h"
 #include "platform/render/BitmapSurfaces.h"
 #include "platform/render/CoverageMask.h"
+#include "platform/render/DirectTarget.h"
 #include "platform/render/IntRect.h"
 #include "platform/render/Surface.h"
+#include "platform/render/TileRasterizer.h"
+
+#include <unordered_map>
+#include <vector>
 
 namespace platform::render {
 
@@ -14,12 +19,14 @@ namespace platform::render {
 // possible, so a shape never needs a copy of its pixels to be tinted.
 class GraphicsPainter {
 public:
-    explicit GraphicsPainter(BitmapSurfaces& bitmaps) : m_bitmaps(bitmaps) {}
+    GraphicsPainter(BitmapSurfaces& bitmaps, RenderStats& stats) : m_bitmaps(bitmaps), m_stats(stats) {}
 
     void setFrame(uint64_t frame) { m_frame = frame; }
     // Bitmap fills and tiles sample bilinearly even when they ask for nearest pixels.
     void setForceSmooth(bool on) { m_forceSmooth = on; }
     bool forceSmooth() const { return m_forceSmooth; }
+    // Off: every tile is its own cairo paint (the reference the direct path is checked against).
+    void setBatchTiles(bool on) { m_batchTiles = on; }
 
     // `freshSurface`: cr draws on a surface made for this drawing (a layer or a raster), which cairo
     // fills by rules of its own while nothing is on it yet; translucent fills then go through cairo
@@ -30,6 +37,8 @@ public:
     // One fill that is an axis-aligned rectangle (drawn directly: cheaper than any cached raster).
     static bool isSingleRectangle(const flash::display::GraphicsData& g);
     static bool hasTiles(const flash::display::GraphicsData& g);
+    // A drawing whose first fill is a bitmap that m scales, turns or skews (sampled, not copied).
+    static bool resamplesBitmap(const flash::display::GraphicsData& g, const flash::geom::Matrix& m);
 
     // Draws an image whose pixel space maps to device space through imageToDevice, over its own
     // rectangle only. Returns false when the matrix cannot be used.
@@ -51,9 +60,13 @@ private:
                           const flash::geom::ColorTransform& ct);
 
     BitmapSurfaces& m_bitmaps;
+    RenderStats& m_stats;
     CoverageMask m_coverage;
     uint64_t m_frame = 0;
     bool m_forceSmooth = false;
+    bool m_batchTiles = true;
+    DirectTarget m_direct;
+    std::unordered_map<int, TileRasterizer> m_tileRasters; // the current batch's tiles by id
 };
 
 } // namespace platform::render

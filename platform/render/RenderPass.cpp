@@ -216,8 +216,11 @@ void RenderPass::drawRasterized(const flash::display::DisplayObject& o, const fl
 void RenderPass::drawGraphics(const flash::display::DisplayObject& o, const flash::display::GraphicsData& g,
                               const flash::geom::Matrix& m, const flash::geom::ColorTransform& ct, Layer& layer) {
     if (g.empty()) return;
-    // Tiles change nearly every frame and a rectangle is cheaper to fill than to cache.
-    if (!GraphicsPainter::hasTiles(g) && !GraphicsPainter::isSingleRectangle(g)) {
+    // Tiles change nearly every frame and a rectangle is cheaper to fill than to cache, unless
+    // its bitmap is scaled or turned: resampling it every frame costs far more than placing a
+    // raster made at device scale.
+    if (!GraphicsPainter::hasTiles(g) &&
+        (!GraphicsPainter::isSingleRectangle(g) || GraphicsPainter::resamplesBitmap(g, m))) {
         drawCachedShape(o, g, m, ct, layer);
         return;
     }

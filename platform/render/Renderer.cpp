@@ -44,7 +44,7 @@ struct Renderer::Impl {
     RenderStats stats;
     BitmapSurfaces bitmaps{copyShare(kDefaultBudget), stats};
     RasterCache rasters{rasterShare(kDefaultBudget)};
-    GraphicsPainter painter{bitmaps};
+    GraphicsPainter painter{bitmaps, stats};
     uint64_t frame = 1;
 
     // Draws with `draw(pass, targetSurface, clip)` onto the target after the common set-up.
@@ -135,5 +135,7 @@ void Renderer::clearCaches() {
 }
 
 const RenderStats& Renderer::stats() const { return m_impl->stats; }
+
+void Renderer::setDirectPaths(bool on) { m_impl->painter.setBatchTiles(on); }
 
 } // namespace platform::render

@@ -69,6 +69,8 @@ struct RenderStats {
     uint64_t colorCopies = 0;         // colour-transformed bitmap copies made
     uint64_t colorCopyHits = 0;       // colour-transformed bitmap copies reused
     uint64_t bitmapWraps = 0;         // bitmaps wrapped as surfaces anew (first use or changed buffer)
+    uint64_t directTiles = 0;         // tiles written straight into the target's pixels
+    uint64_t compositedTiles = 0;     // tiles drawn each with a compositor call of their own
 };
 
 // Software renderer of the display list into premultiplied ARGB32 pixels, with caches of vector
@@ -107,6 +109,10 @@ public:
     void clearCaches();
 
     const RenderStats& stats() const;
+
+    // Off: every tile is drawn with a compositor call of its own, the slow general path the
+    // direct ones are checked against.
+    void setDirectPaths(bool on);
 
 private:
     struct Impl;
