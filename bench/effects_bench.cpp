@@ -94,6 +94,7 @@ struct StatsDelta {
         const auto& now = r.stats();
         const double n = state.iterations() > 0 ? double(state.iterations()) : 1;
         state.counters["layers"] = double(now.layerRenders - before.layerRenders) / n;
+        state.counters["direct_adds"] = double(now.directAdds - before.directAdds) / n;
         state.counters["direct_shapes"] = double(now.directShapeDraws - before.directShapeDraws) / n;
         state.counters["placed_shapes"] = double(now.shapeCacheHits - before.shapeCacheHits) / n;
         state.counters["rasterized_shapes"] = double(now.shapeRasterizations - before.shapeRasterizations) / n;

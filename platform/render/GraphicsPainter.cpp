@@ -154,9 +154,9 @@ bool isIntegerTranslation(const flash::geom::Matrix& m) {
 } // namespace
 
 bool GraphicsPainter::paintImage(cairo_t* cr, cairo_surface_t* image, int width, int height,
-                                 const flash::geom::Matrix& imageToDevice, double alpha, bool smooth) {
+                                 const flash::geom::Matrix& imageToDevice, double alpha, bool smooth, bool direct) {
     if (!image || width <= 0 || height <= 0 || !(alpha > 0)) return false;
-    if (isIntegerTranslation(imageToDevice) && cairo_surface_get_type(image) == CAIRO_SURFACE_TYPE_IMAGE &&
+    if (direct && isIntegerTranslation(imageToDevice) && cairo_surface_get_type(image) == CAIRO_SURFACE_TYPE_IMAGE &&
         std::abs(imageToDevice.tx) < IntRect::kLimit && std::abs(imageToDevice.ty) < IntRect::kLimit) {
         // Placed 1:1 on whole pixels: one compositor call, without a path or a clip of its own.
         DirectTarget target;
@@ -366,7 +366,7 @@ void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, con
 
     // Tiles set their own operator, so the context must hold the default one.
     DirectTarget& direct = m_direct;
-    const bool canDirect = m_batchTiles && direct.attach(cr) && !direct.add;
+    const bool canDirect = m_directPaths && direct.attach(cr) && !direct.add;
     if (canDirect) {
         if (direct.clips.empty()) return; // nothing of the target may change
         direct.begin();
@@ -431,12 +431,13 @@ void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, con
             // A sub-surface keeps bilinear sampling from bleeding in the neighbouring tiles.
             cairo_surface_t* sub =
                 cairo_surface_create_for_rectangle(sheet->get(), rect.x0, rect.y0, rect.width(), rect.height());
-            paintImage(cr, sub, rect.width(), rect.height(), toDevice, PixelTransform::clampedAlpha(total), smooth);
+            paintImage(cr, sub, rect.width(), rect.height(), toDevice, PixelTransform::clampedAlpha(total), smooth,
+                       m_directPaths);
             cairo_surface_destroy(sub);
         } else {
             const auto tinted = m_bitmaps.transformed(image, total, m_frame, rect);
             if (!tinted) continue;
-            paintImage(cr, tinted->get(), rect.width(), rect.height(), toDevice, 1.0, smooth);
+            paintImage(cr, tinted->get(), rect.width(), rect.height(), toDevice, 1.0, smooth, m_directPaths);
         }
     }
     cairo_restore(cr);

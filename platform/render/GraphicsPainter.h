@@ -25,8 +25,9 @@ public:
     // Bitmap fills and tiles sample bilinearly even when they ask for nearest pixels.
     void setForceSmooth(bool on) { m_forceSmooth = on; }
     bool forceSmooth() const { return m_forceSmooth; }
-    // Off: every tile is its own cairo paint (the reference the direct path is checked against).
-    void setBatchTiles(bool on) { m_batchTiles = on; }
+    // Off: every tile and image is its own cairo paint (the reference direct paths are checked against).
+    void setDirectPaths(bool on) { m_directPaths = on; }
+    bool directPaths() const { return m_directPaths; }
 
     // `freshSurface`: cr draws on a surface made for this drawing (a layer or a raster), which cairo
     // fills by rules of its own while nothing is on it yet; translucent fills then go through cairo
@@ -42,8 +43,9 @@ public:
 
     // Draws an image whose pixel space maps to device space through imageToDevice, over its own
     // rectangle only. Returns false when the matrix cannot be used.
+    // `direct`: an image placed on whole pixels may be written to the target's pixels directly.
     static bool paintImage(cairo_t* cr, cairo_surface_t* image, int width, int height,
-                           const flash::geom::Matrix& imageToDevice, double alpha, bool smooth);
+                           const flash::geom::Matrix& imageToDevice, double alpha, bool smooth, bool direct = true);
 
     // Device coordinates are kept well inside cairo's fixed-point range.
     static constexpr double kCoordLimit = 4194304.0;
@@ -64,7 +66,7 @@ private:
     CoverageMask m_coverage;
     uint64_t m_frame = 0;
     bool m_forceSmooth = false;
-    bool m_batchTiles = true;
+    bool m_directPaths = true;
     DirectTarget m_direct;
     std::unordered_map<int, TileRasterizer> m_tileRasters; // the current batch's tiles by id
 };

@@ -152,12 +152,68 @@ void RenderPass::drawResolved(const flash::display::DisplayObject& o, const flas
     } else if (image && !BlendCompositor::needsPixelCode(blend)) {
         // One image needs no layer: cairo blends it directly.
         drawContent(o, m, ct, layer, BlendCompositor::cairoOperator(blend));
+    } else if (blend == BlendMode::ADD && m_res.painter.directPaths() && addsWithoutLayer(o, m, ct)) {
+        // Pieces that never overlap add up to what their layer would add.
+        cairo_save(layer.cr);
+        cairo_set_operator(layer.cr, CAIRO_OPERATOR_ADD);
+        drawContent(o, m, ct, layer, CAIRO_OPERATOR_ADD);
+        cairo_restore(layer.cr);
+        ++m_res.stats.directAdds;
     } else {
         // ALPHA and ERASE only cut into an enclosing layer; at the top they draw nothing.
         if (BlendCompositor::needsLayerBackdrop(blend) && !layer.isGroup) return;
         drawLayer(o.boundsIn(m), ct, blend, layer,
                   [&](Layer& sub) { drawContent(o, m, flash::geom::ColorTransform(), sub, CAIRO_OPERATOR_OVER); });
     }
+}
+
+namespace {
+// The device rectangles an object's subtree paints into, one per piece that paints each of its
+// pixels once (a bitmap, or one fill of a drawing), as drawContent walks it. False when the subtree
+// holds anything else (tiles, several fills, text, filters, blend modes) or too many pieces.
+bool collectPieces(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                   const flash::geom::ColorTransform& ct, std::vector<IntRect>& pieces, int depth) {
+    constexpr size_t kMaxPieces = 64;
+    if (depth > 16) return false;
+    if (o.kind() == DisplayKind::Bitmap) {
+        pieces.push_back(IntRect::covering(o.boundsIn(m)).inflate(1, 1, 1, 1));
+        return pieces.size() <= kMaxPieces;
+    }
+    if (o.kind() != DisplayKind::Shape && o.kind() != DisplayKind::Container) return false;
+    if (const flash::display::Graphics* g = NodeContent::graphicsOf(o); g && !g->data()->empty()) {
+        const auto& items = g->data()->items;
+        if (items.size() != 1 || GraphicsPainter::hasTiles(*g->data())) return false;
+        pieces.push_back(IntRect::covering(g->data()->boundsIn(m)).inflate(1, 1, 1, 1));
+        if (pieces.size() > kMaxPieces) return false;
+    }
+    if (const flash::display::DisplayObjectContainer* c = NodeContent::containerOf(o)) {
+        for (const auto& child : c->children()) {
+            if (!child || !child->visible()) continue;
+            flash::geom::ColorTransform childCt = ct;
+            childCt.concat(child->colorTransform());
+            if (PixelTransform::invisible(childCt)) continue;
+            if (child->blendMode() != BlendMode::NORMAL && child->blendMode() != BlendMode::LAYER) return false;
+            if (hasAnyFilter(child->filtersView())) return false;
+            const flash::geom::Matrix cm = child->matrix() * m;
+            if (!cm.isFinite() || cm.determinant() == 0) continue;
+            if (!collectPieces(*child, cm, childCt, pieces, depth + 1)) return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+bool RenderPass::addsWithoutLayer(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                                  const flash::geom::ColorTransform& ct) {
+    // Offsets would tint the layer's empty pixels too; multipliers act on each piece alike.
+    if (ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0 || ct.alphaOffset != 0) return false;
+    std::vector<IntRect>& pieces = m_pieces;
+    pieces.clear();
+    if (!collectPieces(o, m, ct, pieces, 0)) return false;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        for (size_t j = i + 1; j < pieces.size(); ++j)
+            if (!pieces[i].intersect(pieces[j]).empty()) return false;
+    return true;
 }
 
 void RenderPass::drawContent(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
@@ -194,7 +250,8 @@ void RenderPass::paintOnto(Layer& layer, const Surface& image, const flash::geom
         cairo_save(layer.cr);
         cairo_set_operator(layer.cr, op);
     }
-    GraphicsPainter::paintImage(layer.cr, image.get(), image.width(), image.height(), imageToDevice, alpha, smooth);
+    GraphicsPainter::paintImage(layer.cr, image.get(), image.width(), image.height(), imageToDevice, alpha, smooth,
+                                m_res.painter.directPaths());
     if (op != CAIRO_OPERATOR_OVER) cairo_restore(layer.cr);
 }
 
@@ -307,7 +364,7 @@ void RenderPass::drawCachedShape(const flash::display::DisplayObject& o, const f
     if (entry->bytes() != before) m_res.rasters.resize(key, entry->bytes());
     const double alpha = PixelTransform::alphaOnly(ct) ? PixelTransform::clampedAlpha(ct) : 1.0;
     GraphicsPainter::paintImage(layer.cr, pixels.get(), pixels.width(), pixels.height(), toDevice, alpha,
-                                how == Resample);
+                                how == Resample, m_res.painter.directPaths());
 }
 
 void RenderPass::drawFiltered(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,

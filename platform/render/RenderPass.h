@@ -9,6 +9,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Surface.h"
 
+#include <vector>
+
 namespace platform::render {
 
 // One walk of a display tree onto a target surface. Objects with filters or a blend mode that
@@ -58,6 +60,9 @@ private:
     void drawResolved(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
                       const flash::geom::ColorTransform& ct, flash::display::BlendMode blend,
                       const flash::filters::FilterList& filters, Layer& layer);
+    // An ADD object whose pieces never overlap can be added piece by piece, with no layer.
+    bool addsWithoutLayer(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                          const flash::geom::ColorTransform& ct);
     void drawContent(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
                      const flash::geom::ColorTransform& ct, Layer& layer, cairo_operator_t op);
     void drawBitmap(const flash::display::Bitmap& b, const flash::geom::Matrix& m,
@@ -86,6 +91,7 @@ private:
                          const flash::geom::Matrix& m, const flash::geom::ColorTransform& ct, Layer& layer);
 
     Resources m_res;
+    std::vector<IntRect> m_pieces; // scratch of addsWithoutLayer
     double m_filterScale;
     bool m_smoothing;
 };

@@ -136,6 +136,6 @@ void Renderer::clearCaches() {
 
 const RenderStats& Renderer::stats() const { return m_impl->stats; }
 
-void Renderer::setDirectPaths(bool on) { m_impl->painter.setBatchTiles(on); }
+void Renderer::setDirectPaths(bool on) { m_impl->painter.setDirectPaths(on); }
 
 } // namespace platform::render

@@ -71,6 +71,7 @@ struct RenderStats {
     uint64_t bitmapWraps = 0;         // bitmaps wrapped as surfaces anew (first use or changed buffer)
     uint64_t directTiles = 0;         // tiles written straight into the target's pixels
     uint64_t compositedTiles = 0;     // tiles drawn each with a compositor call of their own
+    uint64_t directAdds = 0;          // ADD objects added piece by piece instead of through a layer
 };
 
 // Software renderer of the display list into premultiplied ARGB32 pixels, with caches of vector
@@ -110,8 +111,8 @@ public:
 
     const RenderStats& stats() const;
 
-    // Off: every tile is drawn with a compositor call of its own, the slow general path the
-    // direct ones are checked against.
+    // Off: every tile and image is drawn with a cairo call of its own and every ADD object through
+    // a layer: the slow general paths the direct ones are checked against.
     void setDirectPaths(bool on);
 
 private:
