@@ -312,24 +312,37 @@ void RenderPass::drawCachedShape(const flash::display::DisplayObject& o, const f
     if (how == Rasterize || how == Direct) ++m_res.stats.shapeCacheMisses;
     bool fresh = false;
     if (how == Rasterize) {
-        const IntRect area = IntRect::covering(g.boundsIn(m)).inflate(1, 1, 1, 1);
-        Surface s = area.area() <= kMaxCachedArea ? Surface::create(area.width(), area.height()) : Surface();
-        if (!s) {
+        const SharedRasterKey sharedKey = SharedRasterKey::of(content, m);
+        int originX = 0, originY = 0;
+        std::shared_ptr<Surface> pixels = m_res.shared.find(sharedKey, m, originX, originY);
+        if (pixels) {
+            ++m_res.stats.shapeRasterShares;
+        } else {
+            const IntRect area = IntRect::covering(g.boundsIn(m)).inflate(1, 1, 1, 1);
+            Surface s = area.area() <= kMaxCachedArea ? Surface::create(area.width(), area.height()) : Surface();
+            if (s) {
+                {
+                    Context cr(s);
+                    cairo_translate(cr, -area.x0, -area.y0);
+                    m_res.painter.paint(cr, g, m, flash::geom::ColorTransform(), true);
+                }
+                pixels = std::make_shared<Surface>(std::move(s));
+                originX = area.x0;
+                originY = area.y0;
+                m_res.shared.put(sharedKey, pixels, m, originX, originY);
+                ++m_res.stats.shapeRasterizations;
+            }
+        }
+        if (!pixels) {
             how = Direct; // too big to keep: drawn from its paths every frame
         } else {
-            {
-                Context cr(s);
-                cairo_translate(cr, -area.x0, -area.y0);
-                m_res.painter.paint(cr, g, m, flash::geom::ColorTransform(), true);
-            }
-            entry->surface = std::move(s);
+            entry->surface = std::move(pixels);
             entry->tinted.reset();
             entry->content = content;
             entry->device = m;
-            entry->originX = area.x0;
-            entry->originY = area.y0;
+            entry->originX = originX;
+            entry->originY = originY;
             m_res.rasters.resize(key, entry->bytes());
-            ++m_res.stats.shapeRasterizations;
             fresh = true;
             how = Place;
         }
@@ -354,7 +367,7 @@ void RenderPass::drawCachedShape(const flash::display::DisplayObject& o, const f
         toDevice = translation(entry->originX, entry->originY) * inv * m;
         ++m_res.stats.shapeResampledHits;
     }
-    const Surface& base = entry->surface;
+    const Surface& base = *entry->surface;
     if (IntRect::covering(toDevice.transformRect({0, 0, double(base.width()), double(base.height())}))
             .intersect(layer.clip)
             .empty())
@@ -413,7 +426,7 @@ void RenderPass::drawFiltered(const flash::display::DisplayObject& o, const flas
         entry->originX = region.x0;
         entry->originY = region.y0;
         entry->positionDependent = positionDependent;
-        entry->surface = std::move(lc.surface);
+        entry->surface = std::make_shared<Surface>(std::move(lc.surface));
         entry->tinted.reset();
         m_res.rasters.put(key, entry, entry->bytes(), m_res.frame);
         ++m_res.stats.filterRenders;

@@ -22,6 +22,7 @@ public:
     struct Resources {
         BitmapSurfaces& bitmaps;
         RasterCache& rasters;
+        SharedRasters& shared;
         GraphicsPainter& painter;
         RenderStats& stats;
         uint64_t frame;

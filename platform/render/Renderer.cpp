@@ -44,6 +44,7 @@ struct Renderer::Impl {
     RenderStats stats;
     BitmapSurfaces bitmaps{copyShare(kDefaultBudget), stats};
     RasterCache rasters{rasterShare(kDefaultBudget)};
+    SharedRasters shared;
     GraphicsPainter painter{bitmaps, stats};
     uint64_t frame = 1;
 
@@ -64,7 +65,7 @@ struct Renderer::Impl {
         bitmaps.setTarget(target.pixels);
         painter.setFrame(frame);
         painter.setForceSmooth(o.smoothing);
-        RenderPass pass({bitmaps, rasters, painter, stats, frame}, o.filterScale, o.smoothing);
+        RenderPass pass({bitmaps, rasters, shared, painter, stats, frame}, o.filterScale, o.smoothing);
         draw(pass, surface, clipOf(target, o));
         painter.setForceSmooth(outerSmooth);
         bitmaps.setTarget(outerTarget);
@@ -119,6 +120,7 @@ void Renderer::renderBitmap(const flash::display::BitmapData& source, const Rend
 void Renderer::nextFrame() {
     ++m_impl->frame;
     m_impl->rasters.purge(m_impl->frame, kMaxUnusedFrames);
+    m_impl->shared.purge();
     m_impl->bitmaps.purge(m_impl->frame, kMaxUnusedFrames);
 }
 
@@ -131,6 +133,7 @@ size_t Renderer::cacheBytes() const { return m_impl->rasters.bytes() + m_impl->b
 
 void Renderer::clearCaches() {
     m_impl->rasters.clear();
+    m_impl->shared.clear();
     m_impl->bitmaps.clear();
 }
 

@@ -59,6 +59,7 @@ struct RenderOptions {
 // What the caches did, for tests and measurements.
 struct RenderStats {
     uint64_t shapeRasterizations = 0; // vector shapes rasterised into the cache
+    uint64_t shapeRasterShares = 0;   // shapes given the raster another object made of the same content
     uint64_t shapeCacheMisses = 0;    // cacheable shapes with no raster to use (drawn from paths or rasterised)
     uint64_t shapeCacheHits = 0;      // cached shape rasters drawn as they are, moved only
     uint64_t shapeResampledHits = 0;  // cached shape rasters drawn at a nearby scale or angle

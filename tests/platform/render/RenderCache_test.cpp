@@ -227,3 +227,31 @@ TEST(RenderCache, ARectangleShowingAScaledBitmapIsRasterisedOnceAndThenOnlyPlace
     EXPECT_PIXEL(*frame(r, s), 22, 5, 0xFF0040FF, 0);
     EXPECT_PIXEL(*frame(r, s), 6, 5, 0xFFFFFFFF, 0);
 }
+
+// Copies of one drawing (as timeline shapes of one definition are) at one scale read one raster; a
+// copy that changes gets its own and leaves the others' pixels alone.
+TEST(RenderCache, CopiesOfOneDrawingShareOneRasterUntilOneOfThemChanges) {
+    Renderer r;
+    Sprite root;
+    auto first = std::make_shared<Shape>(), second = std::make_shared<Shape>();
+    diamond(first->graphics(), 0xFF0000);
+    second->graphics().copyFrom(first->graphics());
+    second->set_x(30);
+    second->set_y(5);
+    root.addChild(first);
+    root.addChild(second);
+    frame(r, root);
+    frame(r, root);
+    EXPECT_EQ(r.stats().shapeRasterizations, 1u);
+    EXPECT_EQ(r.stats().shapeRasterShares, 1u);
+    const auto shared = frame(r, root);
+    Renderer fresh;
+    EXPECT_TRUE(samePixels(*shared, *renderInto(fresh, root, 60, 40)));
+
+    diamond(second->graphics(), 0x0000FF);
+    frame(r, root);
+    const auto changed = frame(r, root);
+    EXPECT_EQ(r.stats().shapeRasterizations, 2u);
+    EXPECT_PIXEL(*changed, 10, 10, 0xFFFF0000, 0);
+    EXPECT_PIXEL(*changed, 40, 15, 0xFF0000FF, 0);
+}
