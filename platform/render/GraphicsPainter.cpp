@@ -148,6 +148,17 @@ void fillWithAlpha(cairo_t* cr, double alpha) {
     }
 }
 
+// Unscaled and unturned but for rounding noise (a scale by r and then by 1 / r).
+bool unitLinear(const flash::geom::Matrix& m) {
+    constexpr double eps = 1e-9;
+    return std::abs(m.a - 1) < eps && std::abs(m.d - 1) < eps && std::abs(m.b) < eps && std::abs(m.c) < eps;
+}
+
+bool nearIntegerTranslation(const flash::geom::Matrix& m) {
+    constexpr double eps = 1e-9;
+    return unitLinear(m) && std::abs(m.tx - std::round(m.tx)) < eps && std::abs(m.ty - std::round(m.ty)) < eps;
+}
+
 bool isIntegerTranslation(const flash::geom::Matrix& m) {
     return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
 }
@@ -228,8 +239,18 @@ bool GraphicsPainter::hasTiles(const flash::display::GraphicsData& g) {
 bool GraphicsPainter::resamplesBitmap(const flash::display::GraphicsData& g, const flash::geom::Matrix& m) {
     const auto* f = g.items.empty() ? nullptr : std::get_if<FillPath>(&g.items[0]);
     if (!f || f->style.type != FillStyle::Type::Bitmap) return false;
+    return !unitLinear(f->style.matrix * m);
+}
+
+flash::geom::Matrix GraphicsPainter::pixelAligned(const flash::display::GraphicsData& g, const flash::geom::Matrix& m) {
+    const auto* f = g.items.empty() ? nullptr : std::get_if<FillPath>(&g.items[0]);
+    if (!f || f->style.type != FillStyle::Type::Bitmap) return m;
     const flash::geom::Matrix d = f->style.matrix * m;
-    return d.a != 1 || d.b != 0 || d.c != 0 || d.d != 1;
+    if (!unitLinear(d) || !std::isfinite(d.tx) || !std::isfinite(d.ty)) return m;
+    flash::geom::Matrix r = m;
+    r.tx += std::round(d.tx) - d.tx;
+    r.ty += std::round(d.ty) - d.ty;
+    return r;
 }
 
 void GraphicsPainter::paint(cairo_t* cr, const flash::display::GraphicsData& g, const flash::geom::Matrix& m,
@@ -288,7 +309,7 @@ void GraphicsPainter::fillWithBitmap(cairo_t* cr, const FillStyle& s, const flas
     cairo_pattern_set_matrix(p, &cm);
     // Without repeat the edge pixels extend outward.
     cairo_pattern_set_extend(p, s.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(p, (s.smooth || m_forceSmooth) && !isIntegerTranslation(s.matrix * m)
+    cairo_pattern_set_filter(p, (s.smooth || m_forceSmooth) && !nearIntegerTranslation(s.matrix * m)
                                     ? CAIRO_FILTER_BILINEAR
                                     : CAIRO_FILTER_NEAREST);
     cairo_set_source(cr, p);

@@ -40,6 +40,9 @@ public:
     static bool hasTiles(const flash::display::GraphicsData& g);
     // A drawing whose first fill is a bitmap that m scales, turns or skews (sampled, not copied).
     static bool resamplesBitmap(const flash::display::GraphicsData& g, const flash::geom::Matrix& m);
+    // For a drawing whose bitmap fill m leaves unscaled: m moved by under half a pixel so the bitmap
+    // lands on whole pixels and is copied 1:1, as an unscaled Bitmap is (otherwise m).
+    static flash::geom::Matrix pixelAligned(const flash::display::GraphicsData& g, const flash::geom::Matrix& m);
 
     // Draws an image whose pixel space maps to device space through imageToDevice, over its own
     // rectangle only. Returns false when the matrix cannot be used.

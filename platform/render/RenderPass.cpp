@@ -281,8 +281,11 @@ void RenderPass::drawGraphics(const flash::display::DisplayObject& o, const flas
         drawCachedShape(o, g, m, ct, layer);
         return;
     }
-    if (IntRect::covering(g.boundsIn(m)).intersect(layer.clip).empty()) return;
-    m_res.painter.paint(layer.cr, g, m, ct, layer.fresh);
+    // A container placed on part of a pixel (the game's, centred in the window) would otherwise
+    // have every painted rectangle inside it resampled bilinearly each frame.
+    const flash::geom::Matrix placed = GraphicsPainter::pixelAligned(g, m);
+    if (IntRect::covering(g.boundsIn(placed)).intersect(layer.clip).empty()) return;
+    m_res.painter.paint(layer.cr, g, placed, ct, layer.fresh);
     ++m_res.stats.directShapeDraws;
 }
 
