@@ -69,7 +69,8 @@ void RenderPass::drawLayer(const flash::geom::Rectangle& bounds, const flash::ge
                            Layer& layer, Draw&& draw) {
     const IntRect region = IntRect::covering(bounds).inflate(1, 1, 1, 1).intersect(layer.clip);
     if (region.empty()) return;
-    LayerContext lc(Surface::create(region.width(), region.height()), region.x0, region.y0);
+    LayerPool::Lease lease = m_res.layers.acquire(region.width(), region.height());
+    LayerContext lc(std::move(lease.surface), region.x0, region.y0);
     if (!lc.surface) return;
     Layer sub{&lc.surface, lc.cr, region.x0, region.y0, region, true, true};
     draw(sub);

@@ -6,6 +6,7 @@
 #include "platform/render/CachedRaster.h"
 #include "platform/render/GraphicsPainter.h"
 #include "platform/render/IntRect.h"
+#include "platform/render/LayerPool.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Surface.h"
 
@@ -23,6 +24,7 @@ public:
         BitmapSurfaces& bitmaps;
         RasterCache& rasters;
         SharedRasters& shared;
+        LayerPool& layers;
         GraphicsPainter& painter;
         RenderStats& stats;
         uint64_t frame;

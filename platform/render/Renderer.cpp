@@ -6,6 +6,7 @@
 #include "platform/render/BitmapSurfaces.h"
 #include "platform/render/CachedRaster.h"
 #include "platform/render/GraphicsPainter.h"
+#include "platform/render/LayerPool.h"
 #include "platform/render/RenderPass.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ struct Renderer::Impl {
     BitmapSurfaces bitmaps{copyShare(kDefaultBudget), stats};
     RasterCache rasters{rasterShare(kDefaultBudget)};
     SharedRasters shared;
+    LayerPool layers;
     GraphicsPainter painter{bitmaps, stats};
     uint64_t frame = 1;
 
@@ -65,7 +67,7 @@ struct Renderer::Impl {
         bitmaps.setTarget(target.pixels);
         painter.setFrame(frame);
         painter.setForceSmooth(o.smoothing);
-        RenderPass pass({bitmaps, rasters, shared, painter, stats, frame}, o.filterScale, o.smoothing);
+        RenderPass pass({bitmaps, rasters, shared, layers, painter, stats, frame}, o.filterScale, o.smoothing);
         draw(pass, surface, clipOf(target, o));
         painter.setForceSmooth(outerSmooth);
         bitmaps.setTarget(outerTarget);
@@ -134,6 +136,7 @@ size_t Renderer::cacheBytes() const { return m_impl->rasters.bytes() + m_impl->b
 void Renderer::clearCaches() {
     m_impl->rasters.clear();
     m_impl->shared.clear();
+    m_impl->layers.clear();
     m_impl->bitmaps.clear();
 }
 

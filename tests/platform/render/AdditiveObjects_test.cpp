@@ -123,3 +123,25 @@ TEST(AdditiveObjects, PiecesThatNeverOverlapAddUpToTheirLayer) {
         EXPECT_NE(a->getPixel32(8, 8), 0xFF405060u) << "something was added";
     }
 }
+
+// Layers are drawn into buffers kept from frame to frame: one reused for another object, or for a
+// smaller layer, must start empty.
+TEST(AdditiveObjects, ALayerReusedFromAnEarlierFrameStartsEmpty) {
+    Sprite root;
+    root.addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(40, 40, false, 0xFF405060)));
+    auto additive = std::make_shared<Sprite>();
+    additive->set_blendMode(BlendMode::ADD);
+    additive->addChild(disc(20, 20, 12, 0x40FF80, 0.5));
+    additive->addChild(mote(12, 12, 0.9, 0xFFFFFF));
+    additive->addChild(mote(17, 14, 0.7, 0xA0C0FF));
+    root.addChild(additive);
+    Renderer kept;
+    renderInto(kept, root, 40, 40);
+    additive->removeChildAt(0); // a smaller layer in the same buffer
+    additive->set_x(3);
+    kept.nextFrame();
+    const auto reused = renderInto(kept, root, 40, 40);
+    EXPECT_EQ(kept.stats().layerRenders, 2u);
+    Renderer fresh;
+    EXPECT_EQ(reused->getPixels(reused->rect()), renderInto(fresh, root, 40, 40)->getPixels(reused->rect()));
+}
