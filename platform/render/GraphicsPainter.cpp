@@ -1,7 +1,9 @@
 #include "platform/render/GraphicsPainter.h"
 
 #include "platform/flash/display/Tilesheet.h"
+#include "platform/render/DirectTarget.h"
 #include "platform/render/PixelTransform.h"
+#include "platform/render/TileRasterizer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,14 +148,36 @@ void fillWithAlpha(cairo_t* cr, double alpha) {
     }
 }
 
+// Unscaled and unturned but for rounding noise (a scale by r and then by 1 / r).
+bool unitLinear(const flash::geom::Matrix& m) {
+    constexpr double eps = 1e-9;
+    return std::abs(m.a - 1) < eps && std::abs(m.d - 1) < eps && std::abs(m.b) < eps && std::abs(m.c) < eps;
+}
+
+bool nearIntegerTranslation(const flash::geom::Matrix& m) {
+    constexpr double eps = 1e-9;
+    return unitLinear(m) && std::abs(m.tx - std::round(m.tx)) < eps && std::abs(m.ty - std::round(m.ty)) < eps;
+}
+
 bool isIntegerTranslation(const flash::geom::Matrix& m) {
     return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
 }
 } // namespace
 
 bool GraphicsPainter::paintImage(cairo_t* cr, cairo_surface_t* image, int width, int height,
-                                 const flash::geom::Matrix& imageToDevice, double alpha, bool smooth) {
+                                 const flash::geom::Matrix& imageToDevice, double alpha, bool smooth, bool direct) {
     if (!image || width <= 0 || height <= 0 || !(alpha > 0)) return false;
+    if (direct && isIntegerTranslation(imageToDevice) && cairo_surface_get_type(image) == CAIRO_SURFACE_TYPE_IMAGE &&
+        std::abs(imageToDevice.tx) < IntRect::kLimit && std::abs(imageToDevice.ty) < IntRect::kLimit) {
+        // Placed 1:1 on whole pixels: one compositor call, without a path or a clip of its own.
+        DirectTarget target;
+        if (target.attach(cr)) {
+            target.begin();
+            const bool drawn = target.blit(image, int(imageToDevice.tx), int(imageToDevice.ty), alpha);
+            target.end();
+            if (drawn) return true;
+        }
+    }
     flash::geom::Matrix inverse;
     if (!invertible(imageToDevice, inverse)) return false;
     cairo_save(cr);
@@ -212,6 +236,23 @@ bool GraphicsPainter::hasTiles(const flash::display::GraphicsData& g) {
                        [](const auto& i) { return std::holds_alternative<flash::display::TileBatch>(i); });
 }
 
+bool GraphicsPainter::resamplesBitmap(const flash::display::GraphicsData& g, const flash::geom::Matrix& m) {
+    const auto* f = g.items.empty() ? nullptr : std::get_if<FillPath>(&g.items[0]);
+    if (!f || f->style.type != FillStyle::Type::Bitmap) return false;
+    return !unitLinear(f->style.matrix * m);
+}
+
+flash::geom::Matrix GraphicsPainter::pixelAligned(const flash::display::GraphicsData& g, const flash::geom::Matrix& m) {
+    const auto* f = g.items.empty() ? nullptr : std::get_if<FillPath>(&g.items[0]);
+    if (!f || f->style.type != FillStyle::Type::Bitmap) return m;
+    const flash::geom::Matrix d = f->style.matrix * m;
+    if (!unitLinear(d) || !std::isfinite(d.tx) || !std::isfinite(d.ty)) return m;
+    flash::geom::Matrix r = m;
+    r.tx += std::round(d.tx) - d.tx;
+    r.ty += std::round(d.ty) - d.ty;
+    return r;
+}
+
 void GraphicsPainter::paint(cairo_t* cr, const flash::display::GraphicsData& g, const flash::geom::Matrix& m,
                             const flash::geom::ColorTransform& ct, bool freshSurface) {
     if (!m.isFinite()) return;
@@ -268,7 +309,7 @@ void GraphicsPainter::fillWithBitmap(cairo_t* cr, const FillStyle& s, const flas
     cairo_pattern_set_matrix(p, &cm);
     // Without repeat the edge pixels extend outward.
     cairo_pattern_set_extend(p, s.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(p, (s.smooth || m_forceSmooth) && !isIntegerTranslation(s.matrix * m)
+    cairo_pattern_set_filter(p, (s.smooth || m_forceSmooth) && !nearIntegerTranslation(s.matrix * m)
                                     ? CAIRO_FILTER_BILINEAR
                                     : CAIRO_FILTER_NEAREST);
     cairo_set_source(cr, p);
@@ -313,6 +354,22 @@ void GraphicsPainter::fillWithGradient(cairo_t* cr, const FillStyle& s, const fl
     cairo_restore(cr);
 }
 
+namespace {
+// The per-channel factors of a colour transform made only of multipliers of at most 1 (a tile's
+// tint and alpha under an alpha or tint from above); false for anything else.
+bool factorsOf(const flash::geom::ColorTransform& ct, TileRasterizer::Factors& k) {
+    if (ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0 || ct.alphaOffset != 0) return false;
+    for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier})
+        if (!(v >= 0 && v <= 1)) return false;
+    const double a = ct.alphaMultiplier;
+    k.a = TileRasterizer::factorOf(a);
+    k.r = TileRasterizer::factorOf(ct.redMultiplier * a);
+    k.g = TileRasterizer::factorOf(ct.greenMultiplier * a);
+    k.b = TileRasterizer::factorOf(ct.blueMultiplier * a);
+    return true;
+}
+} // namespace
+
 void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, const flash::geom::Matrix& m,
                             const flash::geom::ColorTransform& ct) {
     using flash::display::Tilesheet;
@@ -324,10 +381,22 @@ void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, con
     const int stride = Tilesheet::stride(t.flags);
     const size_t count = t.data.size() / size_t(stride);
     const bool smooth = t.smooth || m_forceSmooth;
+    const bool add = (t.flags & Tilesheet::TILE_BLEND_ADD) != 0;
     const IntRect imageRect{0, 0, image->width(), image->height()};
+    const bool opaqueSheet = cairo_image_surface_get_format(sheet->get()) == CAIRO_FORMAT_RGB24;
+
+    // Tiles set their own operator, so the context must hold the default one.
+    DirectTarget& direct = m_direct;
+    const bool canDirect = m_directPaths && direct.attach(cr) && !direct.add;
+    if (canDirect) {
+        if (direct.clips.empty()) return; // nothing of the target may change
+        direct.begin();
+        m_tileRasters.clear();
+    }
+    bool wroteDirect = false;
 
     cairo_save(cr);
-    if (t.flags & Tilesheet::TILE_BLEND_ADD) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    if (add) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
     for (size_t i = 0; i < count; ++i) {
         const double* d = &t.data[i * size_t(stride)];
         if (!std::isfinite(d[2]) || d[2] < 0 || d[2] >= t.sheet->tileCount()) continue;
@@ -359,19 +428,41 @@ void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, con
         total.alphaMultiplier *= std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 0.0;
         if (PixelTransform::invisible(total)) continue;
 
+        TileRasterizer::Factors factors;
+        if (canDirect && factorsOf(total, factors)) {
+            if (factors.none()) continue; // fades to nothing at 8-bit precision
+            TileRasterizer& raster = m_tileRasters[id];
+            if (!raster.hasTile())
+                raster.setTile(sheet->row(rect.y0) + rect.x0, sheet->strideWords(), rect.width(), rect.height(),
+                               opaqueSheet);
+            const flash::geom::Matrix toTarget = toDevice * flash::geom::Matrix(1, 0, 0, 1, direct.dx, direct.dy);
+            for (const IntRect& clip : direct.clips)
+                raster.draw({direct.pixels, direct.strideWords, clip}, toTarget, factors, smooth, add);
+            wroteDirect = true;
+            ++m_stats.directTiles;
+            continue;
+        }
+        if (wroteDirect) {
+            // Cairo reads the pixels written above.
+            direct.end();
+            wroteDirect = false;
+        }
+        ++m_stats.compositedTiles;
         if (PixelTransform::alphaOnly(total)) {
             // A sub-surface keeps bilinear sampling from bleeding in the neighbouring tiles.
             cairo_surface_t* sub =
                 cairo_surface_create_for_rectangle(sheet->get(), rect.x0, rect.y0, rect.width(), rect.height());
-            paintImage(cr, sub, rect.width(), rect.height(), toDevice, PixelTransform::clampedAlpha(total), smooth);
+            paintImage(cr, sub, rect.width(), rect.height(), toDevice, PixelTransform::clampedAlpha(total), smooth,
+                       m_directPaths);
             cairo_surface_destroy(sub);
         } else {
-            const Surface tinted = PixelTransform::copy(*sheet, total, rect.x0, rect.y0, rect.width(), rect.height());
+            const auto tinted = m_bitmaps.transformed(image, total, m_frame, rect);
             if (!tinted) continue;
-            paintImage(cr, tinted.get(), rect.width(), rect.height(), toDevice, 1.0, smooth);
+            paintImage(cr, tinted->get(), rect.width(), rect.height(), toDevice, 1.0, smooth, m_directPaths);
         }
     }
     cairo_restore(cr);
+    if (wroteDirect) direct.end();
 }
 
 } // namespace platform::render
