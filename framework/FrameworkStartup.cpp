@@ -5,12 +5,17 @@
 #include "framework/CBbtManager.h"
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
+#include "framework/frontend/CIntroVideo_scene.h"
+#include "framework/frontend/COutroVideo_scene.h"
 #include "framework/transitions/InputBlock.h"
 
 namespace framework {
 
 void installStartupSteps() {
     using Step = CRoot::Step;
+    // The opening and ending videos.
+    CSceneManager::registerSceneClass<CIntroVideo_scene>("CIntroVideo_scene");
+    CSceneManager::registerSceneClass<COutroVideo_scene>("COutroVideo_scene");
     CRoot::setStep(Step::SceneManager, [](CRoot&) { CG::scenes = corecode::create<CSceneManager>(); });
     CRoot::setStep(Step::CaptionBar, [](CRoot&) { CG::bbt = corecode::create<CBbtManager>(); });
     CRoot::setStep(Step::Progress, [](CRoot&) { CG::progress = corecode::create<CProgress>(); });
