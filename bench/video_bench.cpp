@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -38,7 +39,7 @@ std::filesystem::path benchClip() {
 }
 
 // The size a 16:9 picture is shown at in a 1920 x 1080 window: the logical area at the design height.
-constexpr int kShownWidth = 1363, kShownHeight = 767;
+constexpr int kShownWidth = 1360, kShownHeight = 766;
 
 void BM_DecodeOneCore(benchmark::State& state) {
     const auto clip = benchClip();
@@ -99,9 +100,8 @@ void BM_PresentOverFrame(benchmark::State& state) {
     probe.setViewport(area, 1363, 768);
     const auto fit = platform::video::fitPicture(probe.viewportPixels(size), 1920, 1080);
     auto pic = std::make_shared<VideoPicture>();
-    pic->width = fit.width;
-    pic->height = fit.height;
-    pic->pixels.assign(std::size_t(fit.width) * std::size_t(fit.height), 0xFF336699u);
+    pic->allocate(fit.width / 8 * 8, fit.height / 2 * 2);
+    std::fill(pic->pixels.get(), pic->pixels.get() + pic->size(), 0xFF336699u);
     StillPlayer player(pic);
     player.setViewport(area, 1363, 768);
 
@@ -113,7 +113,7 @@ void BM_PresentOverFrame(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetLabel(std::to_string(size.width) + "x" + std::to_string(size.height) + " frame, picture " +
-                   std::to_string(fit.width) + "x" + std::to_string(fit.height));
+                   std::to_string(pic->width) + "x" + std::to_string(pic->height));
 }
 BENCHMARK(BM_PresentOverFrame)->Arg(768)->Arg(0)->Unit(benchmark::kMicrosecond);
 

@@ -52,6 +52,8 @@ void CIntroVideo_scene::init() {
 
 void CIntroVideo_scene::destructor() {
     if (destroyed()) return;
+    // Left some other way while the video still plays: it must not cover the next scene.
+    if (!m_bFinished && CG::nativeVideos) CG::nativeVideos->stop();
     CFunctions::destroyMembers(m_pSkipClip);
     CBaseLocation::destructor();
 }

@@ -31,6 +31,8 @@ void COutroVideo_scene::init() {
 
 void COutroVideo_scene::destructor() {
     if (destroyed()) return;
+    // Left some other way while the video still plays: it must not cover the next scene.
+    if (!m_bFinished && CG::nativeVideos) CG::nativeVideos->stop();
     CBaseLocation::destructor();
 }
 

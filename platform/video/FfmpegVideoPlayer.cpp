@@ -211,8 +211,10 @@ void FfmpegVideoPlayer::updateOutputSize(Session& s) const {
     const auto stage = flash::system::Runtime::instance().stage();
     if (!stage) return;
     const PixelRect fit = fitPicture(viewportPixels(render::Renderer::frameSize(*stage)), s.videoWidth, s.videoHeight);
-    s.outWidth = fit.width;
-    s.outHeight = fit.height;
+    // The colour conversion's fast path takes widths in steps of 8 and even heights (three times
+    // faster); the few pixels given up join the bars.
+    s.outWidth = fit.width >= 8 ? fit.width / 8 * 8 : fit.width;
+    s.outHeight = fit.height >= 2 ? fit.height / 2 * 2 : fit.height;
 }
 
 double FfmpegVideoPlayer::clock(double nowMs) {
@@ -223,7 +225,9 @@ double FfmpegVideoPlayer::clock(double nowMs) {
             std::lock_guard lock(m_session->mutex);
             start = s.audioStartMs;
         }
-        const double c = start + static_cast<double>(s.audio->playheadFrame()) * 1000.0 / VideoAudioSource::kRate;
+        // What the mixer has taken, less what still waits in the sound card before it is heard.
+        const double c = start + static_cast<double>(s.audio->playheadFrame()) * 1000.0 / VideoAudioSource::kRate -
+                         audio::Mixer::instance().output().latencyMs();
         if (s.audio->ended()) {
             // The sound is over (it may be shorter than the picture): the frame clock carries on from it.
             m_audioOver = true;

@@ -63,7 +63,9 @@ struct MediaDecoder::Impl {
     AVCodecContext* video = nullptr;
     AVCodecContext* audio = nullptr;
     int videoIndex = -1, audioIndex = -1;
-    SwsContext* sws = nullptr;
+    SwsContext* sws = nullptr;    // colour conversion, unscaled
+    SwsContext* resize = nullptr; // size change, in YUV
+    AVFrame* scaled = nullptr;
     SwrContext* swr = nullptr;
     AVFrame* frame = nullptr;
     PacketQueue videoPackets, audioPackets;
@@ -83,6 +85,8 @@ struct MediaDecoder::Impl {
         audioPackets.clear();
         av_frame_free(&frame);
         sws_freeContext(sws);
+        sws_freeContext(resize);
+        av_frame_free(&scaled);
         swr_free(&swr);
         avcodec_free_context(&video);
         avcodec_free_context(&audio);
@@ -153,6 +157,41 @@ struct MediaDecoder::Impl {
                 return false;
             }
         }
+        return true;
+    }
+
+    // The frame as ARGB32 at w x h. A size change is made in the planar YUV of the video (cheap)
+    // and the colour conversion then runs unscaled (the libraries' fast path): converting and
+    // scaling in one pass costs three times as much.
+    bool convert(const AVFrame& f, int w, int h, VideoPicture& pic) {
+        if (w <= 0 || h <= 0) return false;
+        const AVFrame* src = &f;
+        if (w != f.width || h != f.height) {
+            if (!scaled || scaled->width != w || scaled->height != h) {
+                av_frame_free(&scaled);
+                scaled = av_frame_alloc();
+                if (!scaled) return false;
+                scaled->format = AV_PIX_FMT_YUV420P;
+                scaled->width = w;
+                scaled->height = h;
+                if (av_frame_get_buffer(scaled, 0) < 0) {
+                    av_frame_free(&scaled);
+                    return false;
+                }
+            }
+            resize = sws_getCachedContext(resize, f.width, f.height, static_cast<AVPixelFormat>(f.format), w, h,
+                                          AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+            if (!resize) return false;
+            sws_scale(resize, f.data, f.linesize, 0, f.height, scaled->data, scaled->linesize);
+            src = scaled;
+        }
+        sws = sws_getCachedContext(sws, w, h, static_cast<AVPixelFormat>(src->format), w, h, AV_PIX_FMT_RGB32,
+                                   SWS_POINT, nullptr, nullptr, nullptr);
+        if (!sws) return false;
+        pic.allocate(w, h);
+        std::uint8_t* dst[4] = {reinterpret_cast<std::uint8_t*>(pic.pixels.get()), nullptr, nullptr, nullptr};
+        int stride[4] = {w * 4, 0, 0, 0};
+        sws_scale(sws, src->data, src->linesize, 0, h, dst, stride);
         return true;
     }
 
@@ -309,21 +348,12 @@ int MediaDecoder::decodeVideo(std::vector<std::unique_ptr<VideoPicture>>& out, i
         if (rc == 0) {
             const int w = outWidth > 0 ? outWidth : m.frame->width;
             const int h = outHeight > 0 ? outHeight : m.frame->height;
-            m.sws = sws_getCachedContext(m.sws, m.frame->width, m.frame->height,
-                                         static_cast<AVPixelFormat>(m.frame->format), w, h, AV_PIX_FMT_RGB32,
-                                         SWS_BILINEAR, nullptr, nullptr, nullptr);
-            if (!m.sws || w <= 0 || h <= 0) {
+            auto pic = std::make_unique<VideoPicture>();
+            if (!m.convert(*m.frame, w, h, *pic)) {
                 ++m.errors;
                 av_frame_unref(m.frame);
                 continue;
             }
-            auto pic = std::make_unique<VideoPicture>();
-            pic->width = w;
-            pic->height = h;
-            pic->pixels.resize(std::size_t(w) * std::size_t(h));
-            std::uint8_t* dst[4] = {reinterpret_cast<std::uint8_t*>(pic->pixels.data()), nullptr, nullptr, nullptr};
-            int stride[4] = {w * 4, 0, 0, 0};
-            sws_scale(m.sws, m.frame->data, m.frame->linesize, 0, m.frame->height, dst, stride);
             const AVRational tb = m.format->streams[m.videoIndex]->time_base;
             const double pts = m.toMs(m.frame->best_effort_timestamp, tb);
             pic->ptsMs = pts >= 0 ? pts : double(m.pictures) * m.frameMs;

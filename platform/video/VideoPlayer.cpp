@@ -60,7 +60,13 @@ void VideoPlayer::drawOver(const render::RenderTarget& target, const render::Fra
     if (!pic || !target.valid()) return;
     const PixelRect view = viewportPixels(size);
     if (view.empty()) return;
-    const PixelRect fit = fitPicture(view, pic->width, pic->height);
+    PixelRect fit = fitPicture(view, pic->width, pic->height);
+    if (pic->width <= view.width && pic->height <= view.height && fit.width - pic->width < 8 &&
+        fit.height - pic->height < 8) {
+        // Made for this view (the decoder rounds its size down a little): drawn 1:1, centred.
+        fit = {view.x + (view.width - pic->width) / 2, view.y + (view.height - pic->height) / 2, pic->width,
+               pic->height};
+    }
     const int right = std::min(view.x + view.width, target.width);
     const int bottom = std::min(view.y + view.height, target.height);
     auto row = [&](int y) {
@@ -80,12 +86,12 @@ void VideoPlayer::drawOver(const render::RenderTarget& target, const render::Fra
         if (end <= left) continue;
         if (fit.width == pic->width && fit.height == pic->height) {
             // The usual case: the decoder already made the picture at this size.
-            const std::uint32_t* in = pic->pixels.data() + std::size_t(y - fit.y) * std::size_t(pic->width);
+            const std::uint32_t* in = pic->pixels.get() + std::size_t(y - fit.y) * std::size_t(pic->width);
             std::memcpy(out + left, in + (left - fit.x), std::size_t(end - left) * 4);
         } else {
             // A picture made for the size before a resize: sampled to the new one for a few frames.
             const int sy = std::min(pic->height - 1, int((std::int64_t(y - fit.y) * pic->height) / fit.height));
-            const std::uint32_t* in = pic->pixels.data() + std::size_t(sy) * std::size_t(pic->width);
+            const std::uint32_t* in = pic->pixels.get() + std::size_t(sy) * std::size_t(pic->width);
             for (int x = left; x < end; ++x)
                 out[x] = in[std::min(pic->width - 1, int((std::int64_t(x - fit.x) * pic->width) / fit.width))];
         }

@@ -104,7 +104,7 @@ TEST(OpeningVideo, WithTheRealPlayerTheDemoMovieEndsByItselfOnceAndShowsOverTheS
     ASSERT_NE(frame, nullptr);
     const auto pic = platform::video::VideoPlayer::current().picture();
     ASSERT_NE(pic, nullptr);
-    EXPECT_NEAR(pic->height, frame->height(), 1) << "decoded at the size it is shown at";
+    EXPECT_NEAR(pic->height, frame->height(), 2) << "decoded at the size it is shown at";
     EXPECT_NE(frame->getPixel32(frame->width() / 2, frame->height() / 2), 0xFF000000u);
     EXPECT_EQ(callbackTraces(game), 0);
 

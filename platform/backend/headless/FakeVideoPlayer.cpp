@@ -2,6 +2,8 @@
 
 #include "platform/flash/system/Runtime.h"
 
+#include <algorithm>
+
 namespace platform::backend {
 namespace {
 
@@ -9,10 +11,9 @@ namespace {
 std::shared_ptr<const video::VideoPicture> greyPicture() {
     static const auto pic = [] {
         auto p = std::make_shared<video::VideoPicture>();
-        p->width = 16;
-        p->height = 9;
+        p->allocate(16, 9);
         p->durationMs = 1000.0 / 30;
-        p->pixels.assign(16 * 9, 0xFF808080u);
+        std::fill(p->pixels.get(), p->pixels.get() + p->size(), 0xFF808080u);
         return p;
     }();
     return pic;

@@ -127,6 +127,18 @@ TEST_F(CIntroVideo_sceneTest, TheEndAndTheSkipInAnyOrderLeadToTheFirstLocationOn
     }
 }
 
+// Regression: a scene left another way (a developer's scene jump) left its video playing over
+// the next scene.
+TEST_F(CIntroVideo_sceneTest, LeavingBeforeTheVideoEndedStopsIt) {
+    registerScene<CSpyA_scene>(kSpyA);
+    CG::scenes->GotoScene("CIntroVideo_scene");
+    framesUntilFree();
+    ASSERT_TRUE(fake->playing());
+    CG::scenes->GotoScene(kSpyA);
+    framesUntilFree();
+    EXPECT_FALSE(fake->playing());
+}
+
 TEST_F(CIntroVideo_sceneTest, WithoutASceneClipOrAVideoFrontItStillGoesOn) {
     CG::nativeVideos.reset();
     loadAssets({demodata::clip("CCellar_scene_mc", {0, 0, 1363, 768})});

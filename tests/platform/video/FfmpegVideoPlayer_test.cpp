@@ -159,9 +159,9 @@ TEST_F(FfmpegVideoPlayerTest, ThePictureFillsTheViewportAtItsShapeWithBlackBarsA
     for (int i = 0; i < 120 && !player.picture(); ++i) turn(player);
     const auto pic = player.picture();
     ASSERT_NE(pic, nullptr);
-    // 16:9 into 400 x 400: 400 x 225, centred.
+    // 16:9 into 400 x 400: 400 x 225, made 400 x 224 for the fast colour conversion; centred.
     EXPECT_EQ(pic->width, 400);
-    EXPECT_EQ(pic->height, 225);
+    EXPECT_EQ(pic->height, 224);
 
     std::vector<std::uint32_t> frame(800 * 600, 0xFFFF0000u);
     const platform::render::RenderTarget target{frame.data(), 800, 600, 800 * 4};
@@ -170,13 +170,32 @@ TEST_F(FfmpegVideoPlayerTest, ThePictureFillsTheViewportAtItsShapeWithBlackBarsA
     EXPECT_EQ(at(50, 50), 0xFFFF0000u) << "outside the viewport nothing changes";
     EXPECT_EQ(at(300, 60), 0xFF000000u) << "bar above the picture";
     EXPECT_EQ(at(300, 440), 0xFF000000u) << "bar below the picture";
-    EXPECT_EQ(at(300, 250), pic->pixels[std::size_t(250 - 137) * 400 + 200]) << "the picture, 1:1";
+    EXPECT_EQ(at(300, 250), pic->pixels[std::size_t(250 - 138) * 400 + 200]) << "the picture, 1:1";
+    EXPECT_EQ(at(300, 138), pic->pixels[200]) << "its first row";
+    EXPECT_EQ(at(300, 137), 0xFF000000u);
     EXPECT_EQ(at(799, 599), 0xFFFF0000u);
 
     player.stop();
     std::fill(frame.begin(), frame.end(), 0xFFFF0000u);
     player.drawOver(target, platform::render::Renderer::frameSize(800, 600, 0));
     EXPECT_EQ(at(300, 250), 0xFFFF0000u) << "after stop nothing is drawn";
+}
+
+// A sound card that plays what it is given 100 ms later.
+class LateOutput final : public platform::audio::AudioOutput {
+public:
+    bool open(platform::audio::Mixer&) override { return true; }
+    void close() override {}
+    bool pullsItself() const override { return false; }
+    double latencyMs() const override { return 100; }
+};
+
+TEST_F(FfmpegVideoPlayerTest, ThePictureWaitsAsLongAsTheSoundWaitsInTheSoundCard) {
+    platform::audio::Mixer::instance().attach(std::make_unique<LateOutput>());
+    player.play(videotest::toneClip().string());
+    ASSERT_TRUE(runToCompletion());
+    ASSERT_EQ(readyAt.size(), 1u);
+    EXPECT_NEAR(completedAt[0] - readyAt[0], 1100, 2 * kFrameMs + 1);
 }
 
 // Measures, across ten seconds of 29.97 fps picture and 48 kHz sound, when each flash is shown
@@ -190,7 +209,7 @@ TEST_F(FfmpegVideoPlayerTest, PictureAndSoundStayWithin40MsOfEachOtherAcrossTheC
         turn(player);
         if (readyTime < 0 && !readyAt.empty()) readyTime = readyAt[0];
         const auto pic = player.picture();
-        const bool nowWhite = pic && (pic->pixels[pic->pixels.size() / 2] & 0xFF) > 200;
+        const bool nowWhite = pic && (pic->pixels[pic->size() / 2] & 0xFF) > 200;
         if (nowWhite && !white) flashShown.push_back(now());
         white = nowWhite;
     }
