@@ -54,6 +54,11 @@ struct FfmpegVideoPlayer::Session {
     std::thread worker;
 
     void run();
+    // A trace from the worker, written on the main thread with the loop's queued work.
+    void note(const std::string& message) const {
+        flash::system::Runtime::instance().post(
+            [line = "Video: " + path + ": " + message] { flash::utils::trace(line); });
+    }
 };
 
 void FfmpegVideoPlayer::Session::run() {
@@ -104,10 +109,10 @@ void FfmpegVideoPlayer::Session::run() {
         const bool needVideo = !dec.videoDone() && dec.queuedVideoPackets() == 0 && queued < kQueuePictures;
         if (!dec.endOfFile() && (needAudio || needVideo)) {
             if (dec.queuedBytes() < kMaxQueuedBytes) {
-                dec.readPacket();
+                if (!dec.readPacket() && !dec.readError().empty()) note(dec.readError());
                 did = true;
             } else if (needAudio && !audioLetGo) {
-                flash::utils::trace("Video: " + path + ": the sound lies too far from the picture; it is left out");
+                note("the sound lies too far from the picture; it is left out");
                 audioLetGo = true;
                 did = true;
             }

@@ -78,6 +78,7 @@ struct MediaDecoder::Impl {
     int errors = 0;
     std::int64_t pictures = 0;
     std::string path;
+    std::string readError;
 
     explicit Impl(int t) : threads(t) {}
     ~Impl() {
@@ -317,7 +318,7 @@ bool MediaDecoder::readPacket() {
     for (;;) {
         const int rc = av_read_frame(m.format, p);
         if (rc < 0) {
-            if (rc != AVERROR_EOF) flash::utils::trace("Video: " + m.path + ": reading stopped: " + avError(rc));
+            if (rc != AVERROR_EOF) m.readError = "reading stopped: " + avError(rc);
             av_packet_free(&p);
             m.eof = true;
             return false;
@@ -335,6 +336,7 @@ bool MediaDecoder::readPacket() {
 }
 
 bool MediaDecoder::endOfFile() const { return m_impl->eof; }
+const std::string& MediaDecoder::readError() const { return m_impl->readError; }
 std::size_t MediaDecoder::queuedVideoPackets() const { return m_impl->videoPackets.packets.size(); }
 std::size_t MediaDecoder::queuedAudioPackets() const { return m_impl->audioPackets.packets.size(); }
 std::size_t MediaDecoder::queuedBytes() const { return m_impl->videoPackets.bytes + m_impl->audioPackets.bytes; }

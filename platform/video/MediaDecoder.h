@@ -36,9 +36,10 @@ public:
     double durationMs() const;
 
     // Reads one packet into its track's queue. False at the end of the file (a read error counts
-    // as the end, with a trace).
+    // as the end; readError() then says why, for the caller to report on its own thread).
     bool readPacket();
     bool endOfFile() const;
+    const std::string& readError() const;
     std::size_t queuedVideoPackets() const;
     std::size_t queuedAudioPackets() const;
     std::size_t queuedBytes() const;

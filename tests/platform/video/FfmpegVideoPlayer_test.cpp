@@ -116,6 +116,23 @@ TEST_F(FfmpegVideoPlayerTest, AFileThatCannotPlayIsTracedAndCompletesAtTheNextTu
     }
 }
 
+TEST_F(FfmpegVideoPlayerTest, AFileWhosePicturesCannotBeDecodedCompletesOnceThatIsKnown) {
+    std::ifstream in(videotest::toneClip(), std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The index stays whole, every sample it points at is zeros.
+    const std::size_t mdat = bytes.find("mdat");
+    ASSERT_NE(mdat, std::string::npos);
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(mdat + 4), bytes.end(), '\0');
+    videotest::writeFile(scratch / "zeros.mp4", bytes);
+
+    player.play((scratch / "zeros.mp4").string());
+    ASSERT_TRUE(runToCompletion(60));
+    EXPECT_FALSE(sawPicture);
+    EXPECT_EQ(completedAt.size(), 1u);
+    EXPECT_TRUE(traced("no picture could be decoded"));
+    EXPECT_LT(completedAt[0], 200) << "not after the second the file claims to last";
+}
+
 TEST_F(FfmpegVideoPlayerTest, StopRemovesThePictureAtOnceAndDropsAnyCompletion) {
     player.play(videotest::toneClip().string());
     for (int i = 0; i < 120 && !player.picture(); ++i) turn(player);
