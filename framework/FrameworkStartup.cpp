@@ -6,6 +6,8 @@
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
 #include "framework/dialogs/CHintManager.h"
+#include "framework/frontend/CIntroVideo_scene.h"
+#include "framework/frontend/COutroVideo_scene.h"
 #include "framework/gui/CGui.h"
 #include "framework/transitions/InputBlock.h"
 
@@ -23,6 +25,9 @@ void installSwapHooks() {
 
 void installStartupSteps() {
     using Step = CRoot::Step;
+    // The opening and ending videos.
+    CSceneManager::registerSceneClass<CIntroVideo_scene>("CIntroVideo_scene");
+    CSceneManager::registerSceneClass<COutroVideo_scene>("COutroVideo_scene");
     CRoot::setStep(Step::SceneManager, [](CRoot&) { CG::scenes = corecode::create<CSceneManager>(); });
     // The GUI bar, with the inventory loaded from the save store (before the progress store exists).
     CRoot::setStep(Step::Gui, [](CRoot&) { CG::gui = corecode::create<CGui>(); });

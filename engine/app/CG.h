@@ -18,9 +18,11 @@ class CGui;
 class CBbtManager;
 class FPSMonitor;
 class MemoryMoniter;
-class CNativeVideo;
 class CHintManager;
 class CDiaryManager;
+namespace extension {
+class CNativeVideo;
+}
 namespace corecode {
 class CAssetLoader;
 namespace sound {
@@ -54,7 +56,7 @@ public:
     static inline std::shared_ptr<FPSMonitor> fps;
     static inline std::shared_ptr<MemoryMoniter> memory;
     static inline std::shared_ptr<corecode::CAssetLoader> assetLoader;
-    static inline std::shared_ptr<CNativeVideo> nativeVideos;
+    static inline std::shared_ptr<extension::CNativeVideo> nativeVideos;
     static inline std::shared_ptr<corecode::sound::CMusicAndAmbience> musicAndAmbience;
     static inline std::shared_ptr<CHintManager> hintManager;
     static inline std::shared_ptr<CDiaryManager> diaryManager;

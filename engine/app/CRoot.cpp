@@ -9,6 +9,7 @@
 #include "engine/app/CClassDefs.h"
 #include "engine/app/CG.h"
 #include "engine/app/Conf.h"
+#include "engine/extension/CNativeVideo.h"
 #include "engine/input/CMouse.h"
 #include "engine/sound/CMusicAndAmbience.h"
 #include "engine/sound/CSoundManager.h"
@@ -51,6 +52,8 @@ std::map<CRoot::Step, CRoot::StepAction> engineSteps() {
         CG::mouse = corecode::create<CMouse>();
         CG::mouse->setMouseUpOnMouseOut(true);
     };
+    // The one video front of the run, once the art has loaded.
+    s[Step::NativeVideo] = [](CRoot&) { CG::nativeVideos = corecode::create<extension::CNativeVideo>(); };
     s[Step::SoundManager] = [](CRoot&) { corecode::sound::CSoundManager::init(); };
     s[Step::MusicVolume] = [](CRoot&) {
         corecode::sound::CSoundManager::setMusicVolume(corecode::sound::StoredVolumes::read("musicVol"));

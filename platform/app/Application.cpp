@@ -7,6 +7,7 @@
 #include "platform/flash/net/SolWriter.h"
 #include "platform/flash/system/Runtime.h"
 #include "platform/flash/utils/Trace.h"
+#include "platform/video/VideoPlayer.h"
 
 #include <cmath>
 #include <csignal>
@@ -108,6 +109,8 @@ void Application::turn() {
     // Sounds that ended post their completion events, which the frame's posted-work pass delivers
     // right after the due timers.
     audio::Mixer::instance().pump(runtime.now());
+    // The video follows the sound just mixed; its completion joins the frame's queued work.
+    video::VideoPlayer::current().update(runtime.now());
     runtime.runFrame();
 
     if (m_backend.presentsEveryFrame())

@@ -12,8 +12,8 @@
 namespace platform::app {
 
 // The frame loop shared by every backend. One turn: OS events -> input dispatch -> mixer pump ->
-// due timers -> queued completions (sounds, videos, other threads) -> enter-frame broadcast ->
-// render -> present.
+// video update -> due timers -> queued completions (sounds, videos, other threads) -> enter-frame
+// broadcast -> render (with the playing video over the stage) -> present.
 class Application {
 public:
     using StartCallback = std::function<void(Application&)>;

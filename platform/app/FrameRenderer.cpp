@@ -3,6 +3,7 @@
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/display/Stage.h"
 #include "platform/render/Renderer.h"
+#include "platform/video/VideoPlayer.h"
 
 namespace platform::app {
 
@@ -24,7 +25,10 @@ const flash::display::BitmapData* FrameRenderer::render(const flash::display::St
         }
         m_refusedWidth = m_refusedHeight = 0;
     }
-    platform::render::Renderer::shared().renderStage(stage, platform::render::RenderTarget::of(*m_frame));
+    const auto target = platform::render::RenderTarget::of(*m_frame);
+    platform::render::Renderer::shared().renderStage(stage, target);
+    // A playing video covers the game's area, above everything on the stage.
+    video::VideoPlayer::current().drawOver(target, size);
     return m_frame.get();
 }
 

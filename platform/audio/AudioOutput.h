@@ -28,6 +28,9 @@ public:
     // False when written samples are thrown away, so silence need not be rendered at all.
     virtual bool keepsSamples() const { return false; }
     virtual std::string reason() const { return {}; }
+    // How long a rendered sample waits in the device before it is heard (what keeps a video's
+    // picture in step with its sound).
+    virtual double latencyMs() const { return 0; }
 };
 
 } // namespace platform::audio

@@ -9,6 +9,7 @@
 #include "platform/text/FontRegistry.h"
 #include "platform/text/GlyphCache.h"
 #include "platform/tween/Tweener.h"
+#include "platform/video/VideoPlayer.h"
 
 namespace platform {
 
@@ -17,6 +18,8 @@ void resetPlatformState() {
     flash::net::SolWriter::instance().waitUntilIdle();
     // Tweens and voices first: they point at objects of the world the runtime reset drops.
     platform::tween::Tweener::reset();
+    // Before the mixer: a playing video holds a voice and a decoding thread.
+    video::VideoPlayer::resetCurrent();
     audio::Mixer::instance().reset();
     flash::system::Runtime::instance().reset();
     text::FontRegistry::instance().clear();

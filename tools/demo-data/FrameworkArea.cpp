@@ -58,6 +58,14 @@ AreaData frameworkArea() {
             clip("CDemoCloseup_scene_mc", {0, 0, 1363, 768}).withColor(0xFF3A2B4A),
         });
 
+    // The opening and ending video scenes: the video covers them; the opening's hotspot takes a
+    // press anywhere to skip.
+    a.assets.clips.push_back(
+        clip("CIntroVideo_scene_mc", {0, 0, 1363, 768})
+            .withColor(0xFF000000)
+            .child("skip_link", clip("skip_link", {0, 0, 1363, 768}).withColor(0x01000000).withoutCaption(), 0, 0));
+    a.assets.clips.push_back(clip("COutroVideo_scene_mc", {0, 0, 1363, 768}).withColor(0xFF000000));
+
     a.texts = {{"youFound", "You found ITEMNAME."},
                {"demoRoom1", "A quiet demo room. The chest in the middle remembers how you left it."}};
     a.sounds = {

@@ -29,13 +29,13 @@ VideoMaker::~VideoMaker() {
 
 pid_t VideoMaker::spawn(const Video& v, bool h264) {
     const std::string seconds = std::to_string(v.seconds);
-    const std::string source = v.pattern + "=size=640x360:rate=30:duration=" + seconds;
+    const std::string source = v.pattern + "=size=" + v.size + ":rate=30:duration=" + seconds;
     const std::string tone = "sine=frequency=" + std::to_string(v.toneHz) + ":duration=" + seconds;
     const std::string out = (m_folder / v.name).string();
     std::vector<std::string> args = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f",
                                      "lavfi",  "-i",       source,         "-f",        "lavfi", "-i", tone};
     if (h264)
-        args.insert(args.end(), {"-c:v", "libx264", "-preset", "ultrafast", "-crf", "30", "-pix_fmt", "yuv420p"});
+        args.insert(args.end(), {"-c:v", "libx264", "-preset", v.preset, "-crf", "30", "-pix_fmt", "yuv420p"});
     else
         args.insert(args.end(), {"-c:v", "mpeg4", "-q:v", "5"});
     args.insert(args.end(), {"-c:a", "aac", "-b:a", "64k", "-shortest", "-fflags", "+bitexact", "-flags:v", "+bitexact",

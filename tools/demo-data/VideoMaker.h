@@ -15,6 +15,8 @@ public:
         std::string pattern; // lavfi video source
         double seconds = 3;
         double toneHz = 440;
+        std::string size = "640x360";
+        std::string preset = "ultrafast"; // the H.264 encoder's speed preset
     };
 
     // Starts one ffmpeg per video, writing into `workFolder`.

@@ -36,6 +36,8 @@ bool SdlAudioOutput::open(audio::Mixer& mixer) {
         close();
         return false;
     }
+    // One buffer is being played while the next is filled.
+    m_latencyMs = have.freq > 0 ? 1000.0 * have.samples / have.freq : 0;
     SDL_PauseAudioDevice(m_device, 0);
     return true;
 }

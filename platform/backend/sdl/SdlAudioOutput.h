@@ -16,11 +16,13 @@ public:
     void close() override;
     bool pullsItself() const override { return true; }
     std::string reason() const override { return m_reason; }
+    double latencyMs() const override { return m_latencyMs; }
 
 private:
     std::uint32_t m_device = 0;
     bool m_subsystem = false;
     std::string m_reason;
+    double m_latencyMs = 0;
 };
 
 } // namespace platform::backend
