@@ -9,6 +9,7 @@
 #include "engine/app/CClassDefs.h"
 #include "engine/app/CG.h"
 #include "engine/app/Conf.h"
+#include "engine/devtools/CReplay.h"
 #include "engine/input/CMouse.h"
 #include "engine/sound/CMusicAndAmbience.h"
 #include "engine/sound/CSoundManager.h"
@@ -51,6 +52,7 @@ std::map<CRoot::Step, CRoot::StepAction> engineSteps() {
         CG::mouse = corecode::create<CMouse>();
         CG::mouse->setMouseUpOnMouseOut(true);
     };
+    s[Step::Replay] = [](CRoot&) { CG::replay = corecode::create<CReplay>(); };
     s[Step::SoundManager] = [](CRoot&) { corecode::sound::CSoundManager::init(); };
     s[Step::MusicVolume] = [](CRoot&) {
         corecode::sound::CSoundManager::setMusicVolume(corecode::sound::StoredVolumes::read("musicVol"));

@@ -6,6 +6,7 @@
 #include "engine/app/CG.h"
 #include "engine/app/CRoot.h"
 #include "engine/corecode/CPause.h"
+#include "engine/devtools/CReplay.h"
 #include "engine/input/CCustomButton.h"
 #include "engine/input/CMouse.h"
 #include "engine/reflect/ClassRegistry.h"
@@ -33,6 +34,7 @@ void resetEngineState() {
     sound::CSoundManager::init();
     sound::StoredVolumes::setReader(nullptr);
 
+    if (CG::replay) CG::replay->destructor();
     if (CG::mouse) CG::mouse->destructor();
     CMouse::setCatcherFactory(nullptr);
     CMouse::setInventoryHooks(nullptr, nullptr);
