@@ -10,7 +10,10 @@
 #include "engine/app/CG.h"
 #include "engine/app/Conf.h"
 #include "engine/devtools/CReplay.h"
+#include "engine/devtools/FPSMonitor.h"
+#include "engine/devtools/MemoryMoniter.h"
 #include "engine/input/CMouse.h"
+#include "engine/reflect/ClassRegistry.h"
 #include "engine/sound/CMusicAndAmbience.h"
 #include "engine/sound/CSoundManager.h"
 #include "engine/sound/StoredVolumes.h"
@@ -28,7 +31,12 @@ constexpr std::array<const char*, 13> LAYERS = {"scene",   "transitions2", "diar
 std::map<CRoot::Step, CRoot::StepAction> engineSteps() {
     using Step = CRoot::Step;
     std::map<Step, CRoot::StepAction> s;
-    s[Step::ClassDefs] = [](CRoot&) { CClassDefs defs; };
+    s[Step::ClassDefs] = [](CRoot&) {
+        CClassDefs defs;
+        // The developer overlays are made by name only.
+        corecode::ClassRegistry::add<FPSMonitor>("FPSMonitor");
+        corecode::ClassRegistry::add<MemoryMoniter>("MemoryMoniter");
+    };
     s[Step::Root] = [](CRoot& root) { CG::root = std::dynamic_pointer_cast<CRoot>(root.weak_from_this().lock()); };
     s[Step::Random] = [](CRoot&) { CG::random = corecode::create<CRandom>(); };
     s[Step::Layers] = [](CRoot&) {
