@@ -5,6 +5,7 @@
 #include "framework/CBbtManager.h"
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
+#include "framework/devtools/ConsoleCommands.h"
 #include "framework/transitions/InputBlock.h"
 
 namespace framework {
@@ -19,6 +20,8 @@ void installStartupSteps() {
     CRoot::setStep(Step::FirstScene, [](CRoot&) {
         if (CG::scenes && CSceneManager::isSceneClass("CSplash_scene")) CG::scenes->GotoScene("CSplash_scene");
     });
+    // Developer console: its commands reach the scenes, the progress store and the inventory.
+    installConsoleCommands();
 }
 
 void resetState() {

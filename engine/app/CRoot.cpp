@@ -9,7 +9,9 @@
 #include "engine/app/CClassDefs.h"
 #include "engine/app/CG.h"
 #include "engine/app/Conf.h"
+#include "engine/devtools/CCommander.h"
 #include "engine/devtools/CReplay.h"
+#include "engine/devtools/Console.h"
 #include "engine/devtools/FPSMonitor.h"
 #include "engine/devtools/MemoryMoniter.h"
 #include "engine/input/CMouse.h"
@@ -60,7 +62,17 @@ std::map<CRoot::Step, CRoot::StepAction> engineSteps() {
         CG::mouse = corecode::create<CMouse>();
         CG::mouse->setMouseUpOnMouseOut(true);
     };
-    s[Step::Replay] = [](CRoot&) { CG::replay = corecode::create<CReplay>(); };
+    s[Step::Replay] = [](CRoot&) {
+        CG::replay = corecode::create<CReplay>();
+        // The developer console that drives it exists only with the configuration's switch on; the
+        // chooser first, so the typed line shares its command list.
+        if (CG::conf && CG::conf->CONSOLE) {
+            auto commander = flash::display::create<CCommander>();
+            commander->init();
+            CG::commander = commander;
+            CG::console = corecode::create<Console>(CG::root);
+        }
+    };
     s[Step::SoundManager] = [](CRoot&) { corecode::sound::CSoundManager::init(); };
     s[Step::MusicVolume] = [](CRoot&) {
         corecode::sound::CSoundManager::setMusicVolume(corecode::sound::StoredVolumes::read("musicVol"));

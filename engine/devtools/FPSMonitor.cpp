@@ -33,8 +33,16 @@ void FPSMonitor::initShape() {
 void FPSMonitor::initTextField() { m_TextField = corecode::monitorpanel::addLabel(X, Y, WIDTH, HEIGHT, "0 FPS"); }
 
 void FPSMonitor::update() {
-    ++m_nFrames;
     const double now = clockSeconds();
+    // The count starts at a frame: the monitor may be made part way into one, whose time would
+    // otherwise be missing from the first span.
+    if (!m_bCounting) {
+        m_bCounting = true;
+        m_PrevTime = now;
+        m_nFrames = 0;
+        return;
+    }
+    ++m_nFrames;
     const double span = now - m_PrevTime;
     if (span <= 1) return;
     m_PrevTime = now;

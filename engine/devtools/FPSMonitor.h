@@ -39,4 +39,5 @@ public:
 
 private:
     std::shared_ptr<flash::display::Shape> m_pShape;
+    bool m_bCounting = false;
 };

@@ -1,0 +1,74 @@
+#include "framework/devtools/ConsoleCommands.h"
+
+#include "engine/app/CG.h"
+#include "engine/devtools/CCommandList.h"
+#include "engine/devtools/CCommander.h"
+#include "framework/CBaseLocation.h"
+#include "framework/CBaseSaveFrameObject.h"
+#include "framework/CInteractiveObject.h"
+#include "framework/CProgress.h"
+#include "framework/CSceneManager.h"
+#include "swf/timeline/MovieClip2.h"
+
+namespace framework {
+
+namespace {
+
+const CInteractiveObject* progressEntry(const std::string& key) {
+    if (!CG::progress) return nullptr;
+    for (const auto& entry : CG::progress->m_Interactions)
+        if (entry && entry->ID == key) return entry.get();
+    return nullptr;
+}
+
+} // namespace
+
+void installConsoleCommands() {
+    CCommandList::GameHooks hooks;
+    hooks.isScene = [](const std::string& name) { return CSceneManager::isSceneClass(name); };
+    hooks.gotoScene = [](const std::string& name) {
+        if (CG::scenes) CG::scenes->GotoScene(name);
+    };
+    hooks.progressKeys = [] {
+        CCommandList::Words keys;
+        if (CG::progress)
+            for (const auto& entry : CG::progress->m_Interactions)
+                if (entry) keys.push_back(entry->ID);
+        return keys;
+    };
+    hooks.valueText = [](const std::string& key) -> std::optional<std::string> {
+        const CInteractiveObject* entry = progressEntry(key);
+        if (!entry) return std::nullopt;
+        if (entry->szType == "n") return CProgress::numberText(entry->nVal);
+        if (entry->szType == "b") return std::string(entry->bVal ? "true" : "false");
+        return entry->szVal.value_or("null");
+    };
+    hooks.setVal = [](const std::string& key, double value) { CProgress::SETVAL(key, value); };
+    hooks.setFlag = [](const std::string& key, bool value) { CProgress::SETBOOL(key, value); };
+    hooks.progressSaveText = []() -> std::optional<std::string> {
+        return CG::progress ? CG::progress->getProgressSaveString() : std::nullopt;
+    };
+    hooks.saveFrameObjects = [] {
+        std::vector<std::pair<std::string, int>> objects;
+        if (!CG::progress) return objects;
+        for (const auto& weak : CG::progress->m_aSaveFrameObjects)
+            if (const auto obj = weak.lock())
+                objects.emplace_back(obj->m_szName, obj->m_pClip ? obj->m_pClip->currentFrame() : 0);
+        return objects;
+    };
+    hooks.setFrame = [](const std::string& name, int frame) { CProgress::SETFRAME(name, frame); };
+    hooks.currentSceneClip = []() -> std::shared_ptr<flash::display::DisplayObjectContainer> {
+        if (!CG::scenes || !CG::scenes->m_CurrentScene) return nullptr;
+        return CG::scenes->m_CurrentScene->m_pSceneClip;
+    };
+    CCommandList::setGameHooks(std::move(hooks));
+
+    // A puzzle's skip belongs to its scene: a scene change drops it.
+    CSceneManager::SwapHooks swap = CSceneManager::installedSwapHooks();
+    swap.clearSkipCallback = [] {
+        if (CG::commander && CG::commander->m_commandList) CG::commander->m_commandList->clearSkipCallback();
+    };
+    CSceneManager::setSwapHooks(std::move(swap));
+}
+
+} // namespace framework
