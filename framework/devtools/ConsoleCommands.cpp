@@ -8,6 +8,9 @@
 #include "framework/CInteractiveObject.h"
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
+#include "framework/gui/CGui.h"
+#include "framework/gui/CInventory.h"
+#include "framework/gui/CInventoryItem.h"
 #include "swf/timeline/MovieClip2.h"
 
 namespace framework {
@@ -20,6 +23,8 @@ const CInteractiveObject* progressEntry(const std::string& key) {
         if (entry && entry->ID == key) return entry.get();
     return nullptr;
 }
+
+std::shared_ptr<CInventory> inventory() { return CG::gui ? CG::gui->m_pInventory : nullptr; }
 
 } // namespace
 
@@ -57,6 +62,26 @@ void installConsoleCommands() {
         return objects;
     };
     hooks.setFrame = [](const std::string& name, int frame) { CProgress::SETFRAME(name, frame); };
+    hooks.itemsHeld = [] {
+        CCommandList::Words items;
+        if (const auto inv = inventory()) {
+            for (const auto& item : inv->m_aItems)
+                if (item) items.push_back(item->m_szName);
+            // Items whose picture is missing are held all the same.
+            items.insert(items.end(), inv->m_aUnshownItems.begin(), inv->m_aUnshownItems.end());
+        }
+        return items;
+    };
+    hooks.addToInventory = [](const std::string& item) {
+        if (const auto inv = inventory()) inv->addItem(item);
+    };
+    hooks.removeFromInventory = [](const std::string& item) {
+        if (const auto inv = inventory()) inv->removeItem(item);
+    };
+    hooks.inventorySaveText = []() -> std::optional<std::string> {
+        if (const auto inv = inventory()) return inv->getInventorySaveString();
+        return std::nullopt;
+    };
     hooks.currentSceneClip = []() -> std::shared_ptr<flash::display::DisplayObjectContainer> {
         if (!CG::scenes || !CG::scenes->m_CurrentScene) return nullptr;
         return CG::scenes->m_CurrentScene->m_pSceneClip;

@@ -132,6 +132,20 @@ TEST(DeveloperConsole, TypedCommandsDriveTheGameAndAnswerClearlyForUnknownNames)
 
     keyboard.enter("addToInventory spoon");
     EXPECT_EQ(Keyboard::answer(), "spoon is not an item");
+    keyboard.enter("addToInventory hammer");
+    EXPECT_EQ(game.inventoryItems(), std::vector<std::string>{"hammer"});
+    EXPECT_TRUE(game.progressFlag("hammer_collected"));
+    keyboard.enter("removeFromInventory spoon");
+    EXPECT_EQ(Keyboard::answer(), "spoon is not in the inventory");
+    keyboard.enter("removeFromInventory hammer");
+    EXPECT_TRUE(game.inventoryItems().empty());
+    keyboard.enter("addToInventory all");
+    const std::size_t all = game.inventoryItems().size();
+    EXPECT_GT(all, 1u);
+    keyboard.enter("removeFromInventory");
+    EXPECT_TRUE(Keyboard::shown("hammer"));
+    keyboard.enter("removeFromInventory all");
+    EXPECT_TRUE(game.inventoryItems().empty());
     keyboard.enter("listMovieclips");
     EXPECT_TRUE(Keyboard::shown("FS_demoChest"));
     EXPECT_TRUE(Keyboard::shown("closeup_link"));
@@ -186,7 +200,7 @@ TEST(DeveloperConsole, ClearSaveEmptiesTheProgressAndGoesToTheTitle) {
     keyboard.enter("clearSave");
     EXPECT_EQ(game.currentScene(), "CTitle_scene");
     EXPECT_EQ(game.progressNumber("cellar_door", -1), -1);
-    EXPECT_TRUE(Keyboard::shown("Inventory: null"));
+    EXPECT_TRUE(Keyboard::shown("Inventory: "));
     EXPECT_TRUE(game.traced("CSaveGame removeFile flushed"));
 }
 
@@ -223,7 +237,7 @@ TEST(DeveloperConsole, TheConsoleAndTheMonitorsOnScreen) {
     // The console panel darkens the room above its bottom edge, not below it.
     const uint32_t room = 0x2B3A4A;
     EXPECT_NE(frame->getPixel(700, 300), room);
-    EXPECT_EQ(frame->getPixel(700, 700), room);
+    EXPECT_EQ(frame->getPixel(60, 600), room);
     EXPECT_EQ(game.warnings(), std::vector<std::string>{});
 }
 

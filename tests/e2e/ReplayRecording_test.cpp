@@ -57,6 +57,7 @@ public:
 };
 
 void registerReplayScenes() {
+    demoscene::CDemoRoom_scene::drops.clear();
     CClassDefs::addClassList([] {
         CSceneManager::registerSceneClass<ReplayRoom>("CDemoRoom_scene");
         CSceneManager::registerSceneClass<ReplayCloseup>("CDemoCloseup_scene");
@@ -70,9 +71,12 @@ void settle(GameHarness& game) {
 struct Outcome {
     std::optional<std::string> progress;
     std::string scene;
+    std::vector<std::string> inventory;
 };
 
-Outcome outcome() { return {CG::progress->getProgressSaveString(), CG::scenes->m_szCurrentScene}; }
+Outcome outcome(const GameHarness& game) {
+    return {CG::progress->getProgressSaveString(), CG::scenes->m_szCurrentScene, game.inventoryItems()};
+}
 
 std::string readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -97,7 +101,8 @@ struct ReplayGame {
     bool booted = false;
 };
 
-// Records clicks through both scenes: the chest twice, the close-up and back, the chest again.
+// Records clicks through both scenes: the chest twice, the hammer picked up, the close-up and
+// back, the chest again, the hammer chosen in the bar and used on the lock.
 // Returns the recorder's store file, with the state the session ended in.
 struct Recording {
     std::string store;
@@ -115,6 +120,8 @@ Recording recordSession() {
     game.click("scene/FS_demoChest");
     game.runFrames(2);
     game.click("scene/FS_demoChest");
+    game.click("scene/demo_hammer");
+    game.runFrames(2);
     game.click("scene/closeup_link");
     settle(game);
     EXPECT_EQ(game.currentScene(), "CDemoCloseup_scene");
@@ -123,9 +130,13 @@ Recording recordSession() {
     settle(game);
     EXPECT_EQ(game.currentScene(), "CDemoRoom_scene");
     game.click("scene/FS_demoChest");
+    game.clickInventorySlot(0);
+    game.click("scene/lock_link");
     game.runFrames(3);
     CG::replay->stop();
-    r.outcome = outcome();
+    r.outcome = outcome(game);
+    EXPECT_EQ(r.outcome.inventory, std::vector<std::string>{"hammer"});
+    EXPECT_EQ(demoscene::CDemoRoom_scene::drops, std::vector<std::string>{"hammer"});
     r.text = CG::replay->m_szTouches.value_or("");
     EXPECT_EQ(game.progressNumber("chestPresses"), 3);
     EXPECT_EQ(game.progressFrame("FS_demoChest"), 4);
@@ -151,9 +162,11 @@ TEST(ReplayRecording, ASessionRecordedStoredAndReplayedEndsInTheSameState) {
     EXPECT_FALSE(CG::replay->m_bPlaying);
     again.game.runFrames(3);
     settle(again.game);
-    const Outcome replayed = outcome();
+    const Outcome replayed = outcome(again.game);
     EXPECT_EQ(replayed.progress, recorded.progress);
     EXPECT_EQ(replayed.scene, recorded.scene);
+    EXPECT_EQ(replayed.inventory, recorded.inventory);
+    EXPECT_EQ(demoscene::CDemoRoom_scene::drops, std::vector<std::string>{"hammer"});
     EXPECT_EQ(again.game.progressNumber("chestPresses"), 3);
     EXPECT_EQ(again.game.warnings(), std::vector<std::string>{});
 }
