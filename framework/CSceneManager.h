@@ -67,8 +67,6 @@ public:
     // class; otherwise (nothing saved, or a name from a damaged or edited save) "CCellar_scene".
     static std::string getResumeScene();
     static void setSwapHooks(SwapHooks hooks);
-    // The hooks installed now, so an owner can set its own one and keep the others.
-    static SwapHooks installedSwapHooks() { return swapHooks(); }
     // Forgets the scene classes and hooks, for a new start in the same process.
     static void resetStatics();
 

@@ -2,7 +2,6 @@
 
 #include "engine/app/CG.h"
 #include "engine/devtools/CCommandList.h"
-#include "engine/devtools/CCommander.h"
 #include "framework/CBaseLocation.h"
 #include "framework/CBaseSaveFrameObject.h"
 #include "framework/CInteractiveObject.h"
@@ -87,13 +86,6 @@ void installConsoleCommands() {
         return CG::scenes->m_CurrentScene->m_pSceneClip;
     };
     CCommandList::setGameHooks(std::move(hooks));
-
-    // A puzzle's skip belongs to its scene: a scene change drops it.
-    CSceneManager::SwapHooks swap = CSceneManager::installedSwapHooks();
-    swap.clearSkipCallback = [] {
-        if (CG::commander && CG::commander->m_commandList) CG::commander->m_commandList->clearSkipCallback();
-    };
-    CSceneManager::setSwapHooks(std::move(swap));
 }
 
 } // namespace framework

@@ -2,8 +2,8 @@
 
 namespace framework {
 
-// Hands the developer console's commands the scene manager, the progress store and the inventory,
-// and has a scene change drop the old scene's puzzle skip. Part of the framework's start-up.
+// Hands the developer console's commands the scene manager, the progress store and the inventory.
+// Part of the framework's start-up (a scene change dropping the puzzle skip is among its swap hooks).
 void installConsoleCommands();
 
 } // namespace framework

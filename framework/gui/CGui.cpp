@@ -7,6 +7,7 @@
 #include "engine/input/CCustomButton.h"
 #include "framework/CBacklink.h"
 #include "framework/CSceneManager.h"
+#include "framework/dialogs/CHintManager.h"
 #include "framework/gui/CInventory.h"
 #include "swf/CAssetLoader.h"
 #include "swf/timeline/MovieClip2.h"
@@ -31,6 +32,8 @@ void CGui::init() {
     };
     m_pBacklinkBG = child("btn_back_bg");
     m_pBacklink = corecode::create<CBacklink>(child("backlink"), m_pBacklinkBG);
+    // It leads nowhere until a scene points it somewhere: hidden, background included.
+    m_pBacklink->setLink(std::nullopt);
     const std::weak_ptr<CGui> weak = self<CGui>();
     m_pMenuBtn = corecode::create<CCustomButton>(child("menu"));
     m_pMenuBtn->setClickCB([weak] {
@@ -44,7 +47,9 @@ void CGui::init() {
     m_pGuiClip->set_visible(false);
 }
 
-void CGui::onHintClicked() {}
+void CGui::onHintClicked() {
+    if (CG::hintManager) CG::hintManager->tryToShowNextHint();
+}
 
 void CGui::onMenuClicked() {
     CG::beenPlaying = true;
