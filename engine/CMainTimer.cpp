@@ -1,5 +1,6 @@
 #include "engine/CMainTimer.h"
 
+#include "engine/devtools/Console.h"
 #include "platform/flash/display/DisplayObject.h"
 #include "platform/flash/display/Stage.h"
 #include "platform/flash/events/Event.h"
@@ -83,12 +84,11 @@ std::vector<std::string> CMainTimer::callbackNames() {
 
 void CMainTimer::printCBs() {
     if (m_aCallbacks.empty()) return;
-    // The developer console is dormant in a normal run; what it shows is the trace.
     const std::string rule(46, '*');
-    flash::utils::trace(rule);
-    flash::utils::trace("CMainTimer Callbacks Loaded: " + std::to_string(m_aCallbacks.size()));
-    for (const auto& c : m_aCallbacks) flash::utils::trace(c->m_szName);
-    flash::utils::trace(rule);
+    Console::write(rule, true);
+    Console::write("CMainTimer Callbacks Loaded: " + std::to_string(m_aCallbacks.size()), true);
+    for (const auto& c : m_aCallbacks) Console::write(c->m_szName, true);
+    Console::write(rule, true);
 }
 
 void CMainTimer::reset() {

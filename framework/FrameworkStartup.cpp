@@ -2,9 +2,11 @@
 
 #include "engine/app/CG.h"
 #include "engine/app/CRoot.h"
+#include "engine/devtools/CCommander.h"
 #include "framework/CBbtManager.h"
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
+#include "framework/devtools/ConsoleCommands.h"
 #include "framework/dialogs/CHintManager.h"
 #include "framework/frontend/CIntroVideo_scene.h"
 #include "framework/frontend/COutroVideo_scene.h"
@@ -13,12 +15,16 @@
 
 namespace framework {
 
-// What a scene change closes before the old scene goes: the hint dialog, blocker included. (The
-// journal's open page joins here as closeDiaryEntry.)
+// What a scene change closes before the old scene goes: the hint dialog, blocker included, and the
+// developer console's puzzle skip. (The journal's open page joins here as closeDiaryEntry.)
 void installSwapHooks() {
     CSceneManager::SwapHooks hooks;
     hooks.hideHint = [] {
         if (CG::hintManager) CG::hintManager->hideHint();
+    };
+    // The developer console's puzzle skip belongs to the old scene.
+    hooks.clearSkipCallback = [] {
+        if (CG::commander && CG::commander->m_commandList) CG::commander->m_commandList->clearSkipCallback();
     };
     CSceneManager::setSwapHooks(std::move(hooks));
 }
@@ -45,6 +51,8 @@ void installStartupSteps() {
     CRoot::setStep(Step::FirstScene, [](CRoot&) {
         if (CG::scenes && CSceneManager::isSceneClass("CSplash_scene")) CG::scenes->GotoScene("CSplash_scene");
     });
+    // Developer console: its commands reach the scenes, the progress store and the inventory.
+    installConsoleCommands();
 }
 
 void resetState() {

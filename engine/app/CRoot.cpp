@@ -9,8 +9,14 @@
 #include "engine/app/CClassDefs.h"
 #include "engine/app/CG.h"
 #include "engine/app/Conf.h"
+#include "engine/devtools/CCommander.h"
+#include "engine/devtools/CReplay.h"
+#include "engine/devtools/Console.h"
+#include "engine/devtools/FPSMonitor.h"
+#include "engine/devtools/MemoryMoniter.h"
 #include "engine/extension/CNativeVideo.h"
 #include "engine/input/CMouse.h"
+#include "engine/reflect/ClassRegistry.h"
 #include "engine/sound/CMusicAndAmbience.h"
 #include "engine/sound/CSoundManager.h"
 #include "engine/sound/StoredVolumes.h"
@@ -28,7 +34,12 @@ constexpr std::array<const char*, 13> LAYERS = {"scene",   "transitions2", "diar
 std::map<CRoot::Step, CRoot::StepAction> engineSteps() {
     using Step = CRoot::Step;
     std::map<Step, CRoot::StepAction> s;
-    s[Step::ClassDefs] = [](CRoot&) { CClassDefs defs; };
+    s[Step::ClassDefs] = [](CRoot&) {
+        CClassDefs defs;
+        // The developer overlays are made by name only.
+        corecode::ClassRegistry::add<FPSMonitor>("FPSMonitor");
+        corecode::ClassRegistry::add<MemoryMoniter>("MemoryMoniter");
+    };
     s[Step::Root] = [](CRoot& root) { CG::root = std::dynamic_pointer_cast<CRoot>(root.weak_from_this().lock()); };
     s[Step::Random] = [](CRoot&) { CG::random = corecode::create<CRandom>(); };
     s[Step::Layers] = [](CRoot&) {
@@ -54,6 +65,17 @@ std::map<CRoot::Step, CRoot::StepAction> engineSteps() {
     };
     // The one video front of the run, once the art has loaded.
     s[Step::NativeVideo] = [](CRoot&) { CG::nativeVideos = corecode::create<extension::CNativeVideo>(); };
+    s[Step::Replay] = [](CRoot&) {
+        CG::replay = corecode::create<CReplay>();
+        // The developer console that drives it exists only with the configuration's switch on; the
+        // chooser first, so the typed line shares its command list.
+        if (CG::conf && CG::conf->CONSOLE) {
+            auto commander = flash::display::create<CCommander>();
+            commander->init();
+            CG::commander = commander;
+            CG::console = corecode::create<Console>(CG::root);
+        }
+    };
     s[Step::SoundManager] = [](CRoot&) { corecode::sound::CSoundManager::init(); };
     s[Step::MusicVolume] = [](CRoot&) {
         corecode::sound::CSoundManager::setMusicVolume(corecode::sound::StoredVolumes::read("musicVol"));

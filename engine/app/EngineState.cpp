@@ -5,7 +5,11 @@
 #include "engine/app/CClassDefs.h"
 #include "engine/app/CG.h"
 #include "engine/app/CRoot.h"
+#include "engine/corecode/CConsole.h"
 #include "engine/corecode/CPause.h"
+#include "engine/devtools/CCommander.h"
+#include "engine/devtools/CReplay.h"
+#include "engine/devtools/Console.h"
 #include "engine/input/CCustomButton.h"
 #include "engine/input/CMouse.h"
 #include "engine/reflect/ClassRegistry.h"
@@ -33,6 +37,11 @@ void resetEngineState() {
     sound::CSoundManager::init();
     sound::StoredVolumes::setReader(nullptr);
 
+    if (CG::console) CG::console->destructor();
+    if (CG::commander) CG::commander->destructor();
+    CConsole::reset();
+    CCommandList::setGameHooks({});
+    if (CG::replay) CG::replay->destructor();
     if (CG::mouse) CG::mouse->destructor();
     CMouse::setCatcherFactory(nullptr);
     CMouse::setInventoryHooks(nullptr, nullptr);

@@ -134,6 +134,11 @@ void Application::dispatch(const InputEvent& e, flash::display::Stage& stage) {
             stage.dispatchEvent(ke);
             break;
         }
+        case K::TextInput: {
+            flash::events::TextEvent te(flash::events::TextEvent::TEXT_INPUT, e.text);
+            stage.dispatchEvent(te);
+            break;
+        }
         case K::Resize: stage.resize(int(e.x), int(e.y)); break;
         case K::Quit: exit(0); break;
     }

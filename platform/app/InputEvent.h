@@ -1,11 +1,12 @@
 #pragma once
+#include <string>
 
 namespace platform::app {
 
 // An OS event already reduced to what the stage understands. Backends produce these; the shared
 // loop dispatches them, so input handling is the same with or without a window.
 struct InputEvent {
-    enum class Kind { MouseDown, MouseUp, MouseMove, MouseWheel, MouseLeave, KeyDown, KeyUp, Resize, Quit };
+    enum class Kind { MouseDown, MouseUp, MouseMove, MouseWheel, MouseLeave, KeyDown, KeyUp, TextInput, Resize, Quit };
 
     Kind kind = Kind::Quit;
     // Pointer position in window pixels (mouse kinds), or the new window size (Resize).
@@ -15,6 +16,8 @@ struct InputEvent {
     unsigned keyCode = 0;
     unsigned charCode = 0;
     bool shiftKey = false;
+    // Text the keyboard typed (TextInput), UTF-8, as the system's keyboard layout made it.
+    std::string text;
 
     static InputEvent mouse(Kind k, double px, double py) {
         InputEvent e;
@@ -35,6 +38,12 @@ struct InputEvent {
         e.keyCode = code;
         e.charCode = ch;
         e.shiftKey = shift;
+        return e;
+    }
+    static InputEvent textInput(std::string typed) {
+        InputEvent e;
+        e.kind = Kind::TextInput;
+        e.text = std::move(typed);
         return e;
     }
     static InputEvent of(Kind k) {

@@ -54,11 +54,14 @@ TEST(GameStartsOnDemoData, TheStartUpRunsInOrderAndTheFrameLoopKeepsGoingWithout
               (std::vector<std::string>{"scene", "transitions2", "diaries_blocker", "diaries", "bbt", "gui", "blocker",
                                         "dialogs", "mouse", "transitions", "console", "fps", "black_bars"}));
     EXPECT_EQ(game.librariesLoaded(), (std::vector<std::string>{"assets", "effect_assets_flash"}));
-    // The mouse catcher of the assets library lies on its layer.
+    // The mouse catcher of the assets library lies on its layer, under the input recorder's
+    // hidden finger marker.
     ASSERT_NE(CG::layers, nullptr);
     const auto mouseLayer = CG::layers->getLayer("mouse");
     ASSERT_NE(mouseLayer, nullptr);
-    EXPECT_EQ(mouseLayer->numChildren(), 1);
+    ASSERT_EQ(mouseLayer->numChildren(), 2);
+    EXPECT_EQ(mouseLayer->getChildAt(0), CG::mouse->m_pMouseClip);
+    EXPECT_FALSE(mouseLayer->getChildAt(1)->visible());
 }
 
 TEST(GameStartsOnDemoData, ASceneWithMusicIsHeardThroughTheMixer) {

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer (AddressSanitizer and UBSan on) and runs each for a
-# bounded time (about 100 s in all): the SWF library reader, seeded with the demo data set's
+# bounded time (about 115 s in all): the SWF library reader, seeded with the demo data set's
 # libraries and the SWF writer's fixtures; the save-file reader, seeded with save texts; the XML
 # table readers (text table, configuration, music and ambience), seeded with the demo data set's
-# tables. Exits 0 with a message when clang or libFuzzer is missing; a crash, a leak or a hang found
+# tables; the input recorder's stored text, seeded with recordings. Exits 0 with a message when clang or libFuzzer is missing; a crash, a leak or a hang found
 # by a fuzzer makes it fail.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 SECONDS_TO_RUN="${FUZZ_SECONDS:-60}"
 SAVE_SECONDS_TO_RUN="${FUZZ_SAVE_SECONDS:-20}"
 XML_SECONDS_TO_RUN="${FUZZ_XML_SECONDS:-20}"
+REPLAY_SECONDS_TO_RUN="${FUZZ_REPLAY_SECONDS:-15}"
 # Absolute: a target may change its working directory (the XML one reads its tables from its own).
 BUILD="$PWD/build/fuzz"
 
@@ -61,7 +62,7 @@ source scripts/build-env.sh
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_C_COMPILER="$CC" -DCMAKE_CXX_COMPILER="$CXX" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_FUZZ=ON -DQUILLANE_BENCH=OFF \
     -DCMAKE_C_FLAGS="$FLAGS" -DCMAKE_CXX_FLAGS="$FLAGS" "${QUILLANE_CMAKE_LAUNCHER[@]}" >/dev/null
-cmake --build "$BUILD" -j "${FUZZ_JOBS:-$(nproc)}" --target swf_fuzz swf_fuzz_seeds save_fuzz xml_fuzz xml_fuzz_seeds
+cmake --build "$BUILD" -j "${FUZZ_JOBS:-$(nproc)}" --target swf_fuzz swf_fuzz_seeds save_fuzz xml_fuzz xml_fuzz_seeds replay_fuzz
 
 # fuzz <name> <seconds> <max input length> <seed folder>: runs one target. The fuzzer prints a line per
 # new input and the readers trace every refused file: keep that in a log and show only its end when
@@ -101,3 +102,10 @@ xml_seeds="$BUILD/xml-seeds"
 rm -rf "$xml_seeds" && mkdir -p "$xml_seeds"
 "$BUILD/tests/fuzz/xml_fuzz_seeds" "$xml_seeds"
 fuzz xml_fuzz "$XML_SECONDS_TO_RUN" 65536 "$xml_seeds"
+
+replay_seeds="$BUILD/replay-seeds"
+mkdir -p "$replay_seeds"
+printf '%s' 'f2d940,550f1m960.5,552.25f2m970,560f2u970,560' >"$replay_seeds/drag"
+printf '%s' 'f1d100,100f0m120,110f0m130,115f2u130,115' >"$replay_seeds/zero-frames"
+printf '%s' 'f0d-3,0.5f999999999u1234567,7654321' >"$replay_seeds/limits"
+fuzz replay_fuzz "$REPLAY_SECONDS_TO_RUN" 4096 "$replay_seeds"

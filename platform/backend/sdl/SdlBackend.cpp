@@ -80,6 +80,8 @@ bool SdlBackend::open(const app::AppConfig& config) {
     if (!createRenderer())
         return fail(std::string("no renderer works here, not even the software one (") + SDL_GetError() + ").");
     clearToBackground();
+    // Typed text (for the developer console) comes as text events, with the keyboard layout applied.
+    SDL_StartTextInput();
 
     if (char* pref = SDL_GetPrefPath(config.company.c_str(), config.package.c_str())) {
         flash::system::ApplicationStorage::setDirectory(pref);

@@ -104,6 +104,9 @@ void SdlInput::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
                                           code, charCode(e.key.keysym.sym, shift), shift));
             break;
         }
+        case SDL_TEXTINPUT:
+            if (e.text.text[0] != '\0') out.push_back(InputEvent::textInput(e.text.text));
+            break;
         default: break;
     }
 }

@@ -8,7 +8,8 @@
 namespace platform::backend {
 
 // Reduces SDL's input and window events to the loop's input events. Mouse positions stay in window
-// pixels; only the left button presses, as in Flash. Keys carry Flash key codes, for the console.
+// pixels; only the left button presses, as in Flash. Keys carry Flash key codes, for the console,
+// and typed text arrives as text (the keyboard layout applied by the system).
 class SdlInput {
 public:
     // Appends what `e` means to the game; events the game has no use for add nothing.

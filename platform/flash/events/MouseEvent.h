@@ -36,4 +36,15 @@ public:
     bool shiftKey;
 };
 
+// Text typed at the keyboard, after the keyboard layout and any composition did their work.
+class TextEvent : public Event {
+public:
+    static constexpr const char* TEXT_INPUT = "textInput";
+
+    TextEvent(std::string type, std::string typed) : Event(std::move(type), true), text(std::move(typed)) {}
+
+    // UTF-8.
+    std::string text;
+};
+
 } // namespace flash::events

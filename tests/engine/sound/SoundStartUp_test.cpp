@@ -108,8 +108,9 @@ TEST_F(SoundStartUpTest, TheDirectorLoadsItsTableAndItsCallbackRunsAfterTheEarli
     CContainerClass::main();
     ASSERT_NE(CG::musicAndAmbience, nullptr);
     EXPECT_TRUE(CG::musicAndAmbience->m_bLoaded);
-    EXPECT_EQ(corecode::CMainTimer::callbackNames(), (Names{"saveGame", "saveGame", "LocManagerUpdate", "UpdateList",
-                                                            "Cmouse", "BBT_update", "music and ambience", "hints"}));
+    EXPECT_EQ(corecode::CMainTimer::callbackNames(),
+              (Names{"saveGame", "saveGame", "LocManagerUpdate", "UpdateList", "Cmouse", "replay", "BBT_update",
+                     "music and ambience", "hints"}));
     CG::musicAndAmbience->gotoScene("CSplash_scene");
     frame();
     EXPECT_EQ(voices(), 1u);

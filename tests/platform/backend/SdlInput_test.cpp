@@ -31,6 +31,7 @@ std::string describe(const InputEvent& e) {
         case InputEvent::Kind::KeyUp:
             return std::string(e.kind == InputEvent::Kind::KeyDown ? "keyDown " : "keyUp ") +
                    std::to_string(e.keyCode) + " " + std::to_string(e.charCode) + (e.shiftKey ? " shift" : "");
+        case InputEvent::Kind::TextInput: return "text " + e.text;
         case InputEvent::Kind::Resize: return "resize" + at();
         case InputEvent::Kind::Quit: return "quit";
     }
@@ -77,6 +78,13 @@ SDL_Event key(Uint32 type, SDL_Keycode sym, Uint16 mod) {
     e.type = type;
     e.key.keysym.sym = sym;
     e.key.keysym.mod = mod;
+    return e;
+}
+
+SDL_Event typed(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
     return e;
 }
 
@@ -133,12 +141,13 @@ TEST_F(SdlInputTest, SdlEventsBecomeTheLoopsInputEventsInWindowPixels) {
         key(SDL_KEYDOWN, SDLK_a, KMOD_LSHIFT),
         key(SDL_KEYUP, SDLK_F1, KMOD_NONE),
         key(SDL_KEYDOWN, SDLK_VOLUMEUP, KMOD_NONE), // no Flash key code
+        typed("g\xc3\xa9 `"),                       // as the layout typed it
         windowEvent(SDL_WINDOWEVENT_CLOSE),
         quit,
     });
     EXPECT_EQ(got, (std::vector<std::string>{"move 10,20", "down 30,40", "up 450,-8", "wheel 450,-8 3",
                                              "wheel 450,-8 -6", "leave", "resize 800,600", "keyDown 65 65 shift",
-                                             "keyUp 112 0", "quit", "quit"}));
+                                             "keyUp 112 0", "text g\xc3\xa9 `", "quit", "quit"}));
 }
 
 TEST(SdlInput, KeysCarryFlashKeyCodesAndTheCharacterTheyType) {
@@ -158,6 +167,18 @@ TEST(SdlInput, KeysCarryFlashKeyCodesAndTheCharacterTheyType) {
         EXPECT_EQ(SdlInput::flashKeyCode(c.key), c.code);
         EXPECT_EQ(SdlInput::charCode(c.key, c.shift), c.ch);
     }
+}
+
+TEST_F(SdlInputTest, TypedTextReachesTheStageAsATextEvent) {
+    auto stage = flash::system::Runtime::instance().stage();
+    std::vector<std::string> log;
+    stage->addEventListener(flash::events::TextEvent::TEXT_INPUT, [&](flash::events::Event& e) {
+        log.push_back(static_cast<flash::events::TextEvent&>(e).text);
+    });
+    SDL_Event e = typed("ab");
+    SDL_PushEvent(&e);
+    app->turn();
+    EXPECT_EQ(log, (std::vector<std::string>{"ab"}));
 }
 
 TEST_F(SdlInputTest, PressesAndLeavingTheWindowReachTheStageThroughTheLoop) {
