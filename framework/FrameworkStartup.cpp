@@ -5,6 +5,7 @@
 #include "framework/CBbtManager.h"
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
+#include "framework/kit/Actions.h"
 #include "framework/transitions/InputBlock.h"
 
 namespace framework {
@@ -24,6 +25,8 @@ void installStartupSteps() {
 void resetState() {
     CSceneManager::resetStatics();
     InputBlock::reset();
+    // The location kit's record of link targets.
+    kit::clearSceneTargets();
 }
 
 } // namespace framework
