@@ -1,6 +1,7 @@
 #include "framework/kit/Actions.h"
 
 #include "engine/app/CG.h"
+#include "engine/sound/CSound.h"
 #include "engine/sound/CSoundManager.h"
 #include "framework/CBbtManager.h"
 #include "framework/CSceneManager.h"
@@ -16,6 +17,14 @@ std::set<std::string>& targets() {
 
 std::shared_ptr<corecode::sound::CSound> play(const Sound& s) {
     return corecode::sound::CSoundManager::playSound(s.id, 0, 1.0, 0.0, s.path, s.group);
+}
+
+std::shared_ptr<corecode::sound::CSound> playThroughSceneChange(const Sound& s) {
+    auto played = play(s);
+    if (played)
+        played->setPlaybackCompleteCB(
+            [group = s.group](const auto&) { corecode::sound::CSoundManager::removeGroup(group); });
+    return played;
 }
 
 void showCaption(const std::string& tag) {

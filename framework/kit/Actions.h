@@ -24,6 +24,9 @@ struct Sound {
 
 // Plays a sound once at volume 1, pan 0; the sound (null without a sound manager).
 std::shared_ptr<corecode::sound::CSound> play(const Sound& sound);
+// Plays a sound of its own group that goes on through the scene change it triggers (a door
+// opening), and drops the group when the sound ends.
+std::shared_ptr<corecode::sound::CSound> playThroughSceneChange(const Sound& sound);
 // Shows a caption tag of the text table.
 void showCaption(const std::string& tag);
 // GotoScene with the defaults ("fade", 0.08); the target is remembered for the link check.

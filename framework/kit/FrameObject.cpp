@@ -1,5 +1,6 @@
 #include "framework/kit/FrameObject.h"
 
+#include "engine/CPause.h"
 #include "platform/flash/display/MovieClip.h"
 
 CORECODE_METHODS(kit::FrameObject, CBaseSaveFrameObject)
@@ -31,6 +32,12 @@ Action FrameObject::to(int n) {
     return [weak = weak_from_this(), n] {
         if (const auto me = std::dynamic_pointer_cast<FrameObject>(weak.lock())) me->setFrame(n);
     };
+}
+
+std::shared_ptr<CPause> FrameObject::after(double ms, Action action) {
+    auto pause = CPause::create(ms, std::move(action));
+    m_always.keep(pause);
+    return pause;
 }
 
 void FrameObject::enterState(int n) {

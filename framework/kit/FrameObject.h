@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class CPause;
+
 namespace kit {
 
 // A frame-saved object written as its table: states() lists what each state wires (see State),
@@ -55,6 +57,8 @@ protected:
 
     // Table shorthands.
     Action to(int n);
+    // A delay that belongs to the object: it goes with the object (not with the state).
+    std::shared_ptr<CPause> after(double ms, Action action);
     // Keeps an object made by hand until the state is left.
     void keepForState(std::shared_ptr<corecode::CObject> object) { m_state.keep(std::move(object)); }
 

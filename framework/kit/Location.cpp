@@ -1,6 +1,7 @@
 #include "framework/kit/Location.h"
 
 #include "engine/CFunctionsb.h"
+#include "engine/CPause.h"
 #include "engine/app/CG.h"
 #include "framework/CBacklink.h"
 #include "framework/CProgress.h"
@@ -54,6 +55,10 @@ void Location::destructor() {
     for (const SceneTable::FrameObjectRow& row : m_table.frameObjects())
         if (row.clearField) row.clearField();
     CBaseLocation::destructor();
+}
+
+std::shared_ptr<CPause> Location::after(double ms, Action action) {
+    return keep(CPause::create(ms, std::move(action)));
 }
 
 std::shared_ptr<flash::display::MovieClip> Location::child(const std::string& name) const {

@@ -11,6 +11,7 @@
 namespace flash::display {
 class MovieClip;
 }
+class CPause;
 
 namespace kit {
 
@@ -54,6 +55,9 @@ protected:
         m_kept.keep(object);
         return object;
     }
+
+    // A delay that belongs to the scene: leaving the scene first cancels it.
+    std::shared_ptr<CPause> after(double ms, Action action);
 
 private:
     SceneTable m_table;

@@ -59,12 +59,12 @@ void addCellar(AreaData& a) {
                 .child("FS_cellarKeyhole",
                        clip("FS_cellarKeyhole", {0, 0, 260, 360})
                            .withFrames(5)
-                           .child("screwdriver_link", hotspot("screwdriver_link", 80, 140), 90, 140, 1, 1)
-                           .child("poke_anim", anim("poke_anim", {0, 0, 200, 120}, 40), 30, 150, 2, 2)
-                           .child("key_link", hotspot("key_link", 80, 140), 90, 140, 3, 3)
-                           .child("anim", anim("anim", {0, 0, 200, 120}, 40), 30, 150, 4, 4)
-                           // Hangs from its pivot at the top, in front of the keyhole.
-                           .child("cover", clip("cover", {-45, 0, 90, 170}).withColor(0xFFB08D57), 130, 110),
+                           .child("screwdriver_link", hotspot("screwdriver_link", 120, 100), 70, 240, 1, 1)
+                           .child("poke_anim", anim("poke_anim", {0, 0, 200, 100}, 40), 30, 250, 2, 2)
+                           .child("key_link", hotspot("key_link", 120, 100), 70, 240, 3, 3)
+                           .child("anim", anim("anim", {0, 0, 200, 100}, 40), 30, 250, 4, 4)
+                           // Hangs from its pivot above the keyhole.
+                           .child("cover", clip("cover", {-30, 0, 60, 60}).withColor(0xFFB08D57), 130, 200),
                        300, 150)
                 // Turns about its origin at the left end.
                 .child("handle", clip("handle", {-25, -25, 260, 50}).withColor(0xFFC8A040), 780, 330),

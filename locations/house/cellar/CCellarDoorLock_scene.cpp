@@ -1,8 +1,5 @@
 #include "locations/house/cellar/CCellarDoorLock_scene.h"
 
-#include "engine/CPause.h"
-#include "engine/sound/CSound.h"
-#include "engine/sound/CSoundManager.h"
 #include "framework/CProgress.h"
 #include "locations/house/HouseNames.h"
 #include "locations/house/cellar/CFS_cellarKeyhole.h"
@@ -38,10 +35,8 @@ void CCellarDoorLock_scene::onHandlePulled() {
         return;
     }
     CProgress::SETBOOL("cellar_open", true);
-    if (const auto sound = kit::play(kDoorOpens))
-        sound->setPlaybackCompleteCB(
-            [](const auto&) { corecode::sound::CSoundManager::removeGroup(kDoorOpens.group); });
-    m_pScenePause = keep(CPause::create(1700, [] { kit::gotoScene(scene::Cellar); }));
+    kit::playThroughSceneChange(kDoorOpens);
+    m_pScenePause = after(1700, [] { kit::gotoScene(scene::Cellar); });
     handle->m_bDisabled = true;
     CProgress::SETFRAME(key::cellarDoor, 2);
 }

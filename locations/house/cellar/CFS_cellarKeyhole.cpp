@@ -26,7 +26,7 @@ kit::States CFS_cellarKeyhole::states() {
             .drop(item::screwdriver, [this] { onScrewdriverDrop(); }),
         kit::state(2).anim("poke_anim", to(3)).sound(kPushKey),
         kit::state(3).link("key_link").drop(item::cellarKey, [this] { onKeyDrop(); }),
-        kit::state(4).anim("anim", [this] { onKeyTurned(); }).store(5).sound(kUnlock),
+        kit::state(4).anim("anim", [this] { onKeyTurned(); }).sound(kUnlock),
         kit::state(5),
     };
 }
