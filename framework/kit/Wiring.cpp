@@ -36,7 +36,7 @@ void Wiring::build(const State& state, const flash::display::DisplayObjectContai
     for (const State::Item& spec : state.items()) {
         auto clip = CFunctionsb::getChildAsMovieClip(container, spec.child);
         if (!clip) continue;
-        m_objects.push_back(makeSceneItem(clip, spec.name, spec.onTaken));
+        keep(makeSceneItem(clip, spec.name, spec.onTaken));
     }
     for (const Sound& s : state.sounds()) play(s);
 }
