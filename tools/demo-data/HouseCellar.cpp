@@ -83,7 +83,7 @@ void addCellar(AreaData& a) {
                              "SFX/shared/unlock_twice.ogg", "SFX/cellar_scene/try_handle.ogg"})
         a.sounds.push_back({path, {392.0, 329.63}, 120, 0.4});
     // Long enough to go on sounding through the change back to the cellar.
-    a.sounds.push_back({"SFX/cellar_scene/door_opens.ogg", {196.0, 174.61, 146.83}, 800, 0.4});
+    a.sounds.push_back({"SFX/cellar_scene/door_opens.ogg", {196.0, 174.61, 164.81, 146.83}, 900, 0.4});
 }
 
 } // namespace demodata
