@@ -5,6 +5,7 @@
 #include "framework/CBbtManager.h"
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
+#include "framework/gui/CGui.h"
 #include "framework/kit/Actions.h"
 #include "framework/transitions/InputBlock.h"
 
@@ -13,6 +14,8 @@ namespace framework {
 void installStartupSteps() {
     using Step = CRoot::Step;
     CRoot::setStep(Step::SceneManager, [](CRoot&) { CG::scenes = corecode::create<CSceneManager>(); });
+    // The GUI bar, with the inventory loaded from the save store (before the progress store exists).
+    CRoot::setStep(Step::Gui, [](CRoot&) { CG::gui = corecode::create<CGui>(); });
     CRoot::setStep(Step::CaptionBar, [](CRoot&) { CG::bbt = corecode::create<CBbtManager>(); });
     CRoot::setStep(Step::Progress, [](CRoot&) { CG::progress = corecode::create<CProgress>(); });
     // The game opens on its splash screen; a build without one (the engine's own tests and tools)
