@@ -1,14 +1,28 @@
 #include "framework/kit/ItemUse.h"
 
+#include "engine/app/CG.h"
 #include "framework/CProgress.h"
+#include "framework/gui/CGui.h"
+#include "framework/gui/CInventory.h"
 #include "framework/kit/FrameObject.h"
 
 namespace kit {
 
-// MERGE: the inventory arrives with the GUI bar.
-void addItem(const std::string&) {}
-void removeItem(const std::string&) {}
-void retainItem() {}
+namespace {
+CInventory* inventory() { return CG::gui ? CG::gui->m_pInventory.get() : nullptr; }
+} // namespace
+
+void addItem(const std::string& item) {
+    if (CInventory* inv = inventory()) inv->addItem(item);
+}
+
+void removeItem(const std::string& item) {
+    if (CInventory* inv = inventory()) inv->removeItem(item);
+}
+
+void retainItem() {
+    if (CInventory* inv = inventory()) inv->retainItem();
+}
 
 bool SharedItemRule::otherSiteUsedIt() const {
     if (flag) return CProgress::GETBOOL(key, false);

@@ -361,6 +361,18 @@ std::string GameHarness::screenshot(const std::string& name) {
     return platform::backend::PngWriter::write(*frame, png) ? png : std::string();
 }
 
+void GameHarness::giveItem(const std::string& item) {
+    if (!CG::gui || !CG::gui->m_pInventory) {
+        ADD_FAILURE() << "GameHarness: there is no inventory bar to give " << item << " to";
+        return;
+    }
+    CG::gui->m_pInventory->addItem(item);
+}
+
+bool GameHarness::hasItem(const std::string& item) const {
+    return CG::gui && CG::gui->m_pInventory && CG::gui->m_pInventory->hasItem(item);
+}
+
 bool GameHarness::exitRequested() const { return m_app && m_app->exitRequested(); }
 int GameHarness::exitStatus() const { return m_app ? m_app->exitStatus() : 0; }
 

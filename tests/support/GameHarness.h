@@ -94,6 +94,9 @@ public:
     // empty when it could not be written).
     std::string requestedScene() const;
     std::string screenshot(const std::string& name);
+    // Seeds the inventory bar with an item (as if picked up elsewhere), and asks for one.
+    void giveItem(const std::string& item);
+    bool hasItem(const std::string& item) const;
 
     // The application asked to end, and with what status (a start-up that stopped on bad data).
     bool exitRequested() const;
