@@ -11,6 +11,7 @@
 #include "framework/CBbtManager.h"
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
+#include "framework/dialogs/CHintManager.h"
 #include "framework/gui/CGui.h"
 #include "framework/gui/CInventory.h"
 #include "framework/gui/CInventoryItem.h"
@@ -471,6 +472,9 @@ std::optional<std::string> GameHarness::progressString(const std::string& key) c
 std::string GameHarness::captionText() const { return CG::bbt ? CG::bbt->text() : std::string(); }
 
 double GameHarness::captionAlpha() const { return CG::bbt ? CG::bbt->alpha() : 0; }
+
+// The hint dialog's reader.
+int GameHarness::openHint() const { return CG::hintManager ? CG::hintManager->shownHintNumber() : 0; }
 
 // The inventory bar's readers.
 std::vector<std::string> GameHarness::inventoryItems() const {

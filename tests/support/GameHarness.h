@@ -143,6 +143,8 @@ public:
     std::vector<std::string> inventoryItems() const;
     std::optional<std::string> selectedItem() const;
     void clickInventorySlot(int slot);
+    // The hint dialog: the number of the hint it shows while open, 0 when it is closed.
+    int openHint() const;
 
     platform::backend::HeadlessBackend& backend() { return *m_backend; }
     platform::app::Application& application() { return *m_app; }
