@@ -223,6 +223,9 @@ TEST(Cellar, FromANewGameToTheOpenDoor) {
     EXPECT_TRUE(doorSound->isPlaying());
     game.runFor(3000);
     EXPECT_EQ(corecode::sound::CSoundManager::getSound("door_opens"), nullptr);
+    // Hint 7 stayed on offer when the lock close-up was left while the key turned.
+    for (const int hint : {4, 5, 6, 7}) EXPECT_TRUE(game.hintRetired(hint)) << "hint " << hint;
+    EXPECT_EQ(game.warnings(), std::vector<std::string>{});
     game.click("scene/FS_cellarDoor/door_link");
     EXPECT_EQ(game.requestedScene(), scene::Prelobby);
 }
