@@ -363,6 +363,10 @@ std::string GameHarness::screenshot(const std::string& name) {
     return platform::backend::PngWriter::write(*frame, png) ? png : std::string();
 }
 
+void GameHarness::seedFrame(const std::string& key, int frame) { CProgress::SETFRAME(key, frame, false); }
+void GameHarness::seedFlag(const std::string& key, bool value) { CProgress::SETBOOL(key, value); }
+void GameHarness::seedNumber(const std::string& key, double value) { CProgress::SETVAL(key, value); }
+
 void GameHarness::giveItem(const std::string& item) {
     if (!CG::gui || !CG::gui->m_pInventory) {
         ADD_FAILURE() << "GameHarness: there is no inventory bar to give " << item << " to";

@@ -94,6 +94,11 @@ public:
     // empty when it could not be written).
     std::string requestedScene() const;
     std::string screenshot(const std::string& name);
+    // Seeds the progress store, as if earlier steps had been played (stored without moving a clip
+    // already on stage: the next build of the scene shows it).
+    void seedFrame(const std::string& key, int frame);
+    void seedFlag(const std::string& key, bool value);
+    void seedNumber(const std::string& key, double value);
     // Seeds the inventory bar with an item (as if picked up elsewhere), and asks for one.
     void giveItem(const std::string& item);
     bool hasItem(const std::string& item) const;

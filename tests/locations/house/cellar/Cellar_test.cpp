@@ -4,7 +4,6 @@
 #include "engine/sound/CSound.h"
 #include "engine/sound/CSoundManager.h"
 #include "framework/CBacklink.h"
-#include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
 #include "framework/gui/CGui.h"
 #include "locations/Items.h"
@@ -196,7 +195,7 @@ TEST(Cellar, WhatTheHotspotsSayAndWhatHappensOutOfOrder) {
     EXPECT_EQ(game.captionText(), text("cellar6"));
     EXPECT_EQ(game.progressFrame(key::cellarKeyhole), 1);
     // The newspaper is there, but the cover still hides the keyhole: nothing happens.
-    CProgress::SETFRAME(key::newspaper, 3);
+    game.seedFrame(key::newspaper, 3);
     game.dropItem(item::screwdriver, "scene/FS_cellarKeyhole/screwdriver_link");
     EXPECT_EQ(game.progressFrame(key::cellarKeyhole), 1);
     // The handle of a locked door only rattles.
@@ -267,8 +266,8 @@ TEST(Cellar, AGameStartedAgainAfterAnyStepResumesWhereItWas) {
 TEST(Cellar, PicturesOfTheCellarAndTheDoorLock) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
-    CProgress::SETBOOL("cellar_first", true); // no wake-up veil over the picture
-    CProgress::SETVAL("lockCoverRot", 135);
+    game.seedFlag("cellar_first", true); // no wake-up veil over the picture
+    game.seedNumber("lockCoverRot", 135);
     game.giveItem(item::screwdriver);
     game.giveItem(item::newspaper);
     ASSERT_TRUE(game.gotoScene(scene::Cellar));
