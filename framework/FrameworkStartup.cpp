@@ -11,6 +11,7 @@
 #include "framework/frontend/CIntroVideo_scene.h"
 #include "framework/frontend/COutroVideo_scene.h"
 #include "framework/gui/CGui.h"
+#include "framework/kit/Actions.h"
 #include "framework/transitions/InputBlock.h"
 
 namespace framework {
@@ -58,6 +59,8 @@ void installStartupSteps() {
 void resetState() {
     CSceneManager::resetStatics();
     InputBlock::reset();
+    // The location kit's record of link targets.
+    kit::clearSceneTargets();
 }
 
 } // namespace framework
