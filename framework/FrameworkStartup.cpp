@@ -5,6 +5,7 @@
 #include "framework/CBbtManager.h"
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
+#include "framework/diary/CDiaryManager.h"
 #include "framework/transitions/InputBlock.h"
 
 namespace framework {
@@ -14,6 +15,16 @@ void installStartupSteps() {
     CRoot::setStep(Step::SceneManager, [](CRoot&) { CG::scenes = corecode::create<CSceneManager>(); });
     CRoot::setStep(Step::CaptionBar, [](CRoot&) { CG::bbt = corecode::create<CBbtManager>(); });
     CRoot::setStep(Step::Progress, [](CRoot&) { CG::progress = corecode::create<CProgress>(); });
+    // The journal, and a scene change closing its open page.
+    CRoot::setStep(Step::Diary, [](CRoot&) {
+        CG::diaryManager = corecode::create<CDiaryManager>();
+        CG::diaryManager->loadFile("diary.xml");
+    });
+    CSceneManager::SwapHooks hooks;
+    hooks.closeDiaryEntry = [] {
+        if (CG::diaryManager) CG::diaryManager->closeDiaryEntry();
+    };
+    CSceneManager::setSwapHooks(hooks);
     // The game opens on its splash screen; a build without one (the engine's own tests and tools)
     // starts with no scene until someone asks for one.
     CRoot::setStep(Step::FirstScene, [](CRoot&) {
