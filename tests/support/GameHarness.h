@@ -81,6 +81,10 @@ public:
     void release(std::string_view path);
     // Presses and releases at a point of the window.
     void clickAt(double x, double y);
+    // The pointer pressed, moved or released at a point of the window (one frame each), for drags.
+    void pressAt(double x, double y);
+    void moveTo(double x, double y);
+    void releaseAt(double x, double y);
     // Uses an inventory item on a hotspot: the item counts as selected in the inventory bar
     // during the click; the inventory's own hooks are put back afterwards.
     void dropItem(const std::string& item, std::string_view hotspotPath);
@@ -125,6 +129,10 @@ public:
     // The caption bar: its text and its alpha (0 when hidden).
     std::string captionText() const;
     double captionAlpha() const;
+    // The journal: the number of the page on screen (0 when none is open), and how far its text is
+    // scrolled up from its first line, in the page's pixels (0 when none is open).
+    int journalPage() const;
+    double journalScroll() const;
 
     platform::backend::HeadlessBackend& backend() { return *m_backend; }
     platform::app::Application& application() { return *m_app; }

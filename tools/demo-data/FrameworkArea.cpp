@@ -91,19 +91,19 @@ AreaData frameworkArea() {
     // page; the gradients that fade the text out at the screen's top and bottom (moved out of the
     // page and stretched across the stage when it opens: the top one's height + 50 is where the
     // text starts, the bottom one's y - 50 the height of its window); the arrows in the right margin.
-    a.assets.bitmaps.push_back({"CBaseDiary_page", 699, 768, Pattern::Page, 0xFF3A2A1C});
-    a.assets.bitmaps.push_back({"CBaseDiary_fade_top", 64, 100, Pattern::FadeDown, 0xF0080604});
-    a.assets.bitmaps.push_back({"CBaseDiary_fade_bottom", 64, 100, Pattern::FadeUp, 0xF0080604});
+    a.assets.bitmaps.push_back({"CBaseDiary_page", 739, 768, Pattern::Page, 0xFF3A2A1C});
+    a.assets.bitmaps.push_back({"CBaseDiary_fade_top", 64, 100, Pattern::FadeDown, 0xFF080604});
+    a.assets.bitmaps.push_back({"CBaseDiary_fade_bottom", 64, 100, Pattern::FadeUp, 0xFF080604});
     a.assets.bitmaps.push_back({"CBaseDiary_arrow_up", 64, 64, Pattern::ArrowUp, 0xFFD9C7A3});
     a.assets.bitmaps.push_back({"CBaseDiary_arrow_down", 64, 64, Pattern::ArrowDown, 0xFFD9C7A3});
     a.assets.clips.push_back(
-        clip("CBaseDiary", {0, 0, 699, 768})
+        clip("CBaseDiary", {0, 0, 739, 768})
             .showing("CBaseDiary_page")
-            .child("top_gradient", clip("top_gradient", {0, 0, 699, 100}).showing("CBaseDiary_fade_top"), 0, 0)
-            .child("bottom_gradient", clip("bottom_gradient", {0, 0, 699, 100}).showing("CBaseDiary_fade_bottom"), 0,
+            .child("top_gradient", clip("top_gradient", {0, 0, 739, 100}).showing("CBaseDiary_fade_top"), 0, 0)
+            .child("bottom_gradient", clip("bottom_gradient", {0, 0, 739, 100}).showing("CBaseDiary_fade_bottom"), 0,
                    540)
-            .child("btn_up", clip("btn_up", {0, 0, 64, 64}).showing("CBaseDiary_arrow_up"), 617, 160)
-            .child("btn_down", clip("btn_down", {0, 0, 64, 64}).showing("CBaseDiary_arrow_down"), 617, 544));
+            .child("btn_up", clip("btn_up", {0, 0, 64, 64}).showing("CBaseDiary_arrow_up"), 654, 160)
+            .child("btn_down", clip("btn_down", {0, 0, 64, 64}).showing("CBaseDiary_arrow_down"), 654, 544));
 
     // The journal pages the locations open (pages 1 and 2 come with the house).
     a.diary = {

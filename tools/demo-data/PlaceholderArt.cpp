@@ -39,7 +39,7 @@ uint32_t pagePixel(uint32_t color, int x, int y, int w, int h) {
     const int fromInner = std::min(std::abs(x - margin), std::abs(x - (w - margin)));
     const bool line = fromSide >= 8 && fromSide < 11;
     const bool innerLine = fromInner < 2;
-    if (inMiddle && !innerLine) return withAlpha(lighter(color, 0.1), 0.28);
+    if (inMiddle && !innerLine) return withAlpha(lighter(color, 0.1), 0.2);
     if (line || innerLine) return lighter(color, 0.45);
     // Slight grain along the rows, darker at the outer edge, so the margins read as paper.
     const double grain = 0.04 * std::sin(y * 0.9 + std::sin(y * 0.13) * 3) + 0.06 * (1 - fromSide / double(margin));
@@ -131,9 +131,10 @@ std::vector<uint32_t> PlaceholderArt::render(const BitmapSpec& spec) {
                 case Pattern::Page: out = pagePixel(spec.color, x, y, w, h); break;
                 case Pattern::FadeDown:
                 case Pattern::FadeUp: {
+                    // Opaque over the outer third (the screen's edge), then fading out towards the page.
                     const double t = (y + 0.5) / h;
-                    const double a = spec.pattern == Pattern::FadeDown ? 1 - t : t;
-                    out = withAlpha(spec.color, smooth(0.0, 1.0, a) * channel(spec.color, 24));
+                    const double fromEdge = spec.pattern == Pattern::FadeDown ? t : 1 - t;
+                    out = withAlpha(spec.color, (1 - smooth(0.35, 1.0, fromEdge)) * channel(spec.color, 24));
                     break;
                 }
                 case Pattern::ArrowUp:
