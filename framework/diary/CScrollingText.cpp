@@ -90,31 +90,80 @@ void CScrollingText::constructTextField(double width, double height, std::uint32
 void CScrollingText::renderToBitmap() {
     if (m_pCapturedTF && m_pCapturedTF->parent() == this) removeChild(m_pCapturedTF);
     m_pCapturedTF = flash::display::create<flash::display::Sprite>();
+    m_aBands.clear();
+    m_nTextHeight = 0;
     const auto* field = m_pTextField ? m_pTextField->m_pTextField.get() : nullptr;
-    const int width = static_cast<int>(m_nBaseWidth);
-    if (field && width > 0) {
-        double top = 0;
+    if (field && static_cast<int>(m_nBaseWidth) > 0) {
         for (const int height : bandHeights(field->height())) {
-            auto band = std::make_shared<flash::display::BitmapData>(width, height, true, 0x00FFFFFF);
-            if (band->valid()) {
-                // Drawn straight from the laid-out text, only the rows of this band: a long page
-                // never needs a picture of the whole text.
-                const platform::text::PixelTarget target{reinterpret_cast<std::uint8_t*>(band->data()), band->width(),
-                                                         band->height(), band->stride()};
-                platform::text::RasterParams params;
-                params.y = -top;
-                field->renderTo(target, params);
-                band->markChanged();
-            }
-            auto bitmap = std::make_shared<flash::display::Bitmap>(band, flash::display::PixelSnapping::AUTO, true);
-            bitmap->set_y(top);
-            m_pCapturedTF->addChild(bitmap);
-            top += height;
+            m_aBands.push_back({m_nTextHeight, height, nullptr});
+            m_nTextHeight += height;
         }
     }
-    m_pCapturedTF->set_x(CG::stageWidth * 0.5 - m_pCapturedTF->width() * 0.5);
+    // Every band is as wide as the text.
+    const double width = m_aBands.empty() ? 0 : static_cast<int>(m_nBaseWidth);
+    m_pCapturedTF->set_x(CG::stageWidth * 0.5 - width * 0.5);
     addChild(m_pCapturedTF);
     m_nTopOfTF = m_pCapturedTF->y();
+    updateBands();
+}
+
+std::shared_ptr<flash::display::Bitmap> CScrollingText::drawBand(const Band& band,
+                                                                 std::shared_ptr<flash::display::Bitmap> reuse) const {
+    const auto* field = m_pTextField ? m_pTextField->m_pTextField.get() : nullptr;
+    std::shared_ptr<flash::display::BitmapData> pixels = reuse ? reuse->bitmapData() : nullptr;
+    if (pixels && pixels->height() == band.height) {
+        pixels->fillRect(pixels->rect(), 0x00FFFFFF);
+    } else {
+        reuse = nullptr;
+        pixels =
+            std::make_shared<flash::display::BitmapData>(static_cast<int>(m_nBaseWidth), band.height, true, 0x00FFFFFF);
+    }
+    if (field && pixels->valid()) {
+        // Drawn straight from the laid-out text, only the rows of this band.
+        const platform::text::PixelTarget target{reinterpret_cast<std::uint8_t*>(pixels->data()), pixels->width(),
+                                                 pixels->height(), pixels->stride()};
+        platform::text::RasterParams params;
+        params.y = -band.top;
+        field->renderTo(target, params);
+        pixels->markChanged();
+    }
+    auto bitmap =
+        reuse ? reuse : std::make_shared<flash::display::Bitmap>(pixels, flash::display::PixelSnapping::AUTO, true);
+    bitmap->set_y(band.top);
+    return bitmap;
+}
+
+void CScrollingText::updateBands() {
+    if (!m_pCapturedTF || m_aBands.empty()) return;
+    // The rows of the text in the window, and a screen's height either side of it (the text shows
+    // above and below its window, under the page's edges, and a glide moves tens of pixels a frame).
+    const double reach = CG::stageHeight > 0 ? CG::stageHeight : 768;
+    const double windowTop = m_nTopOfTF - m_pCapturedTF->y();
+    const double from = windowTop - reach, to = windowTop + m_nBaseHeight + reach;
+    const auto isNear = [&](const Band& band) { return band.top + band.height > from && band.top < to; };
+    // Bands left behind give their bitmaps to the bands coming near: no new memory while scrolling.
+    std::vector<std::shared_ptr<flash::display::Bitmap>> spare;
+    for (Band& band : m_aBands) {
+        if (band.bitmap && !isNear(band)) {
+            spare.push_back(std::move(band.bitmap));
+            band.bitmap = nullptr;
+        }
+    }
+    for (Band& band : m_aBands) {
+        if (band.bitmap || !isNear(band)) continue;
+        std::shared_ptr<flash::display::Bitmap> reuse;
+        if (!spare.empty()) {
+            reuse = std::move(spare.back());
+            spare.pop_back();
+        }
+        const bool shown = reuse != nullptr;
+        band.bitmap = drawBand(band, reuse);
+        if (band.bitmap != reuse) {
+            if (shown) m_pCapturedTF->removeChild(reuse);
+            m_pCapturedTF->addChild(band.bitmap);
+        }
+    }
+    for (const auto& bitmap : spare) m_pCapturedTF->removeChild(bitmap);
 }
 
 void CScrollingText::setMouseDownClip() {
@@ -183,23 +232,24 @@ double CScrollingText::getAverageScroll(const std::vector<double>& list) const {
 
 bool CScrollingText::scroll(double amount) {
     if (amount == 0 || !std::isfinite(amount) || !m_pCapturedTF) return false;
-    const double height = m_pCapturedTF->height();
+    const double height = m_nTextHeight;
     // A text no taller than its window stays with its first line at the top.
     if (height <= m_nBaseHeight) {
         m_pCapturedTF->set_y(m_nTopOfTF);
         return false;
     }
-    const double y = m_pCapturedTF->y() + amount;
+    double y = m_pCapturedTF->y() + amount;
+    bool free = true;
     if (amount > 0 && y > m_nTopOfTF) {
-        m_pCapturedTF->set_y(m_nTopOfTF);
-        return false;
-    }
-    if (amount < 0 && y + height < m_nTopOfTF + m_nBaseHeight) {
-        m_pCapturedTF->set_y(m_nTopOfTF + m_nBaseHeight - height);
-        return false;
+        y = m_nTopOfTF;
+        free = false;
+    } else if (amount < 0 && y + height < m_nTopOfTF + m_nBaseHeight) {
+        y = m_nTopOfTF + m_nBaseHeight - height;
+        free = false;
     }
     m_pCapturedTF->set_y(y);
-    return true;
+    updateBands();
+    return free;
 }
 
 void CScrollingText::updateEasing() {

@@ -10,18 +10,21 @@
 #include <vector>
 
 namespace flash::display {
+class Bitmap;
 class Sprite;
-}
+} // namespace flash::display
 namespace flash::text {
 class TextField;
 }
 
 // The scrollable text of a journal page. The text is laid out once in a text field that is never
-// shown, then drawn into bitmaps at most 255 pixels high; scrolling moves the sprite that holds
-// them, so no frame lays out or draws text again. It scrolls by dragging (with a glide after the
-// release, its speed the mean of the last three moves in that direction, one pixel per frame
-// slower each frame) and by scroll() from the page's arrows, always between two limits: the
-// first line at the top of the window and the last line at its bottom.
+// shown and drawn into bitmaps at most 255 pixels high; scrolling moves the sprite that holds them
+// and never lays out text again. Only the bands within a screen's height of the window are kept
+// as bitmaps (a band is drawn when it comes that near and dropped when it leaves), so a page of
+// thousands of words opens at once and holds a few megabytes, not a hundred. It scrolls by dragging (with a glide after
+// the release, its speed the mean of the last three moves in that direction, one pixel per frame slower each frame) and
+// by scroll() from the page's arrows, always between two limits: the first line at the top of the window and the last
+// line at its bottom.
 //
 // Made with flash::display::create<CScrollingText>(contents): init() registers the per-frame
 // callback "CScrollingText". Then constructTextField() and setMouseDownClip().
@@ -70,7 +73,23 @@ public:
     std::vector<double> m_aAveragePosScrolls;
     std::vector<double> m_aAverageNegScrolls;
 
+    // The text's height: what the bands cover.
+    double textHeight() const { return m_nTextHeight; }
+
 private:
+    struct Band {
+        double top = 0;
+        int height = 0;
+        std::shared_ptr<flash::display::Bitmap> bitmap; // null while the band is far from the window
+    };
+    // Draws the bands near the window that have no bitmap yet and drops those far from it.
+    void updateBands();
+    // The band's bitmap, drawn into the given one when it has the band's size, else into a new one.
+    std::shared_ptr<flash::display::Bitmap> drawBand(const Band& band,
+                                                     std::shared_ptr<flash::display::Bitmap> reuse) const;
+    std::vector<Band> m_aBands;
+    double m_nTextHeight = 0;
+
     // The pointer's y in this clip's coordinates, so a drag follows the pointer at any window size.
     double pointerY() const;
     corecode::MouseFunc downListener();

@@ -149,6 +149,25 @@ void fillWithAlpha(cairo_t* cr, double alpha) {
 bool isIntegerTranslation(const flash::geom::Matrix& m) {
     return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
 }
+
+// The path of an image's area (0, 0, width, height) in device space.
+void appendImageArea(cairo_t* cr, const flash::geom::Matrix& imageToDevice, int width, int height) {
+    cairo_new_path(cr);
+    const flash::geom::Matrix& m = imageToDevice;
+    if (m.b == 0 && m.c == 0) {
+        const flash::geom::Point a = devicePoint(m, 0, 0), b = devicePoint(m, width, height);
+        cairo_rectangle(cr, std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    } else {
+        const flash::geom::Point c0 = devicePoint(m, 0, 0), c1 = devicePoint(m, width, 0),
+                                 c2 = devicePoint(m, width, height), c3 = devicePoint(m, 0, height);
+        cairo_move_to(cr, c0.x, c0.y);
+        cairo_line_to(cr, c1.x, c1.y);
+        cairo_line_to(cr, c2.x, c2.y);
+        cairo_line_to(cr, c3.x, c3.y);
+        cairo_close_path(cr);
+    }
+}
+
 } // namespace
 
 bool GraphicsPainter::paintImage(cairo_t* cr, cairo_surface_t* image, int width, int height,
@@ -164,21 +183,22 @@ bool GraphicsPainter::paintImage(cairo_t* cr, cairo_surface_t* image, int width,
                                                                                : CAIRO_FILTER_NEAREST);
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
-    cairo_new_path(cr);
-    const flash::geom::Matrix& m = imageToDevice;
-    if (m.b == 0 && m.c == 0) {
-        const flash::geom::Point a = devicePoint(m, 0, 0), b = devicePoint(m, width, height);
-        cairo_rectangle(cr, std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-    } else {
-        const flash::geom::Point c0 = devicePoint(m, 0, 0), c1 = devicePoint(m, width, 0),
-                                 c2 = devicePoint(m, width, height), c3 = devicePoint(m, 0, height);
-        cairo_move_to(cr, c0.x, c0.y);
-        cairo_line_to(cr, c1.x, c1.y);
-        cairo_line_to(cr, c2.x, c2.y);
-        cairo_line_to(cr, c3.x, c3.y);
-        cairo_close_path(cr);
-    }
+    appendImageArea(cr, imageToDevice, width, height);
     fillWithAlpha(cr, alpha);
+    cairo_restore(cr);
+    return true;
+}
+
+bool GraphicsPainter::paintSolid(cairo_t* cr, uint32_t argb, int width, int height,
+                                 const flash::geom::Matrix& imageToDevice, double alpha) {
+    const double a = ((argb >> 24) & 0xFF) / 255.0 * std::min(alpha, 1.0);
+    if (width <= 0 || height <= 0 || !(a > 0)) return false;
+    flash::geom::Matrix inverse;
+    if (!invertible(imageToDevice, inverse)) return false;
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0, a);
+    appendImageArea(cr, imageToDevice, width, height);
+    cairo_fill(cr);
     cairo_restore(cr);
     return true;
 }
@@ -255,8 +275,18 @@ void GraphicsPainter::fill(cairo_t* cr, const FillPath& f, const flash::geom::Ma
 
 void GraphicsPainter::fillWithBitmap(cairo_t* cr, const FillStyle& s, const flash::geom::Matrix& m,
                                      const flash::geom::ColorTransform& ct) {
+    flash::geom::Matrix toDevice = s.matrix * m;
+    // An unscaled, unturned bitmap fill is drawn pixel for pixel on whole pixels, as a bitmap with
+    // automatic snapping is: the art stays sharp (and takes the fast copy) wherever the game's
+    // container places it, e.g. a fraction of a pixel in from the side bars.
+    constexpr double eps = 1e-3;
+    if (toDevice.b == 0 && toDevice.c == 0 && std::abs(toDevice.a - 1) <= eps && std::abs(toDevice.d - 1) <= eps) {
+        toDevice.a = toDevice.d = 1;
+        toDevice.tx = std::round(toDevice.tx);
+        toDevice.ty = std::round(toDevice.ty);
+    }
     flash::geom::Matrix inverse;
-    if (!s.bitmap || !s.bitmap->valid() || !invertible(s.matrix * m, inverse)) return;
+    if (!s.bitmap || !s.bitmap->valid() || !invertible(toDevice, inverse)) return;
     const bool alphaOnly = PixelTransform::alphaOnly(ct);
     const double alpha = alphaOnly ? PixelTransform::clampedAlpha(ct) : 1.0;
     if (!(alpha > 0)) return;
@@ -268,9 +298,8 @@ void GraphicsPainter::fillWithBitmap(cairo_t* cr, const FillStyle& s, const flas
     cairo_pattern_set_matrix(p, &cm);
     // Without repeat the edge pixels extend outward.
     cairo_pattern_set_extend(p, s.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(p, (s.smooth || m_forceSmooth) && !isIntegerTranslation(s.matrix * m)
-                                    ? CAIRO_FILTER_BILINEAR
-                                    : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(p, (s.smooth || m_forceSmooth) && !isIntegerTranslation(toDevice) ? CAIRO_FILTER_BILINEAR
+                                                                                               : CAIRO_FILTER_NEAREST);
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
     fillWithAlpha(cr, alpha);

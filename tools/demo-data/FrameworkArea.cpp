@@ -87,23 +87,24 @@ AreaData frameworkArea() {
             clip("CDemoCloseup_scene_mc", {0, 0, 1363, 768}).withColor(0xFF3A2B4A),
         });
 
-    // The journal page: paper margins around a see-through middle, where the text scrolls under the
-    // page; the gradients that fade the text out at the screen's top and bottom (moved out of the
-    // page and stretched across the stage when it opens: the top one's height + 50 is where the
-    // text starts, the bottom one's y - 50 the height of its window); the arrows in the right margin.
+    // The journal page, as big as the stage: the page itself (paper margins around a see-through
+    // middle, where the text scrolls under it) in the middle; the gradients that fade the text out at
+    // the screen's top and bottom, as wide as the stage (moved out of the page when it opens: the top
+    // one's height + 50 is where the text starts, the bottom one's y - 50 the height of its window);
+    // the arrows in the right margin.
     a.assets.bitmaps.push_back({"CBaseDiary_page", 739, 768, Pattern::Page, 0xFF3A2A1C});
-    a.assets.bitmaps.push_back({"CBaseDiary_fade_top", 64, 100, Pattern::FadeDown, 0xFF080604});
-    a.assets.bitmaps.push_back({"CBaseDiary_fade_bottom", 64, 100, Pattern::FadeUp, 0xFF080604});
+    a.assets.bitmaps.push_back({"CBaseDiary_fade_top", 1363, 100, Pattern::FadeDown, 0xFF080604});
+    a.assets.bitmaps.push_back({"CBaseDiary_fade_bottom", 1363, 100, Pattern::FadeUp, 0xFF080604});
     a.assets.bitmaps.push_back({"CBaseDiary_arrow_up", 64, 64, Pattern::ArrowUp, 0xFFD9C7A3});
     a.assets.bitmaps.push_back({"CBaseDiary_arrow_down", 64, 64, Pattern::ArrowDown, 0xFFD9C7A3});
     a.assets.clips.push_back(
-        clip("CBaseDiary", {0, 0, 739, 768})
+        clip("CBaseDiary", {312, 0, 739, 768})
             .showing("CBaseDiary_page")
-            .child("top_gradient", clip("top_gradient", {0, 0, 739, 100}).showing("CBaseDiary_fade_top"), 0, 0)
-            .child("bottom_gradient", clip("bottom_gradient", {0, 0, 739, 100}).showing("CBaseDiary_fade_bottom"), 0,
+            .child("top_gradient", clip("top_gradient", {0, 0, 1363, 100}).showing("CBaseDiary_fade_top"), 0, 0)
+            .child("bottom_gradient", clip("bottom_gradient", {0, 0, 1363, 100}).showing("CBaseDiary_fade_bottom"), 0,
                    540)
-            .child("btn_up", clip("btn_up", {0, 0, 64, 64}).showing("CBaseDiary_arrow_up"), 654, 160)
-            .child("btn_down", clip("btn_down", {0, 0, 64, 64}).showing("CBaseDiary_arrow_down"), 654, 544));
+            .child("btn_up", clip("btn_up", {0, 0, 64, 64}).showing("CBaseDiary_arrow_up"), 966, 160)
+            .child("btn_down", clip("btn_down", {0, 0, 64, 64}).showing("CBaseDiary_arrow_down"), 966, 544));
 
     // The journal pages the locations open (pages 1 and 2 come with the house).
     a.diary = {

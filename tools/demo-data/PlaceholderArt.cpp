@@ -31,7 +31,7 @@ double smooth(double edge0, double edge1, double x) {
 }
 
 // The journal page: paper margins (a seventh of the width each side), a frame line at the outer and
-// inner edges of each margin, and a faint paper tint over the middle, where the text shows through.
+// inner edges of each margin, and nothing over the middle, where the text shows through.
 uint32_t pagePixel(uint32_t color, int x, int y, int w, int h) {
     const int margin = w / 7;
     const bool inMiddle = x >= margin && x < w - margin;
@@ -39,7 +39,7 @@ uint32_t pagePixel(uint32_t color, int x, int y, int w, int h) {
     const int fromInner = std::min(std::abs(x - margin), std::abs(x - (w - margin)));
     const bool line = fromSide >= 8 && fromSide < 11;
     const bool innerLine = fromInner < 2;
-    if (inMiddle && !innerLine) return withAlpha(lighter(color, 0.1), 0.2);
+    if (inMiddle && !innerLine) return 0;
     if (line || innerLine) return lighter(color, 0.45);
     // Slight grain along the rows, darker at the outer edge, so the margins read as paper.
     const double grain = 0.04 * std::sin(y * 0.9 + std::sin(y * 0.13) * 3) + 0.06 * (1 - fromSide / double(margin));

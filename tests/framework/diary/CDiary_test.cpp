@@ -43,8 +43,10 @@ TEST_F(CDiaryTest, OpensOverADimmedStageWithTheTextUnderThePageAndItsGradients) 
     EXPECT_EQ(parts[2], p->m_mcTopGradient);
     EXPECT_EQ(parts[3], p->m_mcBottomGradient);
     EXPECT_EQ(parts[4], p->m_pButtonClip);
-    // The art centred; the gradients across the stage at its top and bottom.
-    EXPECT_DOUBLE_EQ(p->m_pButtonClip->x(), 1363 / 2.0 - p->m_pButtonClip->width() / 2);
+    // The art (as big as the stage) centred, its page in the middle; the gradients across the
+    // stage at its top and bottom.
+    EXPECT_DOUBLE_EQ(p->m_pButtonClip->x(), 0);
+    EXPECT_DOUBLE_EQ(p->m_pButtonClip->getBounds(stage().get()).x, (1363 - 739) / 2);
     EXPECT_DOUBLE_EQ(p->m_pButtonClip->y(), 0);
     EXPECT_DOUBLE_EQ(p->m_mcTopGradient->y(), 0);
     EXPECT_DOUBLE_EQ(p->m_mcTopGradient->width(), 1363);
@@ -90,7 +92,9 @@ TEST_F(CDiaryTest, APressOnTheDimBackgroundClosesThePageButNotOneOnThePageOrItsT
     CG::mouse->registerMDownListener(hotspot, logger("scene"));
     CG::diaryManager->showDiaryEntry(1);
     const auto p = page();
-    const double artLeft = p->m_pButtonClip->x();
+    // The page itself, now that the gradients have left the art.
+    const double artLeft = p->m_pButtonClip->getBounds(stage().get()).x;
+    ASSERT_GT(artLeft, 200);
     // The page's left margin, the text, and the page's right margin below the arrows.
     for (const auto& [x, y] :
          {std::pair{artLeft + 40, 400.0}, std::pair{681.0, 400.0}, std::pair{artLeft + 650, 700.0}}) {

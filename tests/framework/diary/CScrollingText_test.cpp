@@ -7,7 +7,9 @@
 #include "platform/flash/display/BitmapData.h"
 #include "platform/text/TextRasterizer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -48,36 +50,52 @@ protected:
     std::vector<std::shared_ptr<CScrollingText>> made;
 };
 
-TEST_F(CScrollingTextTest, DrawsEachBandFromItsOwnRowsOfTheText) {
-    const auto text = make(30, 400);
+TEST_F(CScrollingTextTest, KeepsTheBandsNearItsWindowEachDrawnFromItsOwnRowsOfTheText) {
+    const auto text = make(60, 300);
     const auto& field = *text->m_pTextField->m_pTextField;
-    ASSERT_GT(field.height(), 3 * 255.0);
     EXPECT_TRUE(tracedPart("height: "));
+    const std::vector<int> bands = CScrollingText::bandHeights(field.height());
+    ASSERT_GT(bands.size(), 8u);
+    EXPECT_EQ(text->textHeight(), std::accumulate(bands.begin(), bands.end(), 0));
     // The whole text drawn in one piece, to compare the bands with.
-    const int h = static_cast<int>(std::ceil(field.height()));
+    const int h = text->textHeight();
     flash::display::BitmapData whole(500, h, true, 0);
     field.renderTo({reinterpret_cast<std::uint8_t*>(whole.data()), 500, h, whole.stride()}, {});
 
-    const auto& bands = text->m_pCapturedTF->children();
-    ASSERT_EQ(bands.size(), CScrollingText::bandHeights(field.height()).size());
-    int top = 0, inked = 0;
-    for (const auto& child : bands) {
-        const auto bitmap = std::dynamic_pointer_cast<flash::display::Bitmap>(child);
-        ASSERT_NE(bitmap, nullptr);
-        const auto& band = *bitmap->bitmapData();
-        EXPECT_EQ(bitmap->y(), top);
-        EXPECT_EQ(band.width(), 500);
-        bool ink = false;
-        for (int y = 0; y < band.height() && top + y < h; ++y)
-            for (int x = 0; x < 500; ++x) {
-                ASSERT_EQ(band.getPixel32(x, y), whole.getPixel32(x, top + y))
-                    << "band at " << top << ", " << x << "," << y;
-                ink = ink || (band.getPixel32(x, y) >> 24) != 0;
-            }
-        inked += ink ? 1 : 0;
-        top += band.height();
-    }
-    EXPECT_EQ(inked, static_cast<int>(bands.size()));
+    // The bands shown: their tops, each checked against the rows it stands for.
+    const auto shownBands = [&] {
+        std::vector<int> tops;
+        for (const auto& child : text->m_pCapturedTF->children()) {
+            const auto bitmap = std::dynamic_pointer_cast<flash::display::Bitmap>(child);
+            EXPECT_NE(bitmap, nullptr);
+            if (!bitmap) continue;
+            const auto& band = *bitmap->bitmapData();
+            const int top = static_cast<int>(bitmap->y());
+            EXPECT_EQ(top % CScrollingText::BAND_HEIGHT, 0);
+            EXPECT_EQ(band.width(), 500);
+            EXPECT_EQ(band.height(), bands[static_cast<std::size_t>(top / CScrollingText::BAND_HEIGHT)]);
+            bool ink = false;
+            for (int y = 0; y < band.height(); ++y)
+                for (int x = 0; x < 500; ++x) {
+                    EXPECT_EQ(band.getPixel32(x, y), whole.getPixel32(x, top + y))
+                        << "band " << top << " at " << x << "," << y;
+                    if (band.getPixel32(x, y) != whole.getPixel32(x, top + y)) return tops;
+                    ink = ink || (band.getPixel32(x, y) >> 24) != 0;
+                }
+            EXPECT_TRUE(ink) << "band " << top;
+            tops.push_back(top);
+        }
+        std::sort(tops.begin(), tops.end());
+        return tops;
+    };
+    // At the top: the window (300) and a screen (768) below it, the first five bands.
+    EXPECT_EQ(shownBands(), (std::vector<int>{0, 255, 510, 765, 1020}));
+    // At the end: the last bands, those of the top dropped.
+    text->scroll(-100000);
+    const std::vector<int> atEnd = shownBands();
+    ASSERT_FALSE(atEnd.empty());
+    EXPECT_EQ(atEnd.back(), static_cast<int>((bands.size() - 1) * CScrollingText::BAND_HEIGHT));
+    EXPECT_GT(atEnd.front(), 1020);
     // Centred on the stage.
     EXPECT_NEAR(text->m_pCapturedTF->x(), 1363 / 2.0 - 250, 1e-9);
 }
@@ -97,7 +115,7 @@ class CScrollingTextClamps : public CScrollingTextTest, public ::testing::WithPa
 TEST_P(CScrollingTextClamps, HoldTheTextBetweenItsTopAndTheBottomOfItsWindow) {
     const ClampCase& c = GetParam();
     const auto text = make(c.lineCount, c.window);
-    const double height = text->m_pCapturedTF->height();
+    const double height = text->textHeight();
     bool result = true;
     for (const double a : c.amounts) result = text->scroll(a);
     const double expected = c.where == Expect::Top ? 0 : c.where == Expect::TenDown ? -10 : c.window - height;
@@ -175,7 +193,7 @@ TEST_F(CScrollingTextDrag, AReleaseWithoutMovementInTheLastFrameStartsNoGlide) {
 
 TEST_F(CScrollingTextDrag, AGlideStopsAtTheLimit) {
     const auto text = make(12, 300);
-    const double bottom = 300 - text->m_pCapturedTF->height();
+    const double bottom = 300 - text->textHeight();
     ASSERT_LT(bottom, -80);
     ASSERT_GT(bottom, -400);
     drag({-30, -30, -30}, -30);
