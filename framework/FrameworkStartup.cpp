@@ -5,26 +5,45 @@
 #include "framework/CBbtManager.h"
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
+#include "framework/dialogs/CHintManager.h"
 #include "framework/diary/CDiaryManager.h"
+#include "framework/gui/CGui.h"
 #include "framework/transitions/InputBlock.h"
 
 namespace framework {
 
-void installStartupSteps() {
-    using Step = CRoot::Step;
-    CRoot::setStep(Step::SceneManager, [](CRoot&) { CG::scenes = corecode::create<CSceneManager>(); });
-    CRoot::setStep(Step::CaptionBar, [](CRoot&) { CG::bbt = corecode::create<CBbtManager>(); });
-    CRoot::setStep(Step::Progress, [](CRoot&) { CG::progress = corecode::create<CProgress>(); });
-    // The journal, and a scene change closing its open page.
-    CRoot::setStep(Step::Diary, [](CRoot&) {
-        CG::diaryManager = corecode::create<CDiaryManager>();
-        CG::diaryManager->loadFile("diary.xml");
-    });
+// What a scene change closes before the old scene goes: the journal's open page, and the hint
+// dialog, blocker included.
+void installSwapHooks() {
     CSceneManager::SwapHooks hooks;
     hooks.closeDiaryEntry = [] {
         if (CG::diaryManager) CG::diaryManager->closeDiaryEntry();
     };
-    CSceneManager::setSwapHooks(hooks);
+    hooks.hideHint = [] {
+        if (CG::hintManager) CG::hintManager->hideHint();
+    };
+    CSceneManager::setSwapHooks(std::move(hooks));
+}
+
+void installStartupSteps() {
+    using Step = CRoot::Step;
+    CRoot::setStep(Step::SceneManager, [](CRoot&) { CG::scenes = corecode::create<CSceneManager>(); });
+    // The GUI bar, with the inventory loaded from the save store (before the progress store exists).
+    CRoot::setStep(Step::Gui, [](CRoot&) { CG::gui = corecode::create<CGui>(); });
+    CRoot::setStep(Step::CaptionBar, [](CRoot&) { CG::bbt = corecode::create<CBbtManager>(); });
+    CRoot::setStep(Step::Progress, [](CRoot&) { CG::progress = corecode::create<CProgress>(); });
+    // The hints, read once (the progress store already holds which are retired); from here on a
+    // scene change closes the hint dialog.
+    CRoot::setStep(Step::Hints, [](CRoot&) {
+        CG::hintManager = corecode::create<CHintManager>();
+        CG::hintManager->loadFile("hints.xml");
+        installSwapHooks();
+    });
+    // The journal.
+    CRoot::setStep(Step::Diary, [](CRoot&) {
+        CG::diaryManager = corecode::create<CDiaryManager>();
+        CG::diaryManager->loadFile("diary.xml");
+    });
     // The game opens on its splash screen; a build without one (the engine's own tests and tools)
     // starts with no scene until someone asks for one.
     CRoot::setStep(Step::FirstScene, [](CRoot&) {

@@ -3,9 +3,11 @@
 #include "DemoLocation.h"
 
 #include "engine/CLayerManager.h"
+#include "framework/CBacklink.h"
 #include "framework/diary/CDiary.h"
 #include "framework/diary/CDiaryManager.h"
 #include "framework/diary/CScrollingText.h"
+#include "framework/gui/CGui.h"
 #include "platform/app/Application.h"
 #include "platform/backend/headless/PngWriter.h"
 #include "platform/flash/display/BitmapData.h"
@@ -107,6 +109,23 @@ TEST_F(Journal, ASceneChangeClosesThePageAndTheSamePageReopensWhereItWas) {
     EXPECT_EQ(game.currentScene(), "CDemoCloseup_scene");
 }
 
+TEST_F(Journal, TheBackButtonClosesThePageAndTheSceneStaysTheNextClickLeaves) {
+    ASSERT_TRUE(game.gotoScene("CDemoCloseup_scene"));
+    ASSERT_NE(CG::gui, nullptr);
+    ASSERT_NE(CG::gui->m_pBacklink, nullptr);
+    // The close-up's way back, as a location sets it.
+    CG::gui->m_pBacklink->setLink("CDemoRoom_scene");
+    open(kLongPage);
+    game.click("gui/backlink");
+    EXPECT_EQ(game.journalPage(), 0);
+    game.runFrames(60);
+    EXPECT_EQ(game.currentScene(), "CDemoCloseup_scene");
+    EXPECT_FALSE(game.sceneChanging());
+    game.click("gui/backlink");
+    for (int i = 0; i < 120 && game.currentScene() != "CDemoRoom_scene"; ++i) game.runFrames(1);
+    EXPECT_EQ(game.currentScene(), "CDemoRoom_scene");
+}
+
 TEST_F(Journal, ALongPageMidScrollOnScreen) {
     open(kLongPage);
     game.press("diaries/btn_down");
@@ -130,9 +149,9 @@ TEST_F(Journal, ALongPageMidScrollOnScreen) {
     EXPECT_GT(lightPixels(432, 932, 150, 640), 2000);
     EXPECT_EQ(lightPixels(0, 300, 120, 650), 0);
     EXPECT_EQ(lightPixels(1060, 1363, 120, 650), 0);
-    // The very top and bottom rows are the gradients' darkest, over the dimmed room.
+    // The top rows are the top gradient's darkest, over the dimmed room (the GUI bar, above the
+    // journal, covers the bottom one).
     EXPECT_LT(brightness(frame->getPixel(681, 2)), 60);
-    EXPECT_LT(brightness(frame->getPixel(681, 765)), 60);
 }
 
 } // namespace

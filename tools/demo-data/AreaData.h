@@ -22,6 +22,7 @@ struct ClipSpec {
     std::optional<uint32_t> color; // ARGB; picked from the name when absent
     std::string image;             // a bitmap of the same library drawn over the box instead of the colour
     bool caption = true;           // the name written on the rectangle
+    std::string captionText;       // written instead of the name when set
     int frames = 1;
     std::vector<std::pair<int, std::string>> labels; // (frame from 1, label)
     std::vector<ChildSpec> children;
@@ -30,6 +31,11 @@ struct ClipSpec {
     ClipSpec& showing(std::string bitmap) {
         image = std::move(bitmap);
         caption = false;
+        return *this;
+    }
+    ClipSpec& captioned(std::string text) {
+        captionText = std::move(text);
+        caption = true;
         return *this;
     }
     ClipSpec& withoutCaption() {

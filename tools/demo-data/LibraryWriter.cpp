@@ -189,8 +189,9 @@ std::vector<LibraryWriter::Caption> LibraryWriter::defineCaptions(const ClipSpec
     if (!spec.caption) return captions;
     const uint32_t background = spec.color.value_or(PlaceholderArt::colorFor(spec.name));
     for (int f = 1; f <= (spec.frames > 1 ? spec.frames : 1); ++f) {
+        const std::string& label = spec.captionText.empty() ? spec.name : spec.captionText;
         const std::string text =
-            spec.frames > 1 ? spec.name + " " + std::to_string(f) + "/" + std::to_string(spec.frames) : spec.name;
+            spec.frames > 1 ? label + " " + std::to_string(f) + "/" + std::to_string(spec.frames) : label;
         const auto layout = captionLayout(spec.box, text.size());
         if (!layout) return {};
         swfwriter::EditText t;

@@ -3,6 +3,8 @@
 #include "tests/framework/diary/DiaryTestEnv.h"
 
 #include "engine/input/CCustomButton.h"
+#include "framework/CBacklink.h"
+#include "framework/gui/CGui.h"
 #include "platform/flash/display/Bitmap.h"
 #include "platform/flash/display/BitmapData.h"
 #include "swf/timeline/MovieClip2.h"
@@ -174,6 +176,53 @@ TEST_F(CDiaryTest, WithoutThePageArtNothingShowsAndNothingBreaks) {
     CG::diaryManager->showDiaryEntry(2);
     page()->destructor();
     page()->destructor();
+}
+
+} // namespace
+
+namespace {
+
+// The same, with the GUI bar's back button (only the button: the bar's other parts play no role).
+class CDiaryBackButtonTest : public CDiaryTest {
+protected:
+    void SetUp() override {
+        CDiaryTest::SetUp();
+        if (IsSkipped()) return;
+        CG::gui = std::make_shared<CGui>();
+        CG::gui->m_pBacklink = corecode::create<CBacklink>(boxOnLayer("gui", "backlink", 10, 690, 60, 60));
+        CG::gui->m_pBacklink->setLink("CElsewhere_scene");
+    }
+    void TearDown() override {
+        if (CG::gui) CG::gui->m_pBacklink->destructor();
+        CG::gui = nullptr;
+        CDiaryTest::TearDown();
+    }
+    static void clickBack() { pressAndRelease(40, 720); }
+    static bool hijacked() { return static_cast<bool>(CG::gui->m_pBacklink->m_pHijackFunc); }
+};
+
+TEST_F(CDiaryBackButtonTest, TheBackButtonClosesTheOpenPageAndIsThenItselfAgain) {
+    CG::diaryManager->showDiaryEntry(1);
+    EXPECT_TRUE(hijacked());
+    clickBack();
+    EXPECT_FALSE(page()->isOpen());
+    EXPECT_FALSE(hijacked());
+    // Closed by the dim background, the button is given back as well.
+    CG::diaryManager->showDiaryEntry(1);
+    EXPECT_TRUE(hijacked());
+    pressAndRelease(100, 400);
+    EXPECT_FALSE(page()->isOpen());
+    EXPECT_FALSE(hijacked());
+}
+
+TEST_F(CDiaryBackButtonTest, APageWithoutItsArtStillTakesTheBackButtonUntilClosed) {
+    CG::assetLoader = std::make_shared<corecode::CAssetLoader>();
+    CG::diaryManager->showDiaryEntry(2);
+    EXPECT_EQ(CG::layers->getLayer("diaries")->numChildren(), 0);
+    EXPECT_TRUE(hijacked());
+    clickBack();
+    EXPECT_FALSE(hijacked());
+    EXPECT_TRUE(log.empty());
 }
 
 } // namespace
