@@ -86,6 +86,24 @@ struct Scene {
     }
 };
 
+// What the renderer did per frame over the timed loop, so a figure can be read against its work.
+struct StatsDelta {
+    platform::render::RenderStats before;
+    explicit StatsDelta(const Renderer& r) : before(r.stats()) {}
+    void report(benchmark::State& state, const Renderer& r) const {
+        const auto& now = r.stats();
+        const double n = state.iterations() > 0 ? double(state.iterations()) : 1;
+        state.counters["layers"] = double(now.layerRenders - before.layerRenders) / n;
+        state.counters["direct_adds"] = double(now.directAdds - before.directAdds) / n;
+        state.counters["direct_shapes"] = double(now.directShapeDraws - before.directShapeDraws) / n;
+        state.counters["placed_shapes"] = double(now.shapeCacheHits - before.shapeCacheHits) / n;
+        state.counters["rasterized_shapes"] = double(now.shapeRasterizations - before.shapeRasterizations) / n;
+        state.counters["resampled_shapes"] = double(now.shapeResampledHits - before.shapeResampledHits) / n;
+        state.counters["direct_tiles"] = double(now.directTiles - before.directTiles) / n;
+        state.counters["composited_tiles"] = double(now.compositedTiles - before.compositedTiles) / n;
+    }
+};
+
 // About 500 live particles: five born a frame, each living 100 frames.
 std::shared_ptr<CParticleEngine> particles(Scene& scene, bool white = false) {
     auto engine = flash::display::create<CParticleEngine>();
@@ -155,10 +173,12 @@ void BM_Particles500(benchmark::State& state) {
     Scene scene(state.range(0) == 1);
     auto engine = particles(scene);
     scene.render();
+    const StatsDelta stats(scene.renderer);
     for (auto _ : state) {
         engine->update();
         scene.render();
     }
+    stats.report(state, scene.renderer);
     state.counters["live"] = double(engine->m_llParticles.size());
     engine->destructor();
 }
@@ -193,10 +213,12 @@ void BM_TitleEffects(benchmark::State& state) {
     Scene scene(state.range(0) == 1);
     TitleEffects effects(scene);
     scene.render();
+    const StatsDelta stats(scene.renderer);
     for (auto _ : state) {
         effects.update();
         scene.render();
     }
+    stats.report(state, scene.renderer);
     state.counters["motes"] = double(effects.dust->m_aDustMotes.size());
 }
 BENCHMARK(BM_TitleEffects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -211,10 +233,12 @@ void BM_TitleEffectAlone(benchmark::State& state) {
     for (auto& f : effects.fogs) f->set_visible(kind == 2);
     effects.light->set_visible(kind == 3);
     scene.render();
+    const StatsDelta stats(scene.renderer);
     for (auto _ : state) {
         effects.update();
         scene.render();
     }
+    stats.report(state, scene.renderer);
 }
 BENCHMARK(BM_TitleEffectAlone)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 

@@ -32,6 +32,8 @@ void CGui::init() {
     };
     m_pBacklinkBG = child("btn_back_bg");
     m_pBacklink = corecode::create<CBacklink>(child("backlink"), m_pBacklinkBG);
+    // It leads nowhere until a scene points it somewhere: hidden, background included.
+    m_pBacklink->setLink(std::nullopt);
     const std::weak_ptr<CGui> weak = self<CGui>();
     m_pMenuBtn = corecode::create<CCustomButton>(child("menu"));
     m_pMenuBtn->setClickCB([weak] {

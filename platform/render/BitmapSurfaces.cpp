@@ -30,6 +30,7 @@ size_t BitmapSurfaces::CopyKeyHash::operator()(const CopyKey& k) const {
     for (double v : {k.ct.redMultiplier, k.ct.greenMultiplier, k.ct.blueMultiplier, k.ct.alphaMultiplier,
                      k.ct.redOffset, k.ct.greenOffset, k.ct.blueOffset, k.ct.alphaOffset})
         h = ContentSignature::mix(h, v);
+    for (int v : {k.x0, k.y0, k.x1, k.y1}) h = ContentSignature::mix(h, uint64_t(uint32_t(v)));
     return static_cast<size_t>(h);
 }
 
@@ -66,25 +67,30 @@ std::shared_ptr<const Surface> BitmapSurfaces::wrapTransient(const flash::displa
 
 std::shared_ptr<const Surface>
 BitmapSurfaces::transformed(const std::shared_ptr<const flash::display::BitmapData>& bitmap,
-                            const flash::geom::ColorTransform& ct, uint64_t frame) {
+                            const flash::geom::ColorTransform& ct, uint64_t frame, const std::optional<IntRect>& part) {
     if (!bitmap || !bitmap->valid()) return nullptr;
-    const CopyKey key{bitmap.get(), ct};
+    const IntRect whole{0, 0, bitmap->width(), bitmap->height()};
+    const IntRect r = part ? part->intersect(whole) : whole;
+    if (r.empty()) return nullptr;
+    const CopyKey key{bitmap.get(), ct, r.x0, r.y0, r.x1, r.y1};
     if (auto c = m_copies.find(key, frame)) {
         if (c->owner.lock() == bitmap && c->pixels == bitmap->data() && c->version == bitmap->version() &&
-            c->surface->width() == bitmap->width() && c->surface->height() == bitmap->height()) {
+            c->width == bitmap->width() && c->height == bitmap->height()) {
             ++m_stats.colorCopyHits;
             return c->surface;
         }
     }
     auto source = wrap(bitmap, frame);
     if (!source) return nullptr;
-    Surface out = PixelTransform::copy(*source, ct);
+    Surface out = PixelTransform::copy(*source, ct, r.x0, r.y0, r.width(), r.height());
     if (!out) return nullptr;
     ++m_stats.colorCopies;
     auto copy = std::make_shared<Copy>();
     copy->owner = bitmap;
     copy->pixels = bitmap->data();
     copy->version = bitmap->version();
+    copy->width = bitmap->width();
+    copy->height = bitmap->height();
     const size_t bytes = out.byteSize();
     copy->surface = std::make_shared<Surface>(std::move(out));
     auto result = copy->surface;

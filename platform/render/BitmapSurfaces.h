@@ -2,10 +2,12 @@
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/geom/ColorTransform.h"
 #include "platform/render/FrameLru.h"
+#include "platform/render/IntRect.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Surface.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace platform::render {
@@ -23,9 +25,11 @@ public:
                                         uint64_t frame);
     // For a bitmap that is not held by a shared pointer: a wrapper for the caller's use only.
     std::shared_ptr<const Surface> wrapTransient(const flash::display::BitmapData& bitmap);
-    // The bitmap's pixels through a colour transform (a cached copy).
+    // The bitmap's pixels through a colour transform (a cached copy); with `part`, only that
+    // rectangle of it (a tile of a tile sheet), copied to a surface of the rectangle's size.
     std::shared_ptr<const Surface> transformed(const std::shared_ptr<const flash::display::BitmapData>& bitmap,
-                                               const flash::geom::ColorTransform& ct, uint64_t frame);
+                                               const flash::geom::ColorTransform& ct, uint64_t frame,
+                                               const std::optional<IntRect>& part = std::nullopt);
 
     // The pixels a pass draws into: a source bitmap sharing them is read from a snapshot taken
     // at its first use, so drawing a bitmap into itself reads the old pixels.
@@ -49,6 +53,7 @@ private:
     struct CopyKey {
         const flash::display::BitmapData* bitmap;
         flash::geom::ColorTransform ct;
+        int x0, y0, x1, y1; // the part copied
         bool operator==(const CopyKey&) const = default;
     };
     struct CopyKeyHash {
@@ -58,6 +63,7 @@ private:
         std::weak_ptr<const flash::display::BitmapData> owner;
         const uint32_t* pixels = nullptr;
         uint64_t version = 0;
+        int width = 0, height = 0; // the bitmap's size when copied
         std::shared_ptr<Surface> surface;
     };
 

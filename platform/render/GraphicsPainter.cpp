@@ -1,7 +1,9 @@
 #include "platform/render/GraphicsPainter.h"
 
 #include "platform/flash/display/Tilesheet.h"
+#include "platform/render/DirectTarget.h"
 #include "platform/render/PixelTransform.h"
+#include "platform/render/TileRasterizer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,12 +148,46 @@ void fillWithAlpha(cairo_t* cr, double alpha) {
     }
 }
 
+// Unscaled and unturned but for rounding noise (a scale by r and then by 1 / r).
+bool unitLinear(const flash::geom::Matrix& m) {
+    constexpr double eps = 1e-9;
+    return std::abs(m.a - 1) < eps && std::abs(m.d - 1) < eps && std::abs(m.b) < eps && std::abs(m.c) < eps;
+}
+
+bool nearIntegerTranslation(const flash::geom::Matrix& m) {
+    constexpr double eps = 1e-9;
+    return unitLinear(m) && std::abs(m.tx - std::round(m.tx)) < eps && std::abs(m.ty - std::round(m.ty)) < eps;
+}
+
 bool isIntegerTranslation(const flash::geom::Matrix& m) {
     return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
 }
+} // namespace
 
-// The path of an image's area (0, 0, width, height) in device space.
-void appendImageArea(cairo_t* cr, const flash::geom::Matrix& imageToDevice, int width, int height) {
+bool GraphicsPainter::paintImage(cairo_t* cr, cairo_surface_t* image, int width, int height,
+                                 const flash::geom::Matrix& imageToDevice, double alpha, bool smooth, bool direct) {
+    if (!image || width <= 0 || height <= 0 || !(alpha > 0)) return false;
+    if (direct && isIntegerTranslation(imageToDevice) && cairo_surface_get_type(image) == CAIRO_SURFACE_TYPE_IMAGE &&
+        std::abs(imageToDevice.tx) < IntRect::kLimit && std::abs(imageToDevice.ty) < IntRect::kLimit) {
+        // Placed 1:1 on whole pixels: one compositor call, without a path or a clip of its own.
+        DirectTarget target;
+        if (target.attach(cr)) {
+            target.begin();
+            const bool drawn = target.blit(image, int(imageToDevice.tx), int(imageToDevice.ty), alpha);
+            target.end();
+            if (drawn) return true;
+        }
+    }
+    flash::geom::Matrix inverse;
+    if (!invertible(imageToDevice, inverse)) return false;
+    cairo_save(cr);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(image);
+    const cairo_matrix_t cm = toCairo(inverse);
+    cairo_pattern_set_matrix(p, &cm);
+    cairo_pattern_set_filter(p, smooth && !isIntegerTranslation(imageToDevice) ? CAIRO_FILTER_BILINEAR
+                                                                               : CAIRO_FILTER_NEAREST);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
     cairo_new_path(cr);
     const flash::geom::Matrix& m = imageToDevice;
     if (m.b == 0 && m.c == 0) {
@@ -166,24 +202,6 @@ void appendImageArea(cairo_t* cr, const flash::geom::Matrix& imageToDevice, int 
         cairo_line_to(cr, c3.x, c3.y);
         cairo_close_path(cr);
     }
-}
-
-} // namespace
-
-bool GraphicsPainter::paintImage(cairo_t* cr, cairo_surface_t* image, int width, int height,
-                                 const flash::geom::Matrix& imageToDevice, double alpha, bool smooth) {
-    if (!image || width <= 0 || height <= 0 || !(alpha > 0)) return false;
-    flash::geom::Matrix inverse;
-    if (!invertible(imageToDevice, inverse)) return false;
-    cairo_save(cr);
-    cairo_pattern_t* p = cairo_pattern_create_for_surface(image);
-    const cairo_matrix_t cm = toCairo(inverse);
-    cairo_pattern_set_matrix(p, &cm);
-    cairo_pattern_set_filter(p, smooth && !isIntegerTranslation(imageToDevice) ? CAIRO_FILTER_BILINEAR
-                                                                               : CAIRO_FILTER_NEAREST);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-    appendImageArea(cr, imageToDevice, width, height);
     fillWithAlpha(cr, alpha);
     cairo_restore(cr);
     return true;
@@ -197,7 +215,20 @@ bool GraphicsPainter::paintSolid(cairo_t* cr, uint32_t argb, int width, int heig
     if (!invertible(imageToDevice, inverse)) return false;
     cairo_save(cr);
     cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0, a);
-    appendImageArea(cr, imageToDevice, width, height);
+    cairo_new_path(cr);
+    const flash::geom::Matrix& m = imageToDevice;
+    if (m.b == 0 && m.c == 0) {
+        const flash::geom::Point p0 = devicePoint(m, 0, 0), p1 = devicePoint(m, width, height);
+        cairo_rectangle(cr, std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y));
+    } else {
+        const flash::geom::Point c0 = devicePoint(m, 0, 0), c1 = devicePoint(m, width, 0),
+                                 c2 = devicePoint(m, width, height), c3 = devicePoint(m, 0, height);
+        cairo_move_to(cr, c0.x, c0.y);
+        cairo_line_to(cr, c1.x, c1.y);
+        cairo_line_to(cr, c2.x, c2.y);
+        cairo_line_to(cr, c3.x, c3.y);
+        cairo_close_path(cr);
+    }
     cairo_fill(cr);
     cairo_restore(cr);
     return true;
@@ -230,6 +261,23 @@ bool GraphicsPainter::isSingleRectangle(const flash::display::GraphicsData& g) {
 bool GraphicsPainter::hasTiles(const flash::display::GraphicsData& g) {
     return std::any_of(g.items.begin(), g.items.end(),
                        [](const auto& i) { return std::holds_alternative<flash::display::TileBatch>(i); });
+}
+
+bool GraphicsPainter::resamplesBitmap(const flash::display::GraphicsData& g, const flash::geom::Matrix& m) {
+    const auto* f = g.items.empty() ? nullptr : std::get_if<FillPath>(&g.items[0]);
+    if (!f || f->style.type != FillStyle::Type::Bitmap) return false;
+    return !unitLinear(f->style.matrix * m);
+}
+
+flash::geom::Matrix GraphicsPainter::pixelAligned(const flash::display::GraphicsData& g, const flash::geom::Matrix& m) {
+    const auto* f = g.items.empty() ? nullptr : std::get_if<FillPath>(&g.items[0]);
+    if (!f || f->style.type != FillStyle::Type::Bitmap) return m;
+    const flash::geom::Matrix d = f->style.matrix * m;
+    if (!unitLinear(d) || !std::isfinite(d.tx) || !std::isfinite(d.ty)) return m;
+    flash::geom::Matrix r = m;
+    r.tx += std::round(d.tx) - d.tx;
+    r.ty += std::round(d.ty) - d.ty;
+    return r;
 }
 
 void GraphicsPainter::paint(cairo_t* cr, const flash::display::GraphicsData& g, const flash::geom::Matrix& m,
@@ -275,18 +323,8 @@ void GraphicsPainter::fill(cairo_t* cr, const FillPath& f, const flash::geom::Ma
 
 void GraphicsPainter::fillWithBitmap(cairo_t* cr, const FillStyle& s, const flash::geom::Matrix& m,
                                      const flash::geom::ColorTransform& ct) {
-    flash::geom::Matrix toDevice = s.matrix * m;
-    // An unscaled, unturned bitmap fill is drawn pixel for pixel on whole pixels, as a bitmap with
-    // automatic snapping is: the art stays sharp (and takes the fast copy) wherever the game's
-    // container places it, e.g. a fraction of a pixel in from the side bars.
-    constexpr double eps = 1e-3;
-    if (toDevice.b == 0 && toDevice.c == 0 && std::abs(toDevice.a - 1) <= eps && std::abs(toDevice.d - 1) <= eps) {
-        toDevice.a = toDevice.d = 1;
-        toDevice.tx = std::round(toDevice.tx);
-        toDevice.ty = std::round(toDevice.ty);
-    }
     flash::geom::Matrix inverse;
-    if (!s.bitmap || !s.bitmap->valid() || !invertible(toDevice, inverse)) return;
+    if (!s.bitmap || !s.bitmap->valid() || !invertible(s.matrix * m, inverse)) return;
     const bool alphaOnly = PixelTransform::alphaOnly(ct);
     const double alpha = alphaOnly ? PixelTransform::clampedAlpha(ct) : 1.0;
     if (!(alpha > 0)) return;
@@ -298,8 +336,9 @@ void GraphicsPainter::fillWithBitmap(cairo_t* cr, const FillStyle& s, const flas
     cairo_pattern_set_matrix(p, &cm);
     // Without repeat the edge pixels extend outward.
     cairo_pattern_set_extend(p, s.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(p, (s.smooth || m_forceSmooth) && !isIntegerTranslation(toDevice) ? CAIRO_FILTER_BILINEAR
-                                                                                               : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(p, (s.smooth || m_forceSmooth) && !nearIntegerTranslation(s.matrix * m)
+                                    ? CAIRO_FILTER_BILINEAR
+                                    : CAIRO_FILTER_NEAREST);
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
     fillWithAlpha(cr, alpha);
@@ -342,6 +381,22 @@ void GraphicsPainter::fillWithGradient(cairo_t* cr, const FillStyle& s, const fl
     cairo_restore(cr);
 }
 
+namespace {
+// The per-channel factors of a colour transform made only of multipliers of at most 1 (a tile's
+// tint and alpha under an alpha or tint from above); false for anything else.
+bool factorsOf(const flash::geom::ColorTransform& ct, TileRasterizer::Factors& k) {
+    if (ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0 || ct.alphaOffset != 0) return false;
+    for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier})
+        if (!(v >= 0 && v <= 1)) return false;
+    const double a = ct.alphaMultiplier;
+    k.a = TileRasterizer::factorOf(a);
+    k.r = TileRasterizer::factorOf(ct.redMultiplier * a);
+    k.g = TileRasterizer::factorOf(ct.greenMultiplier * a);
+    k.b = TileRasterizer::factorOf(ct.blueMultiplier * a);
+    return true;
+}
+} // namespace
+
 void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, const flash::geom::Matrix& m,
                             const flash::geom::ColorTransform& ct) {
     using flash::display::Tilesheet;
@@ -353,10 +408,22 @@ void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, con
     const int stride = Tilesheet::stride(t.flags);
     const size_t count = t.data.size() / size_t(stride);
     const bool smooth = t.smooth || m_forceSmooth;
+    const bool add = (t.flags & Tilesheet::TILE_BLEND_ADD) != 0;
     const IntRect imageRect{0, 0, image->width(), image->height()};
+    const bool opaqueSheet = cairo_image_surface_get_format(sheet->get()) == CAIRO_FORMAT_RGB24;
+
+    // Tiles set their own operator, so the context must hold the default one.
+    DirectTarget& direct = m_direct;
+    const bool canDirect = m_directPaths && direct.attach(cr) && !direct.add;
+    if (canDirect) {
+        if (direct.clips.empty()) return; // nothing of the target may change
+        direct.begin();
+        m_tileRasters.clear();
+    }
+    bool wroteDirect = false;
 
     cairo_save(cr);
-    if (t.flags & Tilesheet::TILE_BLEND_ADD) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    if (add) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
     for (size_t i = 0; i < count; ++i) {
         const double* d = &t.data[i * size_t(stride)];
         if (!std::isfinite(d[2]) || d[2] < 0 || d[2] >= t.sheet->tileCount()) continue;
@@ -388,19 +455,41 @@ void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, con
         total.alphaMultiplier *= std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 0.0;
         if (PixelTransform::invisible(total)) continue;
 
+        TileRasterizer::Factors factors;
+        if (canDirect && factorsOf(total, factors)) {
+            if (factors.none()) continue; // fades to nothing at 8-bit precision
+            TileRasterizer& raster = m_tileRasters[id];
+            if (!raster.hasTile())
+                raster.setTile(sheet->row(rect.y0) + rect.x0, sheet->strideWords(), rect.width(), rect.height(),
+                               opaqueSheet);
+            const flash::geom::Matrix toTarget = toDevice * flash::geom::Matrix(1, 0, 0, 1, direct.dx, direct.dy);
+            for (const IntRect& clip : direct.clips)
+                raster.draw({direct.pixels, direct.strideWords, clip}, toTarget, factors, smooth, add);
+            wroteDirect = true;
+            ++m_stats.directTiles;
+            continue;
+        }
+        if (wroteDirect) {
+            // Cairo reads the pixels written above.
+            direct.end();
+            wroteDirect = false;
+        }
+        ++m_stats.compositedTiles;
         if (PixelTransform::alphaOnly(total)) {
             // A sub-surface keeps bilinear sampling from bleeding in the neighbouring tiles.
             cairo_surface_t* sub =
                 cairo_surface_create_for_rectangle(sheet->get(), rect.x0, rect.y0, rect.width(), rect.height());
-            paintImage(cr, sub, rect.width(), rect.height(), toDevice, PixelTransform::clampedAlpha(total), smooth);
+            paintImage(cr, sub, rect.width(), rect.height(), toDevice, PixelTransform::clampedAlpha(total), smooth,
+                       m_directPaths);
             cairo_surface_destroy(sub);
         } else {
-            const Surface tinted = PixelTransform::copy(*sheet, total, rect.x0, rect.y0, rect.width(), rect.height());
+            const auto tinted = m_bitmaps.transformed(image, total, m_frame, rect);
             if (!tinted) continue;
-            paintImage(cr, tinted.get(), rect.width(), rect.height(), toDevice, 1.0, smooth);
+            paintImage(cr, tinted->get(), rect.width(), rect.height(), toDevice, 1.0, smooth, m_directPaths);
         }
     }
     cairo_restore(cr);
+    if (wroteDirect) direct.end();
 }
 
 } // namespace platform::render

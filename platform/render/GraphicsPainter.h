@@ -3,8 +3,13 @@
 #include "platform/flash/geom/ColorTransform.h"
 #include "platform/render/BitmapSurfaces.h"
 #include "platform/render/CoverageMask.h"
+#include "platform/render/DirectTarget.h"
 #include "platform/render/IntRect.h"
 #include "platform/render/Surface.h"
+#include "platform/render/TileRasterizer.h"
+
+#include <unordered_map>
+#include <vector>
 
 namespace platform::render {
 
@@ -14,12 +19,15 @@ namespace platform::render {
 // possible, so a shape never needs a copy of its pixels to be tinted.
 class GraphicsPainter {
 public:
-    explicit GraphicsPainter(BitmapSurfaces& bitmaps) : m_bitmaps(bitmaps) {}
+    GraphicsPainter(BitmapSurfaces& bitmaps, RenderStats& stats) : m_bitmaps(bitmaps), m_stats(stats) {}
 
     void setFrame(uint64_t frame) { m_frame = frame; }
     // Bitmap fills and tiles sample bilinearly even when they ask for nearest pixels.
     void setForceSmooth(bool on) { m_forceSmooth = on; }
     bool forceSmooth() const { return m_forceSmooth; }
+    // Off: every tile and image is its own cairo paint (the reference direct paths are checked against).
+    void setDirectPaths(bool on) { m_directPaths = on; }
+    bool directPaths() const { return m_directPaths; }
 
     // `freshSurface`: cr draws on a surface made for this drawing (a layer or a raster), which cairo
     // fills by rules of its own while nothing is on it yet; translucent fills then go through cairo
@@ -30,11 +38,17 @@ public:
     // One fill that is an axis-aligned rectangle (drawn directly: cheaper than any cached raster).
     static bool isSingleRectangle(const flash::display::GraphicsData& g);
     static bool hasTiles(const flash::display::GraphicsData& g);
+    // A drawing whose first fill is a bitmap that m scales, turns or skews (sampled, not copied).
+    static bool resamplesBitmap(const flash::display::GraphicsData& g, const flash::geom::Matrix& m);
+    // For a drawing whose bitmap fill m leaves unscaled: m moved by under half a pixel so the bitmap
+    // lands on whole pixels and is copied 1:1, as an unscaled Bitmap is (otherwise m).
+    static flash::geom::Matrix pixelAligned(const flash::display::GraphicsData& g, const flash::geom::Matrix& m);
 
     // Draws an image whose pixel space maps to device space through imageToDevice, over its own
     // rectangle only. Returns false when the matrix cannot be used.
+    // `direct`: an image placed on whole pixels may be written to the target's pixels directly.
     static bool paintImage(cairo_t* cr, cairo_surface_t* image, int width, int height,
-                           const flash::geom::Matrix& imageToDevice, double alpha, bool smooth);
+                           const flash::geom::Matrix& imageToDevice, double alpha, bool smooth, bool direct = true);
     // Fills the image's area (0, 0, width, height) through imageToDevice with one straight ARGB
     // colour under an extra alpha: what a stretched one-pixel image draws, without sampling it.
     static bool paintSolid(cairo_t* cr, uint32_t argb, int width, int height, const flash::geom::Matrix& imageToDevice,
@@ -55,9 +69,13 @@ private:
                           const flash::geom::ColorTransform& ct);
 
     BitmapSurfaces& m_bitmaps;
+    RenderStats& m_stats;
     CoverageMask m_coverage;
     uint64_t m_frame = 0;
     bool m_forceSmooth = false;
+    bool m_directPaths = true;
+    DirectTarget m_direct;
+    std::unordered_map<int, TileRasterizer> m_tileRasters; // the current batch's tiles by id
 };
 
 } // namespace platform::render

@@ -69,7 +69,8 @@ void RenderPass::drawLayer(const flash::geom::Rectangle& bounds, const flash::ge
                            Layer& layer, Draw&& draw) {
     const IntRect region = IntRect::covering(bounds).inflate(1, 1, 1, 1).intersect(layer.clip);
     if (region.empty()) return;
-    LayerContext lc(Surface::create(region.width(), region.height()), region.x0, region.y0);
+    LayerPool::Lease lease = m_res.layers.acquire(region.width(), region.height());
+    LayerContext lc(std::move(lease.surface), region.x0, region.y0);
     if (!lc.surface) return;
     Layer sub{&lc.surface, lc.cr, region.x0, region.y0, region, true, true};
     draw(sub);
@@ -152,12 +153,68 @@ void RenderPass::drawResolved(const flash::display::DisplayObject& o, const flas
     } else if (image && !BlendCompositor::needsPixelCode(blend)) {
         // One image needs no layer: cairo blends it directly.
         drawContent(o, m, ct, layer, BlendCompositor::cairoOperator(blend));
+    } else if (blend == BlendMode::ADD && m_res.painter.directPaths() && addsWithoutLayer(o, m, ct)) {
+        // Pieces that never overlap add up to what their layer would add.
+        cairo_save(layer.cr);
+        cairo_set_operator(layer.cr, CAIRO_OPERATOR_ADD);
+        drawContent(o, m, ct, layer, CAIRO_OPERATOR_ADD);
+        cairo_restore(layer.cr);
+        ++m_res.stats.directAdds;
     } else {
         // ALPHA and ERASE only cut into an enclosing layer; at the top they draw nothing.
         if (BlendCompositor::needsLayerBackdrop(blend) && !layer.isGroup) return;
         drawLayer(o.boundsIn(m), ct, blend, layer,
                   [&](Layer& sub) { drawContent(o, m, flash::geom::ColorTransform(), sub, CAIRO_OPERATOR_OVER); });
     }
+}
+
+namespace {
+// The device rectangles an object's subtree paints into, one per piece that paints each of its
+// pixels once (a bitmap, or one fill of a drawing), as drawContent walks it. False when the subtree
+// holds anything else (tiles, several fills, text, filters, blend modes) or too many pieces.
+bool collectPieces(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                   const flash::geom::ColorTransform& ct, std::vector<IntRect>& pieces, int depth) {
+    constexpr size_t kMaxPieces = 64;
+    if (depth > 16) return false;
+    if (o.kind() == DisplayKind::Bitmap) {
+        pieces.push_back(IntRect::covering(o.boundsIn(m)).inflate(1, 1, 1, 1));
+        return pieces.size() <= kMaxPieces;
+    }
+    if (o.kind() != DisplayKind::Shape && o.kind() != DisplayKind::Container) return false;
+    if (const flash::display::Graphics* g = NodeContent::graphicsOf(o); g && !g->data()->empty()) {
+        const auto& items = g->data()->items;
+        if (items.size() != 1 || GraphicsPainter::hasTiles(*g->data())) return false;
+        pieces.push_back(IntRect::covering(g->data()->boundsIn(m)).inflate(1, 1, 1, 1));
+        if (pieces.size() > kMaxPieces) return false;
+    }
+    if (const flash::display::DisplayObjectContainer* c = NodeContent::containerOf(o)) {
+        for (const auto& child : c->children()) {
+            if (!child || !child->visible()) continue;
+            flash::geom::ColorTransform childCt = ct;
+            childCt.concat(child->colorTransform());
+            if (PixelTransform::invisible(childCt)) continue;
+            if (child->blendMode() != BlendMode::NORMAL && child->blendMode() != BlendMode::LAYER) return false;
+            if (hasAnyFilter(child->filtersView())) return false;
+            const flash::geom::Matrix cm = child->matrix() * m;
+            if (!cm.isFinite() || cm.determinant() == 0) continue;
+            if (!collectPieces(*child, cm, childCt, pieces, depth + 1)) return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+bool RenderPass::addsWithoutLayer(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                                  const flash::geom::ColorTransform& ct) {
+    // Offsets would tint the layer's empty pixels too; multipliers act on each piece alike.
+    if (ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0 || ct.alphaOffset != 0) return false;
+    std::vector<IntRect>& pieces = m_pieces;
+    pieces.clear();
+    if (!collectPieces(o, m, ct, pieces, 0)) return false;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        for (size_t j = i + 1; j < pieces.size(); ++j)
+            if (!pieces[i].intersect(pieces[j]).empty()) return false;
+    return true;
 }
 
 void RenderPass::drawContent(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
@@ -194,7 +251,8 @@ void RenderPass::paintOnto(Layer& layer, const Surface& image, const flash::geom
         cairo_save(layer.cr);
         cairo_set_operator(layer.cr, op);
     }
-    GraphicsPainter::paintImage(layer.cr, image.get(), image.width(), image.height(), imageToDevice, alpha, smooth);
+    GraphicsPainter::paintImage(layer.cr, image.get(), image.width(), image.height(), imageToDevice, alpha, smooth,
+                                m_res.painter.directPaths());
     if (op != CAIRO_OPERATOR_OVER) cairo_restore(layer.cr);
 }
 
@@ -229,13 +287,19 @@ void RenderPass::drawRasterized(const flash::display::DisplayObject& o, const fl
 void RenderPass::drawGraphics(const flash::display::DisplayObject& o, const flash::display::GraphicsData& g,
                               const flash::geom::Matrix& m, const flash::geom::ColorTransform& ct, Layer& layer) {
     if (g.empty()) return;
-    // Tiles change nearly every frame and a rectangle is cheaper to fill than to cache.
-    if (!GraphicsPainter::hasTiles(g) && !GraphicsPainter::isSingleRectangle(g)) {
+    // Tiles change nearly every frame and a rectangle is cheaper to fill than to cache, unless
+    // its bitmap is scaled or turned: resampling it every frame costs far more than placing a
+    // raster made at device scale.
+    if (!GraphicsPainter::hasTiles(g) &&
+        (!GraphicsPainter::isSingleRectangle(g) || GraphicsPainter::resamplesBitmap(g, m))) {
         drawCachedShape(o, g, m, ct, layer);
         return;
     }
-    if (IntRect::covering(g.boundsIn(m)).intersect(layer.clip).empty()) return;
-    m_res.painter.paint(layer.cr, g, m, ct, layer.fresh);
+    // A container placed on part of a pixel (the game's, centred in the window) would otherwise
+    // have every painted rectangle inside it resampled bilinearly each frame.
+    const flash::geom::Matrix placed = GraphicsPainter::pixelAligned(g, m);
+    if (IntRect::covering(g.boundsIn(placed)).intersect(layer.clip).empty()) return;
+    m_res.painter.paint(layer.cr, g, placed, ct, layer.fresh);
     ++m_res.stats.directShapeDraws;
 }
 
@@ -265,24 +329,37 @@ void RenderPass::drawCachedShape(const flash::display::DisplayObject& o, const f
     if (how == Rasterize || how == Direct) ++m_res.stats.shapeCacheMisses;
     bool fresh = false;
     if (how == Rasterize) {
-        const IntRect area = IntRect::covering(g.boundsIn(m)).inflate(1, 1, 1, 1);
-        Surface s = area.area() <= kMaxCachedArea ? Surface::create(area.width(), area.height()) : Surface();
-        if (!s) {
+        const SharedRasterKey sharedKey = SharedRasterKey::of(content, m);
+        int originX = 0, originY = 0;
+        std::shared_ptr<Surface> pixels = m_res.shared.find(sharedKey, m, originX, originY);
+        if (pixels) {
+            ++m_res.stats.shapeRasterShares;
+        } else {
+            const IntRect area = IntRect::covering(g.boundsIn(m)).inflate(1, 1, 1, 1);
+            Surface s = area.area() <= kMaxCachedArea ? Surface::create(area.width(), area.height()) : Surface();
+            if (s) {
+                {
+                    Context cr(s);
+                    cairo_translate(cr, -area.x0, -area.y0);
+                    m_res.painter.paint(cr, g, m, flash::geom::ColorTransform(), true);
+                }
+                pixels = std::make_shared<Surface>(std::move(s));
+                originX = area.x0;
+                originY = area.y0;
+                m_res.shared.put(sharedKey, pixels, m, originX, originY);
+                ++m_res.stats.shapeRasterizations;
+            }
+        }
+        if (!pixels) {
             how = Direct; // too big to keep: drawn from its paths every frame
         } else {
-            {
-                Context cr(s);
-                cairo_translate(cr, -area.x0, -area.y0);
-                m_res.painter.paint(cr, g, m, flash::geom::ColorTransform(), true);
-            }
-            entry->surface = std::move(s);
+            entry->surface = std::move(pixels);
             entry->tinted.reset();
             entry->content = content;
             entry->device = m;
-            entry->originX = area.x0;
-            entry->originY = area.y0;
+            entry->originX = originX;
+            entry->originY = originY;
             m_res.rasters.resize(key, entry->bytes());
-            ++m_res.stats.shapeRasterizations;
             fresh = true;
             how = Place;
         }
@@ -307,7 +384,7 @@ void RenderPass::drawCachedShape(const flash::display::DisplayObject& o, const f
         toDevice = translation(entry->originX, entry->originY) * inv * m;
         ++m_res.stats.shapeResampledHits;
     }
-    const Surface& base = entry->surface;
+    const Surface& base = *entry->surface;
     if (IntRect::covering(toDevice.transformRect({0, 0, double(base.width()), double(base.height())}))
             .intersect(layer.clip)
             .empty())
@@ -317,7 +394,7 @@ void RenderPass::drawCachedShape(const flash::display::DisplayObject& o, const f
     if (entry->bytes() != before) m_res.rasters.resize(key, entry->bytes());
     const double alpha = PixelTransform::alphaOnly(ct) ? PixelTransform::clampedAlpha(ct) : 1.0;
     GraphicsPainter::paintImage(layer.cr, pixels.get(), pixels.width(), pixels.height(), toDevice, alpha,
-                                how == Resample);
+                                how == Resample, m_res.painter.directPaths());
 }
 
 void RenderPass::drawFiltered(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
@@ -366,7 +443,7 @@ void RenderPass::drawFiltered(const flash::display::DisplayObject& o, const flas
         entry->originX = region.x0;
         entry->originY = region.y0;
         entry->positionDependent = positionDependent;
-        entry->surface = std::move(lc.surface);
+        entry->surface = std::make_shared<Surface>(std::move(lc.surface));
         entry->tinted.reset();
         m_res.rasters.put(key, entry, entry->bytes(), m_res.frame);
         ++m_res.stats.filterRenders;

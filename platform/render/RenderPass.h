@@ -6,8 +6,11 @@
 #include "platform/render/CachedRaster.h"
 #include "platform/render/GraphicsPainter.h"
 #include "platform/render/IntRect.h"
+#include "platform/render/LayerPool.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Surface.h"
+
+#include <vector>
 
 namespace platform::render {
 
@@ -20,6 +23,8 @@ public:
     struct Resources {
         BitmapSurfaces& bitmaps;
         RasterCache& rasters;
+        SharedRasters& shared;
+        LayerPool& layers;
         GraphicsPainter& painter;
         RenderStats& stats;
         uint64_t frame;
@@ -58,6 +63,9 @@ private:
     void drawResolved(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
                       const flash::geom::ColorTransform& ct, flash::display::BlendMode blend,
                       const flash::filters::FilterList& filters, Layer& layer);
+    // An ADD object whose pieces never overlap can be added piece by piece, with no layer.
+    bool addsWithoutLayer(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                          const flash::geom::ColorTransform& ct);
     void drawContent(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
                      const flash::geom::ColorTransform& ct, Layer& layer, cairo_operator_t op);
     void drawBitmap(const flash::display::Bitmap& b, const flash::geom::Matrix& m,
@@ -86,6 +94,7 @@ private:
                          const flash::geom::Matrix& m, const flash::geom::ColorTransform& ct, Layer& layer);
 
     Resources m_res;
+    std::vector<IntRect> m_pieces; // scratch of addsWithoutLayer
     double m_filterScale;
     bool m_smoothing;
 };

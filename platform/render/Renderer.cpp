@@ -6,6 +6,7 @@
 #include "platform/render/BitmapSurfaces.h"
 #include "platform/render/CachedRaster.h"
 #include "platform/render/GraphicsPainter.h"
+#include "platform/render/LayerPool.h"
 #include "platform/render/RenderPass.h"
 
 #include <algorithm>
@@ -44,7 +45,9 @@ struct Renderer::Impl {
     RenderStats stats;
     BitmapSurfaces bitmaps{copyShare(kDefaultBudget), stats};
     RasterCache rasters{rasterShare(kDefaultBudget)};
-    GraphicsPainter painter{bitmaps};
+    SharedRasters shared;
+    LayerPool layers;
+    GraphicsPainter painter{bitmaps, stats};
     uint64_t frame = 1;
 
     // Draws with `draw(pass, targetSurface, clip)` onto the target after the common set-up.
@@ -64,7 +67,7 @@ struct Renderer::Impl {
         bitmaps.setTarget(target.pixels);
         painter.setFrame(frame);
         painter.setForceSmooth(o.smoothing);
-        RenderPass pass({bitmaps, rasters, painter, stats, frame}, o.filterScale, o.smoothing);
+        RenderPass pass({bitmaps, rasters, shared, layers, painter, stats, frame}, o.filterScale, o.smoothing);
         draw(pass, surface, clipOf(target, o));
         painter.setForceSmooth(outerSmooth);
         bitmaps.setTarget(outerTarget);
@@ -119,6 +122,7 @@ void Renderer::renderBitmap(const flash::display::BitmapData& source, const Rend
 void Renderer::nextFrame() {
     ++m_impl->frame;
     m_impl->rasters.purge(m_impl->frame, kMaxUnusedFrames);
+    m_impl->shared.purge();
     m_impl->bitmaps.purge(m_impl->frame, kMaxUnusedFrames);
 }
 
@@ -131,9 +135,13 @@ size_t Renderer::cacheBytes() const { return m_impl->rasters.bytes() + m_impl->b
 
 void Renderer::clearCaches() {
     m_impl->rasters.clear();
+    m_impl->shared.clear();
+    m_impl->layers.clear();
     m_impl->bitmaps.clear();
 }
 
 const RenderStats& Renderer::stats() const { return m_impl->stats; }
+
+void Renderer::setDirectPaths(bool on) { m_impl->painter.setDirectPaths(on); }
 
 } // namespace platform::render

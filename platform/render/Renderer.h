@@ -59,6 +59,7 @@ struct RenderOptions {
 // What the caches did, for tests and measurements.
 struct RenderStats {
     uint64_t shapeRasterizations = 0; // vector shapes rasterised into the cache
+    uint64_t shapeRasterShares = 0;   // shapes given the raster another object made of the same content
     uint64_t shapeCacheMisses = 0;    // cacheable shapes with no raster to use (drawn from paths or rasterised)
     uint64_t shapeCacheHits = 0;      // cached shape rasters drawn as they are, moved only
     uint64_t shapeResampledHits = 0;  // cached shape rasters drawn at a nearby scale or angle
@@ -69,6 +70,9 @@ struct RenderStats {
     uint64_t colorCopies = 0;         // colour-transformed bitmap copies made
     uint64_t colorCopyHits = 0;       // colour-transformed bitmap copies reused
     uint64_t bitmapWraps = 0;         // bitmaps wrapped as surfaces anew (first use or changed buffer)
+    uint64_t directTiles = 0;         // tiles written straight into the target's pixels
+    uint64_t compositedTiles = 0;     // tiles drawn each with a compositor call of their own
+    uint64_t directAdds = 0;          // ADD objects added piece by piece instead of through a layer
 };
 
 // Software renderer of the display list into premultiplied ARGB32 pixels, with caches of vector
@@ -107,6 +111,10 @@ public:
     void clearCaches();
 
     const RenderStats& stats() const;
+
+    // Off: every tile and image is drawn with a cairo call of its own and every ADD object through
+    // a layer: the slow general paths the direct ones are checked against.
+    void setDirectPaths(bool on);
 
 private:
     struct Impl;

@@ -7,6 +7,7 @@
 #include "engine/app/CClassDefs.h"
 #include "engine/app/CG.h"
 #include "engine/input/CLink.h"
+#include "framework/CBacklink.h"
 #include "framework/CBaseLocation.h"
 #include "framework/CBaseSaveFrameObject.h"
 #include "framework/CBbtManager.h"
@@ -49,8 +50,9 @@ public:
     }
     void SwitchTo() override {
         flash::utils::trace("switch to " + m_szName);
-        // A location shows the GUI bar, as the game's first location does.
+        // A location shows the GUI bar, as the game's first location does; nothing lies behind the room.
         if (CG::gui && CG::gui->m_pGuiClip) CG::gui->m_pGuiClip->set_visible(true);
+        if (CG::gui && CG::gui->m_pBacklink) CG::gui->m_pBacklink->setLink(std::nullopt);
     }
     void showSceneBBt() {
         if (CG::bbt) CG::bbt->showText("demoRoom1");
@@ -74,6 +76,8 @@ public:
     CDemoCloseup_scene() : CBaseLocation("CDemoCloseup_scene") {}
     void SwitchTo() override {
         flash::utils::trace("switch to " + m_szName);
+        // The back button leads to the room.
+        if (CG::gui && CG::gui->m_pBacklink) CG::gui->m_pBacklink->setLink("CDemoRoom_scene");
         prebuildScenes({"CDemoRoom_scene"});
     }
 };

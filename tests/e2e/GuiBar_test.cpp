@@ -2,6 +2,7 @@
 // there across a restart, and can be used on a hotspot.
 #include "DemoLocation.h"
 
+#include "framework/CBacklink.h"
 #include "framework/gui/CGui.h"
 #include "framework/gui/CInventory.h"
 #include "framework/gui/CInventoryItem.h"
@@ -66,6 +67,19 @@ TEST(GuiBar, APickedUpItemIsNamedShownKeptAcrossARestartAndUsedOnAHotspot) {
     // The one warning is the saved list's empty piece after its last ":", refused at load.
     ASSERT_EQ(game.warnings().size(), 1u);
     EXPECT_NE(game.warnings()[0].find("cannot add  to inventory. Does not exist."), std::string::npos);
+}
+
+TEST(GuiBar, TheBackButtonShowsOnlyWhereItLeadsSomewhereAndLeadsThere) {
+    GameHarness game;
+    demoscene::registerDemoLocations();
+    ASSERT_TRUE(game.boot());
+    ASSERT_TRUE(game.gotoScene("CDemoRoom_scene"));
+    EXPECT_FALSE(game.clip("gui/btn_back_bg")->visible());
+    ASSERT_TRUE(game.gotoScene("CDemoCloseup_scene"));
+    EXPECT_TRUE(game.clip("gui/btn_back_bg")->visible());
+    game.click("gui/backlink");
+    for (int i = 0; i < 120 && game.currentScene() != "CDemoRoom_scene"; ++i) game.runFrames(1);
+    EXPECT_EQ(game.currentScene(), "CDemoRoom_scene");
 }
 
 TEST(GuiBar, TheBarWithThreeItemsAndOneSelectedOnScreen) {

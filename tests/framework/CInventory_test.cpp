@@ -276,9 +276,13 @@ TEST_F(CInventoryTest, TheBarBuildsHiddenWithItsButtonsAndTheMenuLeadsToTheTitle
     EXPECT_DOUBLE_EQ(fresh->m_pGuiClip->y(), 768);
     EXPECT_TRUE(CG::layers->layerContains("gui", fresh->m_pGuiClip.get()));
     EXPECT_EQ(fresh->m_pBacklinkBG->name(), "btn_back_bg");
-    // The back button hides its background when it leads nowhere.
-    fresh->m_pBacklink->setLink(std::nullopt);
+    // The back button and its background stay hidden until a scene gives it a target.
     EXPECT_FALSE(fresh->m_pBacklinkBG->visible());
+    EXPECT_EQ(fresh->m_pBacklink->m_pBtnMC->alpha(), 0);
+    EXPECT_TRUE(fresh->m_pBacklink->m_bDisabled);
+    fresh->m_pBacklink->setLink("CSpyB_scene");
+    EXPECT_TRUE(fresh->m_pBacklinkBG->visible());
+    EXPECT_EQ(fresh->m_pBacklink->m_pBtnMC->alpha(), 1);
     fresh->destructor();
 
     registerScene<CSpyA_scene>("CTitle_scene");

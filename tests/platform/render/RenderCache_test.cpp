@@ -196,3 +196,62 @@ TEST(RenderCache, EntriesOfObjectsNoLongerDrawnAgeOutAndTheBudgetBoundsTheCache)
     frame(r, many);
     EXPECT_LE(r.cacheBytes(), 4096u);
 }
+
+// Guards against resampling a scaled bitmap every frame (rolling fog: a band of art shown at twice
+// its size and moved a little each frame) where a raster made once can be placed.
+TEST(RenderCache, ARectangleShowingAScaledBitmapIsRasterisedOnceAndThenOnlyPlaced) {
+    auto art = std::make_shared<BitmapData>(8, 4, true, 0x80FF8000);
+    art->fillRect({4, 0, 4, 4}, 0xFF0040FF);
+    Shape s;
+    const flash::geom::Matrix twice(2, 0, 0, 2, 0, 0);
+    s.graphics().beginBitmapFill(art, &twice, false, true);
+    s.graphics().drawRect(0, 0, 16, 8);
+    s.set_x(5);
+    s.set_y(3);
+    Renderer r;
+    const auto drawn = frame(r, s); // first sight: drawn from its fill
+    frame(r, s);                    // held still: rasterised
+    for (int i = 1; i <= 3; ++i) {
+        s.set_x(5 + i * 0.6);
+        frame(r, s);
+    }
+    EXPECT_EQ(r.stats().shapeRasterizations, 1u);
+    EXPECT_EQ(r.stats().shapeCacheHits, 3u);
+    EXPECT_EQ(r.stats().directShapeDraws, 1u);
+    // Back on the pixel it was drawn at: the placed raster is the drawn fill, pixel for pixel.
+    s.set_x(5);
+    EXPECT_TRUE(samePixels(*frame(r, s), *drawn));
+    // Moved by part of a pixel, it lands on the nearest whole one.
+    s.set_x(7.4);
+    EXPECT_PIXEL(*frame(r, s), 7, 5, 0xFFFFBF7F, 1); // half-transparent orange over white
+    EXPECT_PIXEL(*frame(r, s), 22, 5, 0xFF0040FF, 0);
+    EXPECT_PIXEL(*frame(r, s), 6, 5, 0xFFFFFFFF, 0);
+}
+
+// Copies of one drawing (as timeline shapes of one definition are) at one scale read one raster; a
+// copy that changes gets its own and leaves the others' pixels alone.
+TEST(RenderCache, CopiesOfOneDrawingShareOneRasterUntilOneOfThemChanges) {
+    Renderer r;
+    Sprite root;
+    auto first = std::make_shared<Shape>(), second = std::make_shared<Shape>();
+    diamond(first->graphics(), 0xFF0000);
+    second->graphics().copyFrom(first->graphics());
+    second->set_x(30);
+    second->set_y(5);
+    root.addChild(first);
+    root.addChild(second);
+    frame(r, root);
+    frame(r, root);
+    EXPECT_EQ(r.stats().shapeRasterizations, 1u);
+    EXPECT_EQ(r.stats().shapeRasterShares, 1u);
+    const auto shared = frame(r, root);
+    Renderer fresh;
+    EXPECT_TRUE(samePixels(*shared, *renderInto(fresh, root, 60, 40)));
+
+    diamond(second->graphics(), 0x0000FF);
+    frame(r, root);
+    const auto changed = frame(r, root);
+    EXPECT_EQ(r.stats().shapeRasterizations, 2u);
+    EXPECT_PIXEL(*changed, 10, 10, 0xFFFF0000, 0);
+    EXPECT_PIXEL(*changed, 40, 15, 0xFF0000FF, 0);
+}

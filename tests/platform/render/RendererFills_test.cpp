@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include "platform/flash/display/Shape.h"
+#include "platform/flash/display/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -188,4 +189,48 @@ TEST(RendererFills, GradientStopAlphasLetTheBackgroundThrough) {
     EXPECT_PIXEL(*out, 0, 5, kWhite, 4);
     EXPECT_PIXEL(*out, 50, 5, 0xFF808080, 6);
     EXPECT_PIXEL(*out, 99, 5, 0xFF000000, 4);
+}
+
+// Guards against resampling every painted rectangle of a container placed on part of a pixel (the
+// game's container is centred in the window and drawn at the render scale): an unscaled bitmap
+// fill is copied 1:1 at the nearest whole pixel, as an unscaled Bitmap is.
+TEST(RendererFills, AnUnscaledBitmapFillOnPartOfAPixelIsCopiedOneToOne) {
+    const struct {
+        const char* name;
+        double x, y;
+        double renderScale; // the window's scale, undone by the container's
+    } cases[] = {
+        {"a third of a pixel right", 10.3, 4, 1},
+        {"most of a pixel down and left", 9.6, 4.7, 1},
+        {"under a render scale its container undoes", 10.3 * 1080 / 768.0, 4, 768 / 1080.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Renderer r;
+        auto container = std::make_shared<flash::display::Sprite>();
+        container->set_scaleX(1 / c.renderScale);
+        container->set_scaleY(1 / c.renderScale);
+        container->set_x(c.x);
+        container->set_y(c.y);
+        auto art = std::make_shared<BitmapData>(20, 20, false, kRed);
+        art->fillRect({10, 0, 10, 10}, kGreen);
+        art->fillRect({0, 10, 10, 10}, kBlue);
+        art->fillRect({10, 10, 10, 10}, kYellow);
+        auto s = std::make_shared<Shape>();
+        s->graphics().beginBitmapFill(art, nullptr, false, true);
+        s->graphics().drawRect(0, 0, 20, 20);
+        container->addChild(s);
+        platform::render::RenderOptions o;
+        o.matrix = Matrix(c.renderScale, 0, 0, c.renderScale, 0, 0);
+        const auto out = renderInto(r, *container, 40, 40, 0xFFFFFFFF, o);
+        // Edges and seams stay sharp: nothing blended with its neighbour.
+        const int x0 = int(std::round(c.x * c.renderScale)), y0 = int(std::round(c.y * c.renderScale));
+        EXPECT_PIXEL(*out, x0, y0, kRed, 0);
+        EXPECT_PIXEL(*out, x0 + 9, y0 + 9, kRed, 0);
+        EXPECT_PIXEL(*out, x0 + 10, y0 + 9, kGreen, 0);
+        EXPECT_PIXEL(*out, x0 + 9, y0 + 10, kBlue, 0);
+        EXPECT_PIXEL(*out, x0 + 19, y0 + 19, kYellow, 0);
+        EXPECT_PIXEL(*out, x0 - 1, y0, 0xFFFFFFFF, 0);
+        EXPECT_PIXEL(*out, x0 + 20, y0 + 19, 0xFFFFFFFF, 0);
+    }
 }

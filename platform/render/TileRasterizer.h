@@ -1,0 +1,55 @@
+#pragma once
+#include "platform/flash/geom/Matrix.h"
+#include "platform/render/IntRect.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform::render {
+
+// Draws small images (the tiles of a tile sheet) straight into premultiplied ARGB32 pixels, one
+// after another, with no per-tile allocation or graphics state: each tile is sampled through the
+// inverse of its matrix over only the rows and spans it reaches, scaled per channel and added or
+// laid over the target. Particle effects draw hundreds of tiles a frame, where a general
+// compositor call per tile costs more than the pixels.
+class TileRasterizer {
+public:
+    // Pixels to draw into and the pixels that may change (target pixel coordinates).
+    struct Target {
+        uint32_t* pixels = nullptr;
+        int strideWords = 0;
+        IntRect clip;
+    };
+    // Per-channel factors on the premultiplied tile (0..255, 255 keeps the channel): a tint with
+    // multipliers of at most 1 and an alpha, as a colour transform without offsets gives them.
+    struct Factors {
+        uint32_t a = 255, r = 255, g = 255, b = 255;
+        bool uniform() const { return a == r && a == g && a == b; }
+        bool none() const { return a == 0; }
+    };
+
+    // Makes the tile the next draws read: a w x h block of premultiplied pixels (alpha forced to
+    // 255 when `opaque`), kept with a transparent border so sampling at the edges reads zeros.
+    void setTile(const uint32_t* pixels, int strideWords, int w, int h, bool opaque);
+    bool hasTile() const { return m_w > 0; }
+
+    // Draws the tile with `tileToTarget` mapping tile pixels to target pixels. `smooth` samples
+    // bilinearly (edges fade over a pixel); otherwise each target pixel takes the tile pixel under
+    // its centre. `add` adds channels (saturating); otherwise the tile is laid over the target.
+    void draw(const Target& target, const flash::geom::Matrix& tileToTarget, const Factors& k, bool smooth,
+              bool add) const;
+
+    // The factor cairo and pixman use for an alpha (through its 16-bit colour), so a faded tile
+    // comes out as it would from a compositor call.
+    static uint32_t factorOf(double v);
+
+private:
+    template <bool Smooth, bool Add, bool Uniform>
+    void drawRows(const Target& target, const flash::geom::Matrix& inverse, const IntRect& rows,
+                  const Factors& k) const;
+
+    std::vector<uint64_t> m_texels; // (w + 2) x (h + 2), channels spread to 16-bit lanes
+    int m_w = 0, m_h = 0;
+};
+
+} // namespace platform::render
