@@ -8,6 +8,7 @@
 #include "framework/CSceneManager.h"
 #include "framework/devtools/ConsoleCommands.h"
 #include "framework/dialogs/CHintManager.h"
+#include "framework/diary/CDiaryManager.h"
 #include "framework/frontend/CIntroVideo_scene.h"
 #include "framework/frontend/COutroVideo_scene.h"
 #include "framework/gui/CGui.h"
@@ -16,10 +17,13 @@
 
 namespace framework {
 
-// What a scene change closes before the old scene goes: the hint dialog, blocker included, and the
-// developer console's puzzle skip. (The journal's open page joins here as closeDiaryEntry.)
+// What a scene change closes before the old scene goes: the journal's open page, the hint dialog
+// (blocker included) and the developer console's puzzle skip.
 void installSwapHooks() {
     CSceneManager::SwapHooks hooks;
+    hooks.closeDiaryEntry = [] {
+        if (CG::diaryManager) CG::diaryManager->closeDiaryEntry();
+    };
     hooks.hideHint = [] {
         if (CG::hintManager) CG::hintManager->hideHint();
     };
@@ -46,6 +50,11 @@ void installStartupSteps() {
         CG::hintManager = corecode::create<CHintManager>();
         CG::hintManager->loadFile("hints.xml");
         installSwapHooks();
+    });
+    // The journal.
+    CRoot::setStep(Step::Diary, [](CRoot&) {
+        CG::diaryManager = corecode::create<CDiaryManager>();
+        CG::diaryManager->loadFile("diary.xml");
     });
     // The game opens on its splash screen; a build without one (the engine's own tests and tools)
     // starts with no scene until someone asks for one.

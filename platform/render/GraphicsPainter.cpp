@@ -207,6 +207,33 @@ bool GraphicsPainter::paintImage(cairo_t* cr, cairo_surface_t* image, int width,
     return true;
 }
 
+bool GraphicsPainter::paintSolid(cairo_t* cr, uint32_t argb, int width, int height,
+                                 const flash::geom::Matrix& imageToDevice, double alpha) {
+    const double a = ((argb >> 24) & 0xFF) / 255.0 * std::min(alpha, 1.0);
+    if (width <= 0 || height <= 0 || !(a > 0)) return false;
+    flash::geom::Matrix inverse;
+    if (!invertible(imageToDevice, inverse)) return false;
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0, a);
+    cairo_new_path(cr);
+    const flash::geom::Matrix& m = imageToDevice;
+    if (m.b == 0 && m.c == 0) {
+        const flash::geom::Point p0 = devicePoint(m, 0, 0), p1 = devicePoint(m, width, height);
+        cairo_rectangle(cr, std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y));
+    } else {
+        const flash::geom::Point c0 = devicePoint(m, 0, 0), c1 = devicePoint(m, width, 0),
+                                 c2 = devicePoint(m, width, height), c3 = devicePoint(m, 0, height);
+        cairo_move_to(cr, c0.x, c0.y);
+        cairo_line_to(cr, c1.x, c1.y);
+        cairo_line_to(cr, c2.x, c2.y);
+        cairo_line_to(cr, c3.x, c3.y);
+        cairo_close_path(cr);
+    }
+    cairo_fill(cr);
+    cairo_restore(cr);
+    return true;
+}
+
 bool GraphicsPainter::isSingleRectangle(const flash::display::GraphicsData& g) {
     if (g.items.size() != 1) return false;
     const auto* f = std::get_if<FillPath>(&g.items[0]);

@@ -49,6 +49,10 @@ public:
     // `direct`: an image placed on whole pixels may be written to the target's pixels directly.
     static bool paintImage(cairo_t* cr, cairo_surface_t* image, int width, int height,
                            const flash::geom::Matrix& imageToDevice, double alpha, bool smooth, bool direct = true);
+    // Fills the image's area (0, 0, width, height) through imageToDevice with one straight ARGB
+    // colour under an extra alpha: what a stretched one-pixel image draws, without sampling it.
+    static bool paintSolid(cairo_t* cr, uint32_t argb, int width, int height, const flash::geom::Matrix& imageToDevice,
+                           double alpha);
 
     // Device coordinates are kept well inside cairo's fixed-point range.
     static constexpr double kCoordLimit = 4194304.0;

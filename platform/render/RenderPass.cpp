@@ -258,7 +258,20 @@ void RenderPass::paintOnto(Layer& layer, const Surface& image, const flash::geom
 
 void RenderPass::drawBitmap(const flash::display::Bitmap& b, const flash::geom::Matrix& m,
                             const flash::geom::ColorTransform& ct, Layer& layer, cairo_operator_t op) {
-    drawImage(layer, b.bitmapData(), snapped(m, b.pixelSnapping()), ct, b.smoothing(), op);
+    const auto& data = b.bitmapData();
+    // A one-pixel bitmap stretched over an area (a blocker, a dimmed background) is one colour:
+    // filled as such it costs a plain fill, and a transparent one costs nothing, instead of
+    // sampling the pixel across the whole area.
+    if (data && data->width() == 1 && data->height() == 1 && op == CAIRO_OPERATOR_OVER &&
+        PixelTransform::alphaOnly(ct)) {
+        const flash::geom::Matrix toDevice = snapped(m, b.pixelSnapping());
+        const uint32_t argb = data->getPixel32(0, 0);
+        if ((argb >> 24) == 0 || IntRect::covering(toDevice.transformRect(data->rect())).intersect(layer.clip).empty())
+            return;
+        GraphicsPainter::paintSolid(layer.cr, argb, 1, 1, toDevice, PixelTransform::clampedAlpha(ct));
+        return;
+    }
+    drawImage(layer, data, snapped(m, b.pixelSnapping()), ct, b.smoothing(), op);
 }
 
 void RenderPass::drawRasterized(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,

@@ -110,16 +110,16 @@ void TextRasterizer::drawText(const TextLayout& layout, const PixelTarget& targe
 
     std::uint32_t lastColor = 0xFFFFFFFFu;
     CoverageColors colors(0);
-    for (const PlacedGlyph& g : layout.glyphs()) {
-        if (g.font >= layout.fonts().size()) continue;
+    const auto drawGlyph = [&](const PlacedGlyph& g) {
+        if (g.font >= layout.fonts().size()) return;
         if (g.color != lastColor) {
             lastColor = g.color;
             colors = CoverageColors(finalColor(0xFF000000u | g.color, params));
         }
-        if (colors.at[255] == 0) continue;
+        if (colors.at[255] == 0) return;
         const double gx = params.x + g.x * s;
         const double gy = params.y + g.y * s;
-        if (!(std::fabs(gx) < 1e9 && std::fabs(gy) < 1e9)) continue;
+        if (!(std::fabs(gx) < 1e9 && std::fabs(gy) < 1e9)) return;
         // Quarter-pixel horizontal positions keep spacing even; the baseline sits on a pixel row.
         double whole = std::floor(gx);
         int sub = static_cast<int>(std::lround((gx - whole) * GlyphCache::kSubpixelSteps));
@@ -132,10 +132,10 @@ void TextRasterizer::drawText(const TextLayout& layout, const PixelTarget& targe
         const double em = g.size * s;
         if (whole - 2 * em > clip.x1 || whole + 3 * em < clip.x0 || baseline - 2 * em > clip.y1 ||
             baseline + 2 * em < clip.y0) {
-            continue;
+            return;
         }
         const GlyphBitmap* bm = cache.get(*layout.fonts()[g.font], g.glyph, em, sub, g.flags);
-        if (!bm) continue;
+        if (!bm) return;
         const int left = static_cast<int>(whole) + bm->left;
         const int top = baseline - bm->top;
         const int x0 = std::max(left, clip.x0), x1 = std::min(left + bm->width, clip.x1);
@@ -148,6 +148,30 @@ void TextRasterizer::drawText(const TextLayout& layout, const PixelTarget& targe
                 if (c) over(p[x], colors.at[c]);
             }
         }
+    };
+
+    // Lines lie top to bottom: only those near the clip's rows are visited, so drawing a band of a
+    // long text costs that band, not the whole text. A glyph may reach past its line's box (the
+    // glyph test above allows two ems), so every line gets twice the tallest line's height of room.
+    const auto& lines = layout.lines();
+    const auto& glyphs = layout.glyphs();
+    bool linesCoverGlyphs = true;
+    std::size_t counted = 0;
+    double tallest = 0;
+    for (const TextLine& l : lines) {
+        linesCoverGlyphs = linesCoverGlyphs && l.firstGlyph == counted;
+        counted += l.glyphCount;
+        tallest = std::max(tallest, l.height());
+    }
+    if (!linesCoverGlyphs || counted != glyphs.size() || !std::isfinite(tallest)) {
+        for (const PlacedGlyph& g : glyphs) drawGlyph(g);
+    } else {
+        const double room = 2 * tallest * s;
+        const auto first = std::partition_point(lines.begin(), lines.end(), [&](const TextLine& l) {
+            return params.y + (l.top + l.height()) * s + room < clip.y0;
+        });
+        for (auto it = first; it != lines.end() && params.y + it->top * s - room <= clip.y1; ++it)
+            for (std::size_t i = it->firstGlyph; i < it->firstGlyph + it->glyphCount; ++i) drawGlyph(glyphs[i]);
     }
 
     for (const Underline& u : layout.underlines()) {

@@ -13,6 +13,9 @@
 #include "framework/CSceneManager.h"
 #include "framework/dialogs/CHintData.h"
 #include "framework/dialogs/CHintManager.h"
+#include "framework/diary/CDiary.h"
+#include "framework/diary/CDiaryManager.h"
+#include "framework/diary/CScrollingText.h"
 #include "framework/gui/CGui.h"
 #include "framework/gui/CInventory.h"
 #include "framework/gui/CInventoryItem.h"
@@ -325,6 +328,15 @@ void GameHarness::clickAt(double x, double y) {
     pushMouse(false, x, y);
 }
 
+void GameHarness::pressAt(double x, double y) { pushMouse(true, x, y); }
+
+void GameHarness::releaseAt(double x, double y) { pushMouse(false, x, y); }
+
+void GameHarness::moveTo(double x, double y) {
+    m_backend->pushInput(platform::app::InputEvent::mouse(platform::app::InputEvent::Kind::MouseMove, x, y));
+    runFrames(1);
+}
+
 void GameHarness::dropItem(const std::string& item, std::string_view hotspotPath) {
     // The item counts as selected through the mouse's inventory seam for this click only; the
     // inventory's own hooks (its retain flag still cleared at each press) come back afterwards.
@@ -508,6 +520,26 @@ void GameHarness::clickInventorySlot(int slot) {
     const flash::geom::Rectangle r = bar->getBounds(bar.get());
     const flash::geom::Point p = bar->localToGlobal({slot * CInventory::SLOT_WIDTH, r.y + r.height / 2});
     clickAt(p.x, p.y);
+}
+
+// The journal's open page, if any.
+static std::shared_ptr<CDiary> openJournalPage() {
+    const auto page = CG::diaryManager ? CG::diaryManager->m_pCurrentDiary : nullptr;
+    return page && page->isOpen() ? page : nullptr;
+}
+
+int GameHarness::journalPage() const {
+    const auto page = openJournalPage();
+    if (!page) return 0;
+    const auto& entries = CG::diaryManager->m_aEntries;
+    const auto at = std::find(entries.begin(), entries.end(), page->m_pDiaryData);
+    return at == entries.end() ? 0 : static_cast<int>(at - entries.begin()) + 1;
+}
+
+double GameHarness::journalScroll() const {
+    const auto page = openJournalPage();
+    if (!page || !page->m_pScrollingText || !page->m_pScrollingText->m_pCapturedTF) return 0;
+    return page->m_pScrollingText->m_nTopOfTF - page->m_pScrollingText->m_pCapturedTF->y();
 }
 
 } // namespace testsupport

@@ -81,6 +81,10 @@ public:
     void release(std::string_view path);
     // Presses and releases at a point of the window.
     void clickAt(double x, double y);
+    // The pointer pressed, moved or released at a point of the window (one frame each), for drags.
+    void pressAt(double x, double y);
+    void moveTo(double x, double y);
+    void releaseAt(double x, double y);
     // Uses an inventory item on a hotspot: the item counts as selected in the inventory bar
     // during the click; the inventory's own hooks are put back afterwards.
     void dropItem(const std::string& item, std::string_view hotspotPath);
@@ -152,6 +156,10 @@ public:
     void clickInventorySlot(int slot);
     // The hint dialog: the number of the hint it shows while open, 0 when it is closed.
     int openHint() const;
+    // The journal: the number of the page on screen (0 when none is open), and how far its text is
+    // scrolled up from its first line, in the page's pixels (0 when none is open).
+    int journalPage() const;
+    double journalScroll() const;
 
     platform::backend::HeadlessBackend& backend() { return *m_backend; }
     platform::app::Application& application() { return *m_app; }

@@ -97,6 +97,14 @@ enum class Pattern {
     Star,       // a small four-pointed sparkle
     Fog,        // a soft band, transparent at all four edges
     DustMap,    // a grey-scale map: bright where dust may appear
+    // The journal's page: opaque paper margins with edge lines left and right of a see-through
+    // middle, where the text shows; the gradients that fade the text out at the screen's edges
+    // (opaque at the top or at the bottom); and the page's round arrow buttons.
+    Page,
+    FadeDown,
+    FadeUp,
+    ArrowUp,
+    ArrowDown,
 };
 
 // A bitmap of a library; exported under its name so getBitmapData finds it, and usable as the

@@ -4,6 +4,39 @@
 #include <string>
 
 namespace demodata {
+namespace {
+
+// The bureau's journal, long enough (some three thousand words) that its page needs scrolling:
+// dated entries built from a fixed set of sentences, so the text is the same from build to build.
+std::string longJournal() {
+    static const char* const kSentences[] = {
+        "The rain came back in the night and found every gap in the roof of the west wing.",
+        "I walked the corridors with a lamp and counted the doors again; there is one more than yesterday.",
+        "The clocks in the hallway no longer agree, and the one in the study has stopped at a quarter past three.",
+        "Martha says the garden gate was open this morning, though I locked it myself and kept the key.",
+        "Somebody has moved the books in the hallway case, and put them back in an order I do not know.",
+        "I found wet footprints on the cellar steps, small ones, leading down and never coming back up.",
+        "The telephone rang twice at midnight; when I lifted it there was only the sound of wind.",
+        "I have hidden the small key where the light never reaches, and written the place nowhere but here.",
+        "The specimens in the glass cases seem to face the door now, whatever way I turn them.",
+        "In the attic the painting has darkened, as if the sky in it were gathering a storm.",
+        "Father used to say the house listens. I laughed at him then. I do not laugh now.",
+        "Tonight I will sit up in the lobby with the lamp and see who comes down the stairs.",
+    };
+    constexpr int kSentenceCount = sizeof kSentences / sizeof kSentences[0];
+    std::string text = "The journal of the last keeper of the house.\n";
+    for (int day = 1; day <= 40; ++day) {
+        text += "\nDay " + std::to_string(day) + ".\n";
+        for (int i = 0; i < 6; ++i) {
+            text += kSentences[(day * 5 + i * 7) % kSentenceCount];
+            text += i == 5 ? "\n" : " ";
+        }
+    }
+    text += "\nIf you have read this far, the house has let you. Do not let it keep you.";
+    return text;
+}
+
+} // namespace
 
 AreaData frameworkArea() {
     AreaData a;
@@ -65,6 +98,44 @@ AreaData frameworkArea() {
             .withColor(0xFF000000)
             .child("skip_link", clip("skip_link", {0, 0, 1363, 768}).withColor(0x01000000).withoutCaption(), 0, 0));
     a.assets.clips.push_back(clip("COutroVideo_scene_mc", {0, 0, 1363, 768}).withColor(0xFF000000));
+    // The journal page, as big as the stage: the page itself (paper margins around a see-through
+    // middle, where the text scrolls under it) in the middle; the gradients that fade the text out at
+    // the screen's top and bottom, as wide as the stage (moved out of the page when it opens: the top
+    // one's height + 50 is where the text starts, the bottom one's y - 50 the height of its window);
+    // the arrows in the right margin.
+    a.assets.bitmaps.push_back({"CBaseDiary_page", 739, 768, Pattern::Page, 0xFF3A2A1C});
+    a.assets.bitmaps.push_back({"CBaseDiary_fade_top", 1363, 100, Pattern::FadeDown, 0xFF080604});
+    a.assets.bitmaps.push_back({"CBaseDiary_fade_bottom", 1363, 100, Pattern::FadeUp, 0xFF080604});
+    a.assets.bitmaps.push_back({"CBaseDiary_arrow_up", 64, 64, Pattern::ArrowUp, 0xFFD9C7A3});
+    a.assets.bitmaps.push_back({"CBaseDiary_arrow_down", 64, 64, Pattern::ArrowDown, 0xFFD9C7A3});
+    a.assets.clips.push_back(
+        clip("CBaseDiary", {312, 0, 739, 768})
+            .showing("CBaseDiary_page")
+            .child("top_gradient", clip("top_gradient", {0, 0, 1363, 100}).showing("CBaseDiary_fade_top"), 0, 0)
+            .child("bottom_gradient", clip("bottom_gradient", {0, 0, 1363, 100}).showing("CBaseDiary_fade_bottom"), 0,
+                   540)
+            .child("btn_up", clip("btn_up", {0, 0, 64, 64}).showing("CBaseDiary_arrow_up"), 966, 160)
+            .child("btn_down", clip("btn_down", {0, 0, 64, 64}).showing("CBaseDiary_arrow_down"), 966, 544));
+
+    // The journal pages the locations open (pages 1 and 2 come with the house).
+    a.diary = {
+        {3, "Conservatory",
+         "The broken pane was not the wind.\nSomething came in through the conservatory, and it was tall."},
+        {4, "Papers from the safe",
+         "Deed of the house and its grounds, signed and sealed.\nA second page, torn along the fold: \"...the church "
+         "door opens only for the one who carries its key...\""},
+        {5, "Specimen notes",
+         "Specimen 41 has turned in its jar again.\nI have stopped writing down which way it faces."},
+        {6, "Greenhouse", "Water the tall plant only at dusk. It does not like being watched while it drinks."},
+        {7, "Shed", "The lock box in the shed takes the same numbers as the old garden sundial shows at noon."},
+        {8, "Nursery", "The jack-in-the-box plays a different tune every night. Tonight it played none at all."},
+        {9, "Main bedroom", "Under the bed, behind the loose board: everything I could not throw away."},
+        {10, "Treehouse", "From the treehouse you can see the moor road and the car that never moved again."},
+        {11, "Attic chest", "Three rings, three turns. The chest remembers the order even when I do not."},
+        {12, "Moorside", "The car would not start. I walked back to the house in the dark, and the house was waiting."},
+        {13, "The keeper's journal", longJournal()},
+        {14, "Church", "Ring the bell once for the living. The church keeps count of everyone else."},
+    };
 
     a.texts = {{"youFound", "You found ITEMNAME."},
                {"demoRoom1", "A quiet demo room. The chest in the middle remembers how you left it."}};

@@ -30,6 +30,25 @@ double smooth(double edge0, double edge1, double x) {
     return t * t * (3 - 2 * t);
 }
 
+// The journal page: paper margins (a seventh of the width each side), a frame line at the outer and
+// inner edges of each margin, and nothing over the middle, where the text shows through.
+uint32_t pagePixel(uint32_t color, int x, int y, int w, int h) {
+    const int margin = w / 7;
+    const bool inMiddle = x >= margin && x < w - margin;
+    const int fromSide = std::min(x, w - 1 - x);
+    const int fromInner = std::min(std::abs(x - margin), std::abs(x - (w - margin)));
+    const bool line = fromSide >= 8 && fromSide < 11;
+    const bool innerLine = fromInner < 2;
+    if (inMiddle && !innerLine) return 0;
+    if (line || innerLine) return lighter(color, 0.45);
+    // Slight grain along the rows, darker at the outer edge, so the margins read as paper.
+    const double grain = 0.04 * std::sin(y * 0.9 + std::sin(y * 0.13) * 3) + 0.06 * (1 - fromSide / double(margin));
+    const uint32_t base = lighter(color, 0.12);
+    auto shade = [&](int shift) { return channel(base, shift) * (1 - grain); };
+    (void)h;
+    return argb(1, shade(16), shade(8), shade(0));
+}
+
 } // namespace
 
 uint32_t PlaceholderArt::colorFor(std::string_view name) {
@@ -107,6 +126,32 @@ std::vector<uint32_t> PlaceholderArt::render(const BitmapSpec& spec) {
                     const double d = std::sqrt(u * u / 0.64 + (v + 0.2) * (v + 0.2) / 0.36);
                     const double g = 1 - smooth(0.8, 1.0, d);
                     out = argb(1, g, g, g);
+                    break;
+                }
+                case Pattern::Page: out = pagePixel(spec.color, x, y, w, h); break;
+                case Pattern::FadeDown:
+                case Pattern::FadeUp: {
+                    // Opaque over the outer third (the screen's edge), then fading out towards the page.
+                    const double t = (y + 0.5) / h;
+                    const double fromEdge = spec.pattern == Pattern::FadeDown ? t : 1 - t;
+                    out = withAlpha(spec.color, (1 - smooth(0.35, 1.0, fromEdge)) * channel(spec.color, 24));
+                    break;
+                }
+                case Pattern::ArrowUp:
+                case Pattern::ArrowDown: {
+                    // A disc with a triangle pointing up or down; both antialiased by their distance.
+                    const double dir = spec.pattern == Pattern::ArrowUp ? 1 : -1;
+                    const double disc = smooth(0.0, 2.0 / w, 0.92 - r);
+                    const double tv = v * dir; // the tip at tv = -0.5, the base at tv = 0.35
+                    const double half = w / 2.0;
+                    const double toBase = (0.35 - tv) * half;
+                    const double toSide = ((tv + 0.5) * 0.53 - std::abs(u)) * half * 0.88;
+                    const double tri = std::clamp(std::min(toBase, toSide) + 0.5, 0.0, 1.0);
+                    const uint32_t plate = lighter(spec.color, 0.1 * (1 - (v + 1) / 2));
+                    const uint32_t ink = 0xFF2A1D12;
+                    const double k = std::clamp(tri, 0.0, 1.0);
+                    auto mix = [&](int shift) { return channel(plate, shift) * (1 - k) + channel(ink, shift) * k; };
+                    out = argb(disc, mix(16), mix(8), mix(0));
                     break;
                 }
             }

@@ -133,6 +133,32 @@ TEST_F(TextRasterizerTest, TheClipKeepsInkInsideTheBox) {
     EXPECT_LE(ink.y1, 17);
 }
 
+// Drawing skips the lines far from the clip's rows: every strip of a long text of mixed sizes, drawn
+// on its own, must still hold exactly the same pixels as those rows of the whole text.
+TEST_F(TextRasterizerTest, AStripOfALongTextEqualsThoseRowsOfTheWholeText) {
+    StyledText text;
+    TextStyle big = m_style;
+    big.size = 64;
+    for (int i = 0; i < 12; ++i) {
+        text.append(U"small line gjpqy\n", m_style);
+        if (i % 4 == 1) text.append(U"BIG Q\n", big);
+    }
+    const TextLayout l = TextLayout::build(text, m_style, LayoutParams{300, true, false});
+    const int h = static_cast<int>(std::ceil(l.textHeight())) + 4;
+    ASSERT_GT(h, 300);
+    Canvas whole(300, h);
+    TextRasterizer::drawText(l, whole.target(), {});
+    for (const int top : {0, 37, 100, 161, h - 40}) {
+        Canvas strip(300, 40);
+        RasterParams p;
+        p.y = -top;
+        TextRasterizer::drawText(l, strip.target(), p);
+        for (int y = 0; y < 40 && top + y < h; ++y)
+            for (int x = 0; x < 300; ++x)
+                ASSERT_EQ(strip.at(x, y), whole.at(x, top + y)) << "strip at " << top << ", pixel " << x << "," << y;
+    }
+}
+
 TEST_F(TextRasterizerTest, TextOnAnOpaquePlateKeepsThePlateOpaque) {
     Canvas c(200, 60);
     RasterParams p;
