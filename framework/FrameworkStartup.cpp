@@ -6,6 +6,10 @@
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
 #include "framework/transitions/InputBlock.h"
+// Front-end scenes and the stored full-screen setting.
+#include "engine/CFunctions.h"
+#include "engine/app/CClassDefs.h"
+#include "framework/frontend/FrontEndScenes.h"
 
 namespace framework {
 
@@ -14,6 +18,11 @@ void installStartupSteps() {
     CRoot::setStep(Step::SceneManager, [](CRoot&) { CG::scenes = corecode::create<CSceneManager>(); });
     CRoot::setStep(Step::CaptionBar, [](CRoot&) { CG::bbt = corecode::create<CBbtManager>(); });
     CRoot::setStep(Step::Progress, [](CRoot&) { CG::progress = corecode::create<CProgress>(); });
+    // The splash, title, options and credits; and the window as the player left it (full screen
+    // on a first run).
+    CClassDefs::addClassList(registerFrontEndScenes);
+    CRoot::setStep(Step::FullScreen,
+                   [](CRoot&) { CFunctions::setStageToFullScreen(CProgress::GETBOOL("FULLSCREEN", true, true)); });
     // The game opens on its splash screen; a build without one (the engine's own tests and tools)
     // starts with no scene until someone asks for one.
     CRoot::setStep(Step::FirstScene, [](CRoot&) {

@@ -23,6 +23,9 @@ struct ClipSpec {
     std::string image;             // a bitmap of the same library drawn over the box instead of the colour
     bool caption = true;           // the name written on the rectangle
     int frames = 1;
+    // What the caption says instead of the name: one text for every frame, or one per frame.
+    std::vector<std::string> captionTexts;
+    int captionMaxPx = 28;
     std::vector<std::pair<int, std::string>> labels; // (frame from 1, label)
     std::vector<ChildSpec> children;
 
@@ -30,6 +33,13 @@ struct ClipSpec {
     ClipSpec& showing(std::string bitmap) {
         image = std::move(bitmap);
         caption = false;
+        return *this;
+    }
+    // Screen text instead of the symbol's name (one text, or one per frame), up to maxPx high.
+    ClipSpec& saying(std::vector<std::string> texts, int maxPx = 28) {
+        captionTexts = std::move(texts);
+        captionMaxPx = maxPx;
+        caption = true;
         return *this;
     }
     ClipSpec& withoutCaption() {
@@ -91,6 +101,7 @@ enum class Pattern {
     Star,       // a small four-pointed sparkle
     Fog,        // a soft band, transparent at all four edges
     DustMap,    // a grey-scale map: bright where dust may appear
+    Emblem,     // a dark plate with a golden ring and a quill stroke in its centre (the splash)
 };
 
 // A bitmap of a library; exported under its name so getBitmapData finds it, and usable as the
