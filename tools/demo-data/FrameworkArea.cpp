@@ -83,8 +83,11 @@ void addFrontEndScreens(AreaData& a) {
             .withColor(kClear)
             .withoutCaption()
             .child("question", clip("question", {0, 0, 280, 60}).withColor(kClear).saying({"Are you sure?"}, 30), 0, 0)
-            .child("yes", entry("yes", "Yes", "yes_link", 120), 300, 0)
-            .child("no", entry("no", "No", "no_link", 120), 440, 0),
+            .child("yes", clip("yes", {0, 0, 120, 60}).withColor(kPlate).saying({"Yes"}, 30), 300, 0)
+            .child("no", clip("no", {0, 0, 120, 60}).withColor(kPlate).saying({"No"}, 30), 440, 0)
+            // The hotspots are the confirmation's own children, over the two words.
+            .child("yes_link", clip("yes_link", {0, 0, 120, 60}).withoutCaption(), 300, 0)
+            .child("no_link", clip("no_link", {0, 0, 120, 60}).withoutCaption(), 440, 0),
         560, 500);
     options.child("menu_txt", entry("menu_txt", "Back to the title", "menu_link", 320), 140, 640);
     a.assets.clips.push_back(options);
