@@ -2,7 +2,9 @@
 
 #include "engine/app/CG.h"
 #include "framework/CProgress.h"
+#include "framework/dialogs/CHintManager.h"
 #include "framework/gui/CGui.h"
+#include "framework/gui/CInventory.h"
 #include "swf/timeline/MovieClip2.h"
 
 void FrontEndGame::setGuiBarVisible(bool visible) {
@@ -11,8 +13,12 @@ void FrontEndGame::setGuiBarVisible(bool visible) {
 
 void FrontEndGame::clearGame() {
     CProgress::CLEARPROGRESS();
-    // Nothing else may change the progress before the player quits: the cleared list is written now.
+    if (CG::gui && CG::gui->m_pInventory) CG::gui->m_pInventory->empty();
+    if (CG::hintManager) CG::hintManager->reset();
+    // The cleared list is written even when nothing else changes before the player quits.
     if (CG::progress) CG::progress->saveProgress();
 }
 
-bool FrontEndGame::inventoryHolds(const std::string& /*item*/) { return false; }
+bool FrontEndGame::inventoryHolds(const std::string& item) {
+    return CG::gui && CG::gui->m_pInventory && CG::gui->m_pInventory->hasItem(item);
+}

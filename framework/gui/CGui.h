@@ -15,10 +15,14 @@ class MovieClip;
 
 // The strip at the bottom of the screen during play: the back button, the inventory bar and the
 // menu and hint buttons. Built once at start-up (CG::gui); front-end scenes hide and show it.
+//
+// Made with corecode::create<CGui>(): init() builds the bar from "assets:CGui_mc" (its origin the
+// bottom centre of the screen) on the layer "gui", hidden until a location shows it.
 class CGui : public corecode::CObject {
     CORECODE_REFLECT
 public:
     CGui();
+    void init() override;
 
     virtual void onHintClicked();
     virtual void onMenuClicked();

@@ -11,8 +11,13 @@
 #include "framework/CBaseSaveFrameObject.h"
 #include "framework/CBbtManager.h"
 #include "framework/CSceneManager.h"
+#include "framework/gui/CGui.h"
+#include "framework/gui/CItemInScene.h"
 #include "platform/flash/utils/Trace.h"
 #include "swf/timeline/MovieClip2.h"
+
+#include <string>
+#include <vector>
 
 namespace demoscene {
 
@@ -33,22 +38,35 @@ public:
             ++linkPresses;
             CG::scenes->GotoScene("CDemoCloseup_scene");
         });
+        // A hammer to pick up, and a lock that answers to it (the GUI bar's tests).
+        hammer = corecode::create<CItemInScene>(CFunctionsb::getChildAsMovieClip(m_pSceneClip.get(), "demo_hammer"),
+                                                "hammer");
+        lockLink = corecode::create<CLink>(CFunctionsb::getChildAsMovieClip(m_pSceneClip.get(), "lock_link"), nullptr);
+        lockLink->addDropCB("hammer", [](const std::string& item) { drops.push_back(item); });
         startFirstVisit("demoRoom_first", [weak] {
             if (const auto me = weak.lock()) me->showSceneBBt();
         });
     }
-    void SwitchTo() override { flash::utils::trace("switch to " + m_szName); }
+    void SwitchTo() override {
+        flash::utils::trace("switch to " + m_szName);
+        // A location shows the GUI bar, as the game's first location does.
+        if (CG::gui && CG::gui->m_pGuiClip) CG::gui->m_pGuiClip->set_visible(true);
+    }
     void showSceneBBt() {
         if (CG::bbt) CG::bbt->showText("demoRoom1");
     }
     void destructor() override {
-        CFunctions::destroyMembers(chest, closeupLink);
+        CFunctions::destroyMembers(chest, closeupLink, hammer, lockLink);
         CBaseLocation::destructor();
     }
 
     std::shared_ptr<CFS_demoChest> chest;
     std::shared_ptr<CLink> closeupLink;
+    std::shared_ptr<CItemInScene> hammer;
+    std::shared_ptr<CLink> lockLink;
     static inline int linkPresses = 0;
+    // The items used on the lock, in order.
+    static inline std::vector<std::string> drops;
 };
 
 class CDemoCloseup_scene : public CBaseLocation {
@@ -63,6 +81,7 @@ public:
 // Registers both scenes at the next start-up's class step (call after making the harness).
 inline void registerDemoLocations() {
     CDemoRoom_scene::linkPresses = 0;
+    CDemoRoom_scene::drops.clear();
     CClassDefs::addClassList([] {
         CSceneManager::registerSceneClass<CDemoRoom_scene>("CDemoRoom_scene");
         CSceneManager::registerSceneClass<CDemoCloseup_scene>("CDemoCloseup_scene");

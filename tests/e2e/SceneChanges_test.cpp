@@ -167,7 +167,7 @@ TEST(SceneChanges, TheDemoRoomWithItsCaptionOnScreen) {
     std::cout << "screenshot: " << png << "\n";
 
     const uint32_t room = 0x2B3A4A;
-    EXPECT_EQ(frame->getPixel(60, 700), room);
+    EXPECT_EQ(frame->getPixel(60, 600), room);       // above the GUI bar, which the room shows
     EXPECT_EQ(frame->getPixel(530, 610), 0x8A5A2Bu); // the chest
     // The caption bar: the room darkened under the black plate, with light text across it.
     EXPECT_LT(brightness(frame->getPixel(5, 25)), brightness(room) / 2);

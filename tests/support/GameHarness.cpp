@@ -11,6 +11,10 @@
 #include "framework/CBbtManager.h"
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
+#include "framework/dialogs/CHintManager.h"
+#include "framework/gui/CGui.h"
+#include "framework/gui/CInventory.h"
+#include "framework/gui/CInventoryItem.h"
 #include "platform/app/Application.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullOutput.h"
@@ -438,5 +442,32 @@ std::optional<std::string> GameHarness::progressString(const std::string& key) c
 std::string GameHarness::captionText() const { return CG::bbt ? CG::bbt->text() : std::string(); }
 
 double GameHarness::captionAlpha() const { return CG::bbt ? CG::bbt->alpha() : 0; }
+
+// The hint dialog's reader.
+int GameHarness::openHint() const { return CG::hintManager ? CG::hintManager->shownHintNumber() : 0; }
+
+// The inventory bar's readers.
+std::vector<std::string> GameHarness::inventoryItems() const {
+    std::vector<std::string> names;
+    if (CG::gui && CG::gui->m_pInventory)
+        for (const auto& item : CG::gui->m_pInventory->m_aItems) names.push_back(item->m_szName);
+    return names;
+}
+
+std::optional<std::string> GameHarness::selectedItem() const {
+    return CG::gui && CG::gui->m_pInventory ? CG::gui->m_pInventory->selectedItemName() : std::nullopt;
+}
+
+void GameHarness::clickInventorySlot(int slot) {
+    const auto bar = CG::gui && CG::gui->m_pInventory ? CG::gui->m_pInventory->m_pInventoryMC : nullptr;
+    if (!bar) {
+        ADD_FAILURE() << "GameHarness: there is no inventory bar to press";
+        return;
+    }
+    // The slot's centre on the bar, at the height of the middle of the bar's shape.
+    const flash::geom::Rectangle r = bar->getBounds(bar.get());
+    const flash::geom::Point p = bar->localToGlobal({slot * CInventory::SLOT_WIDTH, r.y + r.height / 2});
+    clickAt(p.x, p.y);
+}
 
 } // namespace testsupport

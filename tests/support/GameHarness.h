@@ -126,6 +126,13 @@ public:
     // The caption bar: its text and its alpha (0 when hidden).
     std::string captionText() const;
     double captionAlpha() const;
+    // The inventory bar: the items' names in order, the selected item (none when empty), and a
+    // press and release on slot i of the bar (slot i is centred 91 x i px right of slot 0).
+    std::vector<std::string> inventoryItems() const;
+    std::optional<std::string> selectedItem() const;
+    void clickInventorySlot(int slot);
+    // The hint dialog: the number of the hint it shows while open, 0 when it is closed.
+    int openHint() const;
 
     platform::backend::HeadlessBackend& backend() { return *m_backend; }
     platform::app::Application& application() { return *m_app; }

@@ -22,6 +22,7 @@ struct ClipSpec {
     std::optional<uint32_t> color; // ARGB; picked from the name when absent
     std::string image;             // a bitmap of the same library drawn over the box instead of the colour
     bool caption = true;           // the name written on the rectangle
+    std::string captionText;       // written instead of the name when set
     int frames = 1;
     // What the caption says instead of the name: one text for every frame, or one per frame.
     std::vector<std::string> captionTexts;
@@ -39,6 +40,11 @@ struct ClipSpec {
     ClipSpec& saying(std::vector<std::string> texts, int maxPx = 28) {
         captionTexts = std::move(texts);
         captionMaxPx = maxPx;
+        caption = true;
+        return *this;
+    }
+    ClipSpec& captioned(std::string text) {
+        captionText = std::move(text);
         caption = true;
         return *this;
     }

@@ -1,4 +1,5 @@
 #include "tools/demo-data/DemoAreas.h"
+#include "tools/demo-data/GuiSymbols.h"
 
 #include <string>
 
@@ -156,7 +157,10 @@ AreaData frameworkArea() {
                 .withColor(0xFF2B3A4A)
                 .child("FS_demoChest", clip("demo_chest", {0, 0, 320, 220}).withFrames(4).withColor(0xFF8A5A2B), 520,
                        400)
-                .child("closeup_link", clip("closeup_link", {0, 0, 220, 260}).withColor(0xFF4A6A3A), 120, 300),
+                .child("closeup_link", clip("closeup_link", {0, 0, 220, 260}).withColor(0xFF4A6A3A), 120, 300)
+                // An item to pick up and a lock to use it on (the GUI bar's end-to-end tests).
+                .child("demo_hammer", clip("demo_hammer", {-70, -40, 140, 80}).captioned("hammer"), 1000, 300)
+                .child("lock_link", clip("lock_link", {0, 0, 120, 120}).withColor(0xFF6A3A3A), 1150, 420),
             clip("CDemoCloseup_scene_mc", {0, 0, 1363, 768}).withColor(0xFF3A2B4A),
         });
 
@@ -179,6 +183,8 @@ AreaData frameworkArea() {
          {{"end.ogg", {{"volume", "0.8"}, {"chance", "0"}, {"override", "1"}, {"getoveridden", "1"}}}},
          {}},
     };
+    // The GUI bar, the inventory's highlight and every item's tile and name.
+    addGuiSymbols(a);
     // The hint dialog's, journal's and captions' font.
     a.fonts = {{"hinttext1", "DejaVuSerif.ttf"}};
     return a;

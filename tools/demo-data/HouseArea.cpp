@@ -12,8 +12,6 @@ AreaData houseArea() {
         {"cellar1", "My head... Where am I? This looks like a cellar."},
         {"cellar5", "The door is locked from the other side."},
         {"cellar6", "If the key falls out now, it will land where I cannot reach it."},
-        {"item_screwdriver", "screwdriver"},
-        {"item_newspaper", "newspaper"},
     };
     a.sounds = {
         {"Music/house_theme.ogg", {220.0, 261.63, 246.94, 196.0}, 700, 0.3},

@@ -190,11 +190,12 @@ std::vector<LibraryWriter::Caption> LibraryWriter::defineCaptions(const ClipSpec
     const uint32_t background = spec.color.value_or(PlaceholderArt::colorFor(spec.name));
     // One text for every frame needs one caption; otherwise each frame says which it is.
     const bool perFrame = spec.frames > 1 && spec.captionTexts.size() != 1;
+    const std::string& label = spec.captionText.empty() ? spec.name : spec.captionText;
     for (int f = 1; f <= (perFrame ? spec.frames : 1); ++f) {
         const std::size_t i = static_cast<std::size_t>(f - 1);
         const std::string text = i < spec.captionTexts.size() ? spec.captionTexts[i]
-                                 : perFrame ? spec.name + " " + std::to_string(f) + "/" + std::to_string(spec.frames)
-                                            : spec.name;
+                                 : perFrame ? label + " " + std::to_string(f) + "/" + std::to_string(spec.frames)
+                                            : label;
         const auto layout = captionLayout(spec.box, text.size(), spec.captionMaxPx);
         if (!layout) return {};
         swfwriter::EditText t;

@@ -2,6 +2,9 @@
 // and the title comes back.
 #include "FrontEndTestEnv.h"
 
+#include <string>
+#include <vector>
+
 #include "framework/CSimpleAnim.h"
 #include "framework/frontend/CCredit_scene.h"
 #include "framework/frontend/CTitleText.h"
@@ -15,7 +18,11 @@ TEST_F(CCredit_sceneTest, TheEndOfTheCreditsClearsTheGameButKeepsTheOptions) {
     CProgress::SETBOOL("cellar_first", true);
     CProgress::SETVAL("sfxVol", 0.8, true);
     CProgress::SETBOOL("FULLSCREEN", false, true);
+    CG::gui->m_pInventory->addItem("knife");
     goTo("CCredit_scene");
+    EXPECT_FALSE(guiBarVisible());
+    // Nothing lies behind the credits.
+    EXPECT_FALSE(CG::gui->m_pBacklink->m_szSceneName.has_value());
     ASSERT_EQ(current(), "CCredit_scene");
     EXPECT_EQ(CProgress::GETSTRING("currScene"), "CCredit_scene");
     EXPECT_TRUE(traced("switch to CCredit_scene"));
@@ -37,11 +44,30 @@ TEST_F(CCredit_sceneTest, TheEndOfTheCreditsClearsTheGameButKeepsTheOptions) {
     framesUntilFree();
     EXPECT_EQ(current(), "CTitle_scene");
     EXPECT_FALSE(CProgress::GETBOOL("cellar_first"));
+    EXPECT_TRUE(CG::gui->m_pInventory->m_aItems.empty());
+    EXPECT_TRUE(tracedPart("Resetting the hints availability!"));
     EXPECT_FALSE(CProgress::GETSTRING("currScene").has_value());
     EXPECT_EQ(CProgress::GETVAL("sfxVol", -1, true), 0.8);
     EXPECT_FALSE(CProgress::GETBOOL("FULLSCREEN", true, true));
     // A new game starts with the opening video.
     EXPECT_EQ(CTitleText::playTarget(), "CIntroVideo_scene");
+}
+
+TEST_F(CCredit_sceneTest, TheBucketShowsOnlyToAPlayerWhoCarriesIt) {
+    struct Case {
+        std::vector<std::string> items;
+        bool shown;
+    };
+    const Case cases[] = {{{}, false}, {{"knife"}, false}, {{"bucket"}, true}, {{"knife", "bucket", "rope"}, true}};
+    for (const Case& c : cases) {
+        CG::gui->m_pInventory->empty();
+        for (const auto& item : c.items) CG::gui->m_pInventory->addItem(item);
+        goTo("CCredit_scene");
+        const auto bucket = child("anim/credit_sym/bucket");
+        ASSERT_NE(bucket, nullptr);
+        EXPECT_EQ(bucket->visible(), c.shown) << ::testing::PrintToString(c.items);
+        goTo("COptions_scene");
+    }
 }
 
 } // namespace

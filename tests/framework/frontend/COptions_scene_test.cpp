@@ -184,6 +184,8 @@ TEST_F(COptions_sceneTest, YesActsOnlyOnceTheConfirmationIsFullyShown) {
     CProgress::SETFRAME("FS_startBtn", 2, false);
     CProgress::SETVAL("musicVol", 0.3, true);
     CProgress::SETBOOL("FULLSCREEN", false, true);
+    CG::gui->m_pInventory->addItem("bucket");
+    ASSERT_TRUE(CG::gui->m_pInventory->hasItem("bucket"));
     // Yes is there, invisible, while the reset entry shows.
     clickOn(child("sure_txt/yes_link"));
     EXPECT_FALSE(CG::scenes->m_bTransitionOn);
@@ -198,7 +200,9 @@ TEST_F(COptions_sceneTest, YesActsOnlyOnceTheConfirmationIsFullyShown) {
     clickOn(child("sure_txt/yes_link"));
     EXPECT_TRUE(CG::scenes->m_bTransitionOn);
     EXPECT_EQ(CG::scenes->m_SceneInfo.szScene, "CTitle_scene");
-    // The game is gone, the options stay.
+    // The game is gone (progress, inventory, hints), the options stay.
+    EXPECT_TRUE(CG::gui->m_pInventory->m_aItems.empty());
+    EXPECT_TRUE(tracedPart("Resetting the hints availability!"));
     EXPECT_FALSE(CProgress::GETSTRING("currScene").has_value());
     EXPECT_EQ(CProgress::GETFRAME("FS_startBtn"), 1);
     EXPECT_EQ(CProgress::GETVAL("musicVol", -1, true), 0.3);
@@ -212,6 +216,13 @@ TEST_F(COptions_sceneTest, TheMenuEntryGoesBackToTheTitleKeepingTheGame) {
     EXPECT_EQ(current(), "CTitle_scene");
     EXPECT_EQ(CProgress::GETFRAME("FS_startBtn"), 2);
     EXPECT_TRUE(traced("switch from COptions_scene"));
+}
+
+TEST_F(COptions_sceneTest, TheGuiBarIsHiddenWhileTheOptionsShow) {
+    EXPECT_FALSE(guiBarVisible());
+    // Leaving shows it again (the one front-end screen that does).
+    options->SwitchFrom();
+    EXPECT_TRUE(guiBarVisible());
 }
 
 } // namespace

@@ -135,10 +135,11 @@ TEST_F(CTitleTextTest, LeavingTheTitleOnFrameOneDropsTheWholeScreenPressListener
         return std::count_if(CG::mouse->m_aMDownListeners.begin(), CG::mouse->m_aMDownListeners.end(),
                              [](const auto& l) { return l->m_pClip.lock() == CG::root; });
     };
+    const auto before = onRoot(); // the GUI bar's own
     goTo("CTitle_scene");
-    EXPECT_EQ(onRoot(), 1);
+    EXPECT_EQ(onRoot(), before + 1);
     goTo("CCredit_scene");
-    EXPECT_EQ(onRoot(), 0);
+    EXPECT_EQ(onRoot(), before);
 }
 
 } // namespace

@@ -15,6 +15,12 @@ namespace {
 
 using CTitle_sceneTest = FrontEndTest;
 
+// A location of the game, not of the front end.
+class CPlainTest_scene : public CBaseLocation {
+public:
+    CPlainTest_scene() : CBaseLocation("CPlainTest_scene") {}
+};
+
 int callbacksNamed(const std::string& name) {
     const auto names = corecode::CMainTimer::callbackNames();
     return static_cast<int>(std::count(names.begin(), names.end(), name));
@@ -73,6 +79,21 @@ TEST_F(CTitle_sceneTest, TheScreenIsBuiltAndStopsWhenLeft) {
                              "CSceneDustEffect", "CRollingFogEffect", "CLightEffect"})
         EXPECT_EQ(callbacksNamed(name), 0) << name;
     EXPECT_TRUE(traced("switch from CTitle_scene"));
+}
+
+TEST_F(CTitle_sceneTest, TheGuiBarIsHiddenWhileTheTitleShows) {
+    // As during play (the bar starts hidden until a scene shows it).
+    CG::gui->m_pGuiClip->set_visible(true);
+    goTo("CTitle_scene");
+    EXPECT_FALSE(guiBarVisible());
+    goTo("CCredit_scene");
+    // The title shows it again on leaving; the credits hide it once more on arriving.
+    EXPECT_FALSE(guiBarVisible());
+    goTo("COptions_scene");
+    goTo("CTitle_scene");
+    CSceneManager::registerSceneClass<CPlainTest_scene>("CPlainTest_scene");
+    goTo("CPlainTest_scene");
+    EXPECT_TRUE(guiBarVisible());
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include "framework/CBaseSaveFrameObject.h"
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
+#include "framework/dialogs/CHintManager.h"
 #include "framework/frontend/FrontEndScenes.h"
+#include "framework/gui/CGui.h"
+#include "framework/gui/CInventory.h"
 #include "platform/flash/display/MovieClip.h"
 #include "swf/timeline/MovieClip2.h"
 #include "tests/framework/effects/EffectsTestEnv.h"
@@ -28,7 +31,15 @@ protected:
         framework::registerFrontEndScenes();
         const demodata::AreaData area = demodata::frameworkArea();
         loadLibraries(area.assets, area.effects);
+        CG::gui = corecode::create<CGui>();
+        CG::hintManager = corecode::create<CHintManager>();
     }
+    void TearDown() override {
+        if (CG::gui) CG::gui->destructor();
+        if (CG::hintManager) CG::hintManager->destructor();
+        EffectsTest::TearDown();
+    }
+    static bool guiBarVisible() { return CG::gui && CG::gui->m_pGuiClip && CG::gui->m_pGuiClip->visible(); }
 
     // Asks for the scene and runs frames until the manager is free; the frames it took.
     static int goTo(const std::string& scene, int limit = 400) {
