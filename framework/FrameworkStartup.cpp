@@ -14,6 +14,10 @@
 #include "framework/gui/CGui.h"
 #include "framework/kit/Actions.h"
 #include "framework/transitions/InputBlock.h"
+// Front-end scenes and the stored full-screen setting.
+#include "engine/CFunctions.h"
+#include "engine/app/CClassDefs.h"
+#include "framework/frontend/FrontEndScenes.h"
 
 namespace framework {
 
@@ -44,6 +48,11 @@ void installStartupSteps() {
     CRoot::setStep(Step::Gui, [](CRoot&) { CG::gui = corecode::create<CGui>(); });
     CRoot::setStep(Step::CaptionBar, [](CRoot&) { CG::bbt = corecode::create<CBbtManager>(); });
     CRoot::setStep(Step::Progress, [](CRoot&) { CG::progress = corecode::create<CProgress>(); });
+    // The splash, title, options and credits; and the window as the player left it (full screen
+    // on a first run).
+    CClassDefs::addClassList(registerFrontEndScenes);
+    CRoot::setStep(Step::FullScreen,
+                   [](CRoot&) { CFunctions::setStageToFullScreen(CProgress::GETBOOL("FULLSCREEN", true, true)); });
     // The hints, read once (the progress store already holds which are retired); from here on a
     // scene change closes the hint dialog.
     CRoot::setStep(Step::Hints, [](CRoot&) {

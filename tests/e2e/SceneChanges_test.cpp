@@ -35,13 +35,11 @@ bool darkFaderRuns() {
 
 } // namespace
 
-TEST(SceneChanges, TheGameBootsIntoADemoLocationByClassNameUnderDark) {
+TEST(SceneChanges, TheGameBootsUnderDarkAndGoesToADemoLocationByClassName) {
     GameHarness game;
     demoscene::registerDemoLocations();
     ASSERT_TRUE(game.boot());
-    game.runFrames(2);
-    EXPECT_EQ(game.currentScene(), "");
-    CG::scenes->GotoScene("CDemoRoom_scene");
+    // The first scene (the splash) arrives under "dark", the only kind when no scene is current.
     EXPECT_TRUE(darkFaderRuns());
     int frames = 0;
     while (game.sceneChanging() && frames < 100) {
@@ -49,7 +47,8 @@ TEST(SceneChanges, TheGameBootsIntoADemoLocationByClassNameUnderDark) {
         ++frames;
     }
     EXPECT_EQ(frames, 27);
-    EXPECT_EQ(game.currentScene(), "CDemoRoom_scene");
+    EXPECT_EQ(game.currentScene(), "CSplash_scene");
+    ASSERT_TRUE(game.gotoScene("CDemoRoom_scene"));
     EXPECT_TRUE(game.traced("switch to CDemoRoom_scene"));
     ASSERT_NE(chestClip(game), nullptr);
     EXPECT_EQ(chestClip(game)->currentFrame(), 1);
@@ -91,9 +90,10 @@ TEST(SceneChanges, TheFirstVisitCaptionShowsAt600MsAndIsGoneFourSecondsLater) {
     GameHarness game;
     demoscene::registerDemoLocations();
     ASSERT_TRUE(game.boot());
+    while (game.sceneChanging()) game.runFrames(1); // the splash arriving
     // The visit, and its delay, begin when the scene is built, under the cover.
     CG::scenes->GotoScene("CDemoRoom_scene");
-    while (game.currentScene().empty() && game.sceneChanging()) game.runFrames(1);
+    while (game.currentScene() != "CDemoRoom_scene" && game.sceneChanging()) game.runFrames(1);
     ASSERT_EQ(game.currentScene(), "CDemoRoom_scene");
     EXPECT_TRUE(game.progressFlag("demoRoom_first"));
     game.runFor(550);

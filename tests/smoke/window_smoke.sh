@@ -72,7 +72,8 @@ if [ "${1:-}" = "--inside-x" ]; then
     xprop -id "$wid" _NET_WM_NAME | grep -q "\"$TITLE\"" || fail "the window's _NET_WM_NAME is not \"$TITLE\""
 
     # Grab the window's part of the screen until the game has presented a frame there (a loaded
-    # machine may take a while): it paints its black background over the X root, which is white.
+    # machine may take a while): it paints its stage (black, then the splash) over the X root, which
+    # is white.
     frame="$work/frame.png"
     pixel=""
     for _ in $(seq 1 20); do
@@ -82,9 +83,9 @@ if [ "${1:-}" = "--inside-x" ]; then
         [ -s "$frame" ] || fail "the grabbed frame is empty"
         pixel=$(ffmpeg -loglevel error -i "$frame" -vf "crop=1:1:$((w / 3)):$((h / 3))" -f rawvideo \
             -pix_fmt rgb24 - | od -An -tu1 | tr -s ' ' | sed 's/^ //;s/ $//')
-        [ "$pixel" = "0 0 0" ] && break
+        [ -n "$pixel" ] && [ "$pixel" != "255 255 255" ] && break
     done
-    [ "$pixel" = "0 0 0" ] || fail "after 10 seconds the window still shows ($pixel), not the black background"
+    [ -n "$pixel" ] && [ "$pixel" != "255 255 255" ] || fail "after 10 seconds the window still shows the X root ($pixel)"
     echo "frame grabbed: $frame"
 
     kill -TERM "$pid"

@@ -459,8 +459,14 @@ bool GameHarness::gotoScene(const std::string& className, const std::string& kin
         ADD_FAILURE() << "GameHarness: no scene manager to go to " << className;
         return false;
     }
-    CG::scenes->GotoScene(className, "", kind);
+    // A change under way (the splash arriving at boot) finishes first; a request now would be dropped.
     int frames = 0;
+    while (sceneChanging() && frames < maxFrames && !exitRequested()) {
+        runFrames(1);
+        ++frames;
+    }
+    CG::scenes->GotoScene(className, "", kind);
+    frames = 0;
     while (sceneChanging() && frames < maxFrames && !exitRequested()) {
         runFrames(1);
         ++frames;

@@ -136,7 +136,8 @@ public:
     const std::filesystem::path& dataFolder() const { return m_options.dataFolder; }
 
     // The scene manager: the class name of the current scene ("" when none), and a change asked
-    // for by class name, run until the manager is free again (at most maxFrames frames). False,
+    // for by class name (after the change under way, if any, has finished), run until the manager
+    // is free again (at most maxFrames frames each). False,
     // with a test failure, when the change did not finish or left another scene current.
     std::string currentScene() const;
     bool gotoScene(const std::string& className, const std::string& kind = "fade", int maxFrames = 600);

@@ -24,6 +24,9 @@ struct ClipSpec {
     bool caption = true;           // the name written on the rectangle
     std::string captionText;       // written instead of the name when set
     int frames = 1;
+    // What the caption says instead of the name: one text for every frame, or one per frame.
+    std::vector<std::string> captionTexts;
+    int captionMaxPx = 28;
     std::vector<std::pair<int, std::string>> labels; // (frame from 1, label)
     std::vector<ChildSpec> children;
 
@@ -31,6 +34,13 @@ struct ClipSpec {
     ClipSpec& showing(std::string bitmap) {
         image = std::move(bitmap);
         caption = false;
+        return *this;
+    }
+    // Screen text instead of the symbol's name (one text, or one per frame), up to maxPx high.
+    ClipSpec& saying(std::vector<std::string> texts, int maxPx = 28) {
+        captionTexts = std::move(texts);
+        captionMaxPx = maxPx;
+        caption = true;
         return *this;
     }
     ClipSpec& captioned(std::string text) {
@@ -105,6 +115,7 @@ enum class Pattern {
     FadeUp,
     ArrowUp,
     ArrowDown,
+    Emblem, // a dark plate with a golden ring and a quill stroke in its centre (the splash)
 };
 
 // A bitmap of a library; exported under its name so getBitmapData finds it, and usable as the

@@ -177,7 +177,8 @@ bool DemoDataGenerator::writeFonts() {
 }
 
 bool DemoDataGenerator::writeSplash() {
-    const BitmapSpec spec{"publ_splash", 1024, 576, Pattern::Plate, 0xFF2B3A55};
+    // The size of the stage: the game shows the picture at the top left, unscaled.
+    const BitmapSpec spec{"publ_splash", 1363, 768, Pattern::Emblem, 0xFF1B2333};
     std::string error;
     const std::vector<uint8_t> png = PngEncoder::encode(spec.width, spec.height, PlaceholderArt::render(spec), error);
     if (png.empty()) {

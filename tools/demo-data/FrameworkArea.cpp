@@ -38,6 +38,112 @@ std::string longJournal() {
 
 } // namespace
 
+namespace {
+
+// Screen text on a soft dark plate (light letters), for menus over the title art.
+constexpr uint32_t kPlate = 0x70182430;
+constexpr uint32_t kClear = 0x00182430;
+
+// A menu entry: a plate saying `text`, with the hotspot `link` over all of it.
+ClipSpec entry(const std::string& name, const std::string& text, const std::string& link, double w = 300,
+               double h = 60) {
+    return clip(name, {0, 0, w, h})
+        .withColor(kPlate)
+        .saying({text}, 30)
+        .child(link, clip(link, {0, 0, w, h}).withoutCaption(), 0, 0);
+}
+
+// A volume slider: the track, the filled part "bar" (its width follows the handle) and the handle "nub".
+ClipSpec slider(const std::string& name) {
+    return clip(name, {-12, -6, 664, 32})
+        .withColor(0xFF2E3946)
+        .withoutCaption()
+        .child("bar", clip("bar", {0, 0, 640, 20}).withColor(0xFFC9A55A).withoutCaption(), 0, 0)
+        .child("nub", clip("nub", {-12, -14, 24, 48}).withColor(0xFFF4F0E6).withoutCaption(), 0, 0);
+}
+
+// The splash, title, options and credits screens.
+void addFrontEndScreens(AreaData& a) {
+    // The splash replaces its clip by an empty one; the symbol only spares the loader a miss.
+    a.assets.clips.push_back(clip("CSplash_scene_mc", {0, 0, 1363, 768}).withColor(0xFF000000).withoutCaption());
+
+    // The title: sky over hills, reeds along the bottom, the title text in the middle. The art
+    // reaches 40 px past the stage on every side, as the landscape drifts by up to about 33 px.
+    ClipSpec title = clip("CTitle_scene_mc", {-40, -40, 1443, 848}).withColor(0xFF2F4A33).withoutCaption();
+    title.child("titlebg", clip("titlebg", {-40, -40, 1443, 470}).withColor(0xFF7FA3C4).withoutCaption(), 0, 0);
+    title.child("hills", clip("hills", {-40, 0, 1443, 140}).withColor(0xFF46663F).withoutCaption(), 0, 410);
+    const double reedX[] = {40, 85, 130, 190, 1150, 1205, 1260, 1310};
+    const double reedH[] = {260, 320, 230, 290, 300, 240, 330, 270};
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = "reed" + std::to_string(i + 1);
+        // The origin at the foot, so a reed sways about its root.
+        title.child(name, clip(name, {-6, -reedH[i], 12, reedH[i]}).withColor(0xFF8A8F45).withoutCaption(), reedX[i],
+                    790);
+    }
+    ClipSpec text = clip("title_text", {-10, -10, 20, 20}).withColor(kClear).withoutCaption().withFrames(2);
+    text.child("quillane", clip("quillane", {-330, -190, 660, 150}).withColor(kClear).saying({"QUILLANE"}, 96), 0, 0);
+    ClipSpec startBtn = entry("FS_startBtn", "", "play_link").withFrames(2);
+    startBtn.saying({"New game", "Continue"}, 30);
+    text.child("FS_startBtn", startBtn, -150, 0, 2);
+    text.child("options", entry("options", "Options", "options_link"), -150, 80, 2);
+    // The game moves the exit entry 90 px up, under the options.
+    text.child("exit", entry("exit", "Exit", "exit_link"), -150, 250, 2);
+    title.child("title_text", text, 681, 330);
+    a.assets.clips.push_back(title);
+
+    // The options: labels on the left, their controls on the right.
+    ClipSpec options = clip("COptions_scene_mc", {0, 0, 1363, 768}).withColor(0xFF1C2733).withoutCaption();
+    options.child("heading", clip("heading", {0, 0, 500, 90}).withColor(kClear).saying({"Options"}, 56), 431, 40);
+    options.child("music_txt", clip("music_txt", {0, 0, 320, 60}).withColor(kClear).saying({"Music volume"}, 30), 140,
+                  170);
+    options.child("musicSlider", slider("musicSlider"), 560, 190);
+    options.child("sfx_txt", clip("sfx_txt", {0, 0, 320, 60}).withColor(kClear).saying({"Effects volume"}, 30), 140,
+                  280);
+    options.child("sfxSlider", slider("sfxSlider"), 560, 300);
+    options.child("fullscreen_txt", entry("fullscreen_txt", "Full screen", "fullscreen_link", 320), 140, 390);
+    options.child("fullscreenTickBox",
+                  clip("fullscreenTickBox", {0, 0, 56, 56})
+                      .withColor(0xFF2E3946)
+                      .withoutCaption()
+                      .withFrames(2)
+                      .label(1, "on")
+                      .label(2, "off")
+                      .child("tick", clip("tick", {10, 10, 36, 36}).withColor(0xFFC9A55A).withoutCaption(), 0, 0, 1, 1),
+                  560, 392);
+    options.child("reset_txt", entry("reset_txt", "Reset game", "reset_link", 320), 140, 500);
+    options.child(
+        "sure_txt",
+        clip("sure_txt", {0, 0, 560, 60})
+            .withColor(kClear)
+            .withoutCaption()
+            .child("question", clip("question", {0, 0, 280, 60}).withColor(kClear).saying({"Are you sure?"}, 30), 0, 0)
+            .child("yes", clip("yes", {0, 0, 120, 60}).withColor(kPlate).saying({"Yes"}, 30), 300, 0)
+            .child("no", clip("no", {0, 0, 120, 60}).withColor(kPlate).saying({"No"}, 30), 440, 0)
+            // The hotspots are the confirmation's own children, over the two words.
+            .child("yes_link", clip("yes_link", {0, 0, 120, 60}).withoutCaption(), 300, 0)
+            .child("no_link", clip("no_link", {0, 0, 120, 60}).withoutCaption(), 440, 0),
+        560, 500);
+    options.child("menu_txt", entry("menu_txt", "Back to the title", "menu_link", 320), 140, 640);
+    a.assets.clips.push_back(options);
+
+    // The credits: four seconds of thanks, ending at "cbEnd"; the bucket shows only to a player
+    // who still carries it.
+    ClipSpec credits = clip("CCredit_scene_mc", {0, 0, 1363, 768}).withColor(0xFF000000).withoutCaption();
+    ClipSpec anim = clip("anim", {0, 0, 1363, 768}).withColor(0x00000000).withoutCaption().withFrames(240);
+    anim.label(240, "cbEnd");
+    anim.child(
+        "credit_sym",
+        clip("credit_sym", {0, 0, 700, 300})
+            .withColor(kClear)
+            .saying({"Quillane - thank you for playing"}, 36)
+            .child("bucket", clip("bucket", {0, 0, 120, 90}).withColor(0xFF8A6A3A).saying({"bucket"}, 24), 290, 220),
+        331, 200);
+    credits.child("anim", anim, 0, 0);
+    a.assets.clips.push_back(credits);
+}
+
+} // namespace
+
 AreaData frameworkArea() {
     AreaData a;
     a.name = "framework";
@@ -136,6 +242,7 @@ AreaData frameworkArea() {
         {13, "The keeper's journal", longJournal()},
         {14, "Church", "Ring the bell once for the living. The church keeps count of everyone else."},
     };
+    addFrontEndScreens(a);
 
     a.texts = {{"youFound", "You found ITEMNAME."},
                {"demoRoom1", "A quiet demo room. The chest in the middle remembers how you left it."}};

@@ -31,11 +31,11 @@ struct CaptionLayout {
     double x = 0, y = 0, w = 0, h = 0;
 };
 
-std::optional<CaptionLayout> captionLayout(const Box& box, std::size_t length) {
+std::optional<CaptionLayout> captionLayout(const Box& box, std::size_t length, int maxPx) {
     if (box.w < 24 || box.h < 12) return std::nullopt;
     CaptionLayout c;
     const double byWidth = (box.w - 8) / (0.62 * static_cast<double>(std::max<std::size_t>(length, 1)));
-    c.fontPx = static_cast<int>(std::clamp(std::min(box.h * 0.35, byWidth), 8.0, 28.0));
+    c.fontPx = static_cast<int>(std::clamp(std::min(box.h * 0.35, byWidth), 8.0, double(std::max(maxPx, 8))));
     c.w = box.w - 8;
     c.h = std::ceil(c.fontPx * 1.4) + 4;
     c.x = box.x + 4;
@@ -188,11 +188,15 @@ std::vector<LibraryWriter::Caption> LibraryWriter::defineCaptions(const ClipSpec
     std::vector<Caption> captions;
     if (!spec.caption) return captions;
     const uint32_t background = spec.color.value_or(PlaceholderArt::colorFor(spec.name));
-    for (int f = 1; f <= (spec.frames > 1 ? spec.frames : 1); ++f) {
-        const std::string& label = spec.captionText.empty() ? spec.name : spec.captionText;
-        const std::string text =
-            spec.frames > 1 ? label + " " + std::to_string(f) + "/" + std::to_string(spec.frames) : label;
-        const auto layout = captionLayout(spec.box, text.size());
+    // One text for every frame needs one caption; otherwise each frame says which it is.
+    const bool perFrame = spec.frames > 1 && spec.captionTexts.size() != 1;
+    const std::string& label = spec.captionText.empty() ? spec.name : spec.captionText;
+    for (int f = 1; f <= (perFrame ? spec.frames : 1); ++f) {
+        const std::size_t i = static_cast<std::size_t>(f - 1);
+        const std::string text = i < spec.captionTexts.size() ? spec.captionTexts[i]
+                                 : perFrame ? label + " " + std::to_string(f) + "/" + std::to_string(spec.frames)
+                                            : label;
+        const auto layout = captionLayout(spec.box, text.size(), spec.captionMaxPx);
         if (!layout) return {};
         swfwriter::EditText t;
         t.id = m_nextId++;

@@ -25,6 +25,12 @@ uint32_t lighter(uint32_t color, double amount) {
     return argb(channel(color, 24), mix(16), mix(8), mix(0));
 }
 
+// From a to b by t (straight ARGB, channel by channel).
+uint32_t mix(uint32_t a, uint32_t b, double t) {
+    auto m = [&](int shift) { return channel(a, shift) + (channel(b, shift) - channel(a, shift)) * t; };
+    return argb(m(24), m(16), m(8), m(0));
+}
+
 double smooth(double edge0, double edge1, double x) {
     const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
     return t * t * (3 - 2 * t);
@@ -119,6 +125,21 @@ std::vector<uint32_t> PlaceholderArt::render(const BitmapSpec& spec) {
                     // Faded at the left and right too, so overlapping copies show no seam.
                     const double sides = std::sin(kPi * (u + 1) / 2);
                     out = withAlpha(spec.color, band * lumps * sides * channel(spec.color, 24));
+                    break;
+                }
+                case Pattern::Emblem: {
+                    // Distances in pixels of the shorter side, so the ring stays round.
+                    const double side = std::min(w, h) / 2.0;
+                    const double px0 = u * w / 2 / side, py0 = v * h / 2 / side;
+                    const double d = std::sqrt(px0 * px0 + py0 * py0);
+                    const double ring = 1 - smooth(0.015, 0.03, std::abs(d - 0.42));
+                    // The quill: a slanted stroke through the ring, thinning towards its tip.
+                    const double along = (px0 + py0) / std::sqrt(2.0), across = (px0 - py0) / std::sqrt(2.0);
+                    const double width = 0.05 * std::max(0.0, 1 - std::abs(along + 0.1) / 0.45);
+                    const double quill = std::abs(along) < 0.5 ? 1 - smooth(width * 0.6, width, std::abs(across)) : 0;
+                    const double gold = std::min(1.0, ring + quill);
+                    const uint32_t plate = lighter(spec.color, 0.12 * std::max(0.0, 1 - r));
+                    out = mix(plate, 0xFFD9B45A, gold);
                     break;
                 }
                 case Pattern::DustMap: {

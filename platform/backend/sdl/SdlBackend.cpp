@@ -191,12 +191,16 @@ void SdlBackend::pollEvents(std::vector<app::InputEvent>& out) {
 StageDisplayState SdlBackend::setDisplayState(StageDisplayState wanted) {
     if (!m_window) return StageDisplayState::NORMAL;
     const bool full = wanted != StageDisplayState::NORMAL;
+    const bool wasFull = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (full && !wasFull) SDL_GetWindowSize(m_window, &m_windowedWidth, &m_windowedHeight);
     if (SDL_SetWindowFullscreen(m_window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         flash::utils::trace(std::string(full ? "cannot enter full screen: " : "cannot leave full screen: ") +
                             SDL_GetError());
         return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) ? StageDisplayState::FULL_SCREEN
                                                                       : StageDisplayState::NORMAL;
     }
+    if (!full && wasFull && m_windowedWidth > 0 && m_windowedHeight > 0)
+        SDL_SetWindowSize(m_window, m_windowedWidth, m_windowedHeight);
     return wanted;
 }
 

@@ -1,0 +1,58 @@
+#include "framework/frontend/CTitleTextEffect.h"
+
+#include "engine/CFunctions.h"
+#include "engine/CMainTimer.h"
+#include "engine/UniformRandom.h"
+#include "platform/flash/display/Bitmap.h"
+#include "platform/flash/display/BitmapData.h"
+#include "platform/flash/display/DisplayObjectContainer.h"
+#include "platform/flash/filters/Filters.h"
+#include "platform/flash/utils/Trace.h"
+
+#include <cmath>
+
+CORECODE_METHODS(CTitleTextEffect, corecode::CObject, {"update", corecode::method(&CTitleTextEffect::update)},
+                 {"addBlurryImage", corecode::method(&CTitleTextEffect::addBlurryImage)})
+
+CTitleTextEffect::CTitleTextEffect(std::shared_ptr<flash::display::DisplayObjectContainer> object)
+    : m_pObject(std::move(object)), m_updateCount(std::floor(corecode::UniformRandom::next() * 50)) {}
+
+void CTitleTextEffect::init() {
+    m_pTimerCB =
+        corecode::CMainTimer::addCallback("CTitleTextEffect", self<CTitleTextEffect>(), &CTitleTextEffect::update);
+    addBlurryImage();
+}
+
+double CTitleTextEffect::glowAlpha(double k) {
+    return ((std::sin(2 * k) + 1) + (std::sin(k) + 1) + (std::sin(3 * k) + 1)) * 0.125;
+}
+
+void CTitleTextEffect::addBlurryImage() {
+    if (!m_pObject) return;
+    const double w = std::trunc(m_pObject->width());
+    const double h = std::trunc(m_pObject->height());
+    // Text art that is empty or not laid out yet has nothing to glow; a bitmap of no area would
+    // be refused anyway.
+    if (!(w >= 1) || !(h >= 1) || w > flash::display::BitmapData::MAX_SIDE ||
+        h > flash::display::BitmapData::MAX_SIDE) {
+        flash::utils::trace("CTitleTextEffect: " + m_pObject->name() + " has no area to glow");
+        return;
+    }
+    auto data = std::make_shared<flash::display::BitmapData>(int(w), int(h), true, 0x00000000);
+    data->draw(*m_pObject);
+    data->applyFilter(*data, data->rect(), {0, 0}, flash::filters::BlurFilter(8, 8, 2));
+    m_pBlurryImg = std::make_shared<flash::display::Bitmap>(data, flash::display::PixelSnapping::AUTO, true);
+    m_pBlurryImg->set_alpha(glowAlpha(m_updateCount));
+    m_pObject->addChildAt(m_pBlurryImg, 0);
+}
+
+void CTitleTextEffect::update() {
+    if (!m_pObject) return;
+    m_updateCount += 0.03;
+    if (m_pBlurryImg) m_pBlurryImg->set_alpha(glowAlpha(m_updateCount));
+}
+
+void CTitleTextEffect::destructor() {
+    CFunctions::destroyMembers(m_pTimerCB);
+    m_pObject = nullptr;
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/CTimerCallback.h"
+#include "engine/reflect/CObject.h"
+
+#include <memory>
+
+namespace flash::display {
+class Bitmap;
+class DisplayObjectContainer;
+} // namespace flash::display
+
+// A soft glow behind a piece of front-end text: a blurred copy of the object, put under all its
+// content, whose alpha breathes on a sum of three sines between 0 and 0.75. Each glow starts at a
+// random point of its pulse, so several glows on one screen are out of step.
+//
+// Made with corecode::create<CTitleTextEffect>(object): init() registers the per-frame callback
+// "CTitleTextEffect" and makes the blurred copy. A missing object, or one with no area to copy,
+// gets no copy.
+class CTitleTextEffect : public corecode::CObject {
+    CORECODE_REFLECT
+public:
+    explicit CTitleTextEffect(std::shared_ptr<flash::display::DisplayObjectContainer> object);
+    void init() override;
+
+    virtual void update();
+    // Retires the per-frame callback and lets go of the object; safe to call twice.
+    void destructor() override;
+    virtual void addBlurryImage();
+
+    // The glow's alpha at pulse clock k.
+    static double glowAlpha(double k);
+
+    std::shared_ptr<corecode::CTimerCallback> m_pTimerCB;
+    std::shared_ptr<flash::display::DisplayObjectContainer> m_pObject;
+    double m_updateCount = 0;
+    std::shared_ptr<flash::display::Bitmap> m_pBlurryImg;
+};

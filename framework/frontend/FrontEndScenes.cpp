@@ -1,0 +1,18 @@
+#include "framework/frontend/FrontEndScenes.h"
+
+#include "framework/CSceneManager.h"
+#include "framework/frontend/CCredit_scene.h"
+#include "framework/frontend/COptions_scene.h"
+#include "framework/frontend/CSplash_scene.h"
+#include "framework/frontend/CTitle_scene.h"
+
+namespace framework {
+
+void registerFrontEndScenes() {
+    CSceneManager::registerSceneClass<CSplash_scene>("CSplash_scene");
+    CSceneManager::registerSceneClass<CTitle_scene>("CTitle_scene");
+    CSceneManager::registerSceneClass<COptions_scene>("COptions_scene");
+    CSceneManager::registerSceneClass<CCredit_scene>("CCredit_scene");
+}
+
+} // namespace framework

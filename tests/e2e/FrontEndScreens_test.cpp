@@ -1,0 +1,192 @@
+// The front end on the demo data, played through the real start-up: splash, title, Play to the
+// opening video on a new game and to the saved scene after a restart; the options' full-screen
+// switch on the window, remembered; the exit entry. Pictures of the title and the options are
+// written for a person to look at.
+#include "DemoLocation.h"
+
+#include "engine/app/CClassDefs.h"
+#include "framework/CSceneManager.h"
+#include "framework/effects/CScrollingClouds.h"
+#include "framework/frontend/CTitleText.h"
+#include "framework/frontend/CTitle_scene.h"
+#include "platform/app/Application.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/PngWriter.h"
+#include "platform/flash/display/Bitmap.h"
+#include "platform/flash/display/BitmapData.h"
+#include "tests/support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+using testsupport::GameHarness;
+
+// The opening video's scene where the build has none yet: only its name matters here.
+class CIntroStandIn : public CBaseLocation {
+public:
+    CIntroStandIn() : CBaseLocation("CIntroVideo_scene") {}
+};
+
+// Registers the stand-in at the next start-up's class step unless the game has the real scene.
+void registerIntroUnlessBuilt() {
+    CClassDefs::addClassList([] {
+        if (!CSceneManager::isSceneClass("CIntroVideo_scene"))
+            CSceneManager::registerSceneClass<CIntroStandIn>("CIntroVideo_scene");
+    });
+}
+
+void waitForChange(GameHarness& game, int limit = 600) {
+    for (int i = 0; i < limit && game.sceneChanging(); ++i) game.runFrames(1);
+}
+
+std::shared_ptr<CTitle_scene> title() {
+    return CG::scenes ? std::dynamic_pointer_cast<CTitle_scene>(CG::scenes->m_CurrentScene) : nullptr;
+}
+
+void screenshot(GameHarness& game, const std::string& name) {
+    const flash::display::BitmapData* frame = game.application().renderFrame();
+    ASSERT_NE(frame, nullptr);
+    const std::string png =
+        (GameHarness::scratchFolder("screenshot-" + name.substr(0, name.find('.'))) / name).string();
+    ASSERT_TRUE(platform::backend::PngWriter::write(*frame, png));
+    std::cout << "screenshot: " << png << "\n";
+}
+
+int count(const GameHarness& game, const std::string& text) {
+    return static_cast<int>(std::count_if(game.traces().begin(), game.traces().end(),
+                                          [&](const std::string& l) { return l.ends_with(text); }));
+}
+
+// Boot to the title: the splash arrives, shows for three seconds, the title arrives.
+void bootToTitle(GameHarness& game) {
+    ASSERT_TRUE(game.boot());
+    waitForChange(game);
+    ASSERT_EQ(game.currentScene(), "CSplash_scene");
+    game.runFor(3000);
+    waitForChange(game);
+    ASSERT_EQ(game.currentScene(), "CTitle_scene");
+}
+
+TEST(FrontEndScreens, ANewGameStartsWithTheIntroAndARestartResumesTheSavedScene) {
+    std::filesystem::path storage;
+    {
+        GameHarness game;
+        demoscene::registerDemoLocations();
+        registerIntroUnlessBuilt();
+        ASSERT_TRUE(game.boot());
+        waitForChange(game);
+        ASSERT_EQ(game.currentScene(), "CSplash_scene");
+        EXPECT_FALSE(game.progressString("currScene").has_value());
+        const auto splashClip = CG::scenes->m_CurrentScene->m_pSceneClip;
+        ASSERT_EQ(splashClip->numChildren(), 1);
+        EXPECT_NE(std::dynamic_pointer_cast<flash::display::Bitmap>(splashClip->getChildAt(0)), nullptr);
+        screenshot(game, "splash.png");
+
+        game.runFor(3000);
+        waitForChange(game);
+        ASSERT_EQ(game.currentScene(), "CTitle_scene");
+        EXPECT_EQ(count(game, "switch to CTitle_scene"), 1);
+        ASSERT_NE(title(), nullptr);
+        EXPECT_EQ(title()->m_pTitleText->m_pClip->currentFrame(), 1);
+        EXPECT_EQ(title()->m_pScrollingClouds->m_aClouds.size(), 1u);
+        game.runFor(1000);
+        screenshot(game, "title-frame1.png");
+
+        game.clickAt(300, 650);
+        EXPECT_EQ(title()->m_pTitleText->m_pClip->currentFrame(), 2);
+        game.runFor(1500);
+        for (const auto& entry :
+             {title()->m_pTitleText->start->m_pClip, title()->m_pTitleText->options, title()->m_pTitleText->exit})
+            EXPECT_EQ(entry->alpha(), 1);
+        EXPECT_EQ(title()->m_pTitleText->quillane->alpha(), 0);
+        screenshot(game, "title-menu.png");
+        EXPECT_EQ(game.warnings(), std::vector<std::string>{});
+
+        game.click("scene/play_link");
+        EXPECT_TRUE(game.traced("szScene: CIntroVideo_scene"));
+        waitForChange(game);
+        EXPECT_EQ(game.currentScene(), "CIntroVideo_scene");
+        EXPECT_EQ(game.progressFrame("FS_startBtn"), 2);
+        // On into the game (the opening video's own ending is not part of this run).
+        ASSERT_TRUE(game.gotoScene("CDemoRoom_scene"));
+        game.runFrames(3);
+        const std::string save = game.saveFiles().at("quillane_save.sol");
+        EXPECT_NE(save.find("FS_startBtn%3An%3A2"), std::string::npos) << save;
+        EXPECT_NE(save.find("currScene%3Asz%3ACDemoRoom_scene"), std::string::npos) << save;
+        storage = game.storageFolder();
+    }
+    GameHarness::Options options;
+    options.storageFolder = storage;
+    GameHarness again(options);
+    demoscene::registerDemoLocations();
+    registerIntroUnlessBuilt();
+    bootToTitle(again);
+    again.clickAt(300, 650);
+    again.runFor(1500);
+    again.click("scene/play_link");
+    EXPECT_TRUE(again.traced("szScene: CDemoRoom_scene"));
+    waitForChange(again);
+    EXPECT_EQ(again.currentScene(), "CDemoRoom_scene");
+    EXPECT_FALSE(again.traced("switch to CIntroVideo_scene"));
+}
+
+TEST(FrontEndScreens, AnEarlyPressOnTheSplashGoesToTheTitleOnce) {
+    GameHarness game;
+    ASSERT_TRUE(game.boot());
+    waitForChange(game);
+    game.runFor(500);
+    for (int i = 0; i < 4; ++i) game.clickAt(600, 400);
+    waitForChange(game);
+    EXPECT_EQ(game.currentScene(), "CTitle_scene");
+    game.runFor(3000);
+    EXPECT_EQ(count(game, "switch to CTitle_scene"), 1);
+    EXPECT_FALSE(game.sceneChanging());
+}
+
+TEST(FrontEndScreens, TheFullScreenSwitchChangesTheWindowAndIsRememberedAfterARestart) {
+    std::filesystem::path storage;
+    {
+        GameHarness game;
+        ASSERT_TRUE(game.boot());
+        // A first run fills the screen.
+        game.runFrames(2);
+        EXPECT_EQ(game.backend().windowWidth(), 1920);
+        ASSERT_TRUE(game.gotoScene("COptions_scene"));
+        game.runFor(500);
+        screenshot(game, "options.png");
+        game.click("scene/fullscreen_link");
+        game.runFrames(3);
+        EXPECT_LT(game.backend().windowWidth(), 1920);
+        EXPECT_FALSE(game.progressFlag("FULLSCREEN", true));
+        const std::string save = game.saveFiles().at("quillane_persistent_save.sol");
+        EXPECT_NE(save.find("FULLSCREEN%3Ab%3A0"), std::string::npos) << save;
+        storage = game.storageFolder();
+    }
+    GameHarness::Options options;
+    options.storageFolder = storage;
+    GameHarness again(options);
+    ASSERT_TRUE(again.boot());
+    again.runFrames(2);
+    EXPECT_LT(again.backend().windowWidth(), 1920);
+    ASSERT_TRUE(again.gotoScene("COptions_scene"));
+    const auto tick = std::dynamic_pointer_cast<flash::display::MovieClip>(again.find("scene/fullscreenTickBox"));
+    ASSERT_NE(tick, nullptr);
+    EXPECT_EQ(tick->currentLabel(), "off");
+}
+
+TEST(FrontEndScreens, TheExitEntryEndsTheApplication) {
+    GameHarness game;
+    bootToTitle(game);
+    game.clickAt(300, 650);
+    game.runFor(1500);
+    game.click("scene/exit_link");
+    game.runFrames(1);
+    EXPECT_TRUE(game.exitRequested());
+    EXPECT_EQ(game.exitStatus(), 0);
+}
+
+} // namespace
