@@ -7,6 +7,7 @@
 #include "framework/CSceneManager.h"
 #include "framework/dialogs/CHintManager.h"
 #include "framework/gui/CGui.h"
+#include "framework/kit/Actions.h"
 #include "framework/transitions/InputBlock.h"
 
 namespace framework {
@@ -45,6 +46,8 @@ void installStartupSteps() {
 void resetState() {
     CSceneManager::resetStatics();
     InputBlock::reset();
+    // The location kit's record of link targets.
+    kit::clearSceneTargets();
 }
 
 } // namespace framework
