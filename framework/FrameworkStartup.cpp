@@ -8,6 +8,7 @@
 #include "framework/dialogs/CHintManager.h"
 #include "framework/gui/CGui.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/Journal.h"
 #include "framework/transitions/InputBlock.h"
 
 namespace framework {
@@ -48,6 +49,8 @@ void resetState() {
     InputBlock::reset();
     // The location kit's record of link targets.
     kit::clearSceneTargets();
+    // The journal pages the locations asked for.
+    kit::clearJournalPages();
 }
 
 } // namespace framework

@@ -11,6 +11,7 @@
 #include "framework/CBbtManager.h"
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
+#include "framework/dialogs/CHintData.h"
 #include "framework/dialogs/CHintManager.h"
 #include "framework/gui/CGui.h"
 #include "framework/gui/CInventory.h"
@@ -372,6 +373,11 @@ void GameHarness::giveItem(const std::string& item) {
 
 bool GameHarness::hasItem(const std::string& item) const {
     return CG::gui && CG::gui->m_pInventory && CG::gui->m_pInventory->hasItem(item);
+}
+
+bool GameHarness::hintRetired(int hint) const {
+    const auto data = CG::hintManager ? CG::hintManager->getHint(hint) : nullptr;
+    return data && !data->m_bAvailable;
 }
 
 bool GameHarness::exitRequested() const { return m_app && m_app->exitRequested(); }

@@ -97,6 +97,8 @@ public:
     // Seeds the inventory bar with an item (as if picked up elsewhere), and asks for one.
     void giveItem(const std::string& item);
     bool hasItem(const std::string& item) const;
+    // The hint has been retired (a location's step is done); false for an unknown hint.
+    bool hintRetired(int hint) const;
 
     // The application asked to end, and with what status (a start-up that stopped on bad data).
     bool exitRequested() const;

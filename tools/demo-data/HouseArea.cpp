@@ -36,6 +36,9 @@ AreaData houseArea() {
     };
     // The house's locations.
     addCellar(a);
+    addPrelobby(a);
+    addHallway(a);
+    addStudy(a);
     return a;
 }
 

@@ -6,5 +6,11 @@
 namespace demodata {
 
 void addCellar(AreaData& house);
+// The prelobby, its vase and the lobby.
+void addPrelobby(AreaData& house);
+// The hallway and the bookcase close-up.
+void addHallway(AreaData& house);
+// The study, its family tree and its bureau.
+void addStudy(AreaData& house);
 
 } // namespace demodata
