@@ -11,6 +11,8 @@
 #include "locations/house/lobby/CLobby_scene.h"
 #include "locations/house/prelobby/CPrelobbyVase_scene.h"
 #include "locations/house/prelobby/CPrelobby_scene.h"
+#include "locations/house/specimen/CHallwayDoor_scene.h"
+#include "locations/house/specimen/CKeyhole_scene.h"
 #include "locations/house/study/CStudyBureau_scene.h"
 #include "locations/house/study/CStudyTree_scene.h"
 #include "locations/house/study/CStudy_scene.h"
@@ -31,6 +33,8 @@ void registerScenes() {
     CSceneManager::registerSceneClass<CStudy_scene>(house::scene::Study);
     CSceneManager::registerSceneClass<CStudyTree_scene>(house::scene::StudyTree);
     CSceneManager::registerSceneClass<CStudyBureau_scene>(house::scene::StudyBureau);
+    CSceneManager::registerSceneClass<CHallwayDoor_scene>(house::scene::HallwayDoor);
+    CSceneManager::registerSceneClass<CKeyhole_scene>(house::scene::Keyhole);
 }
 
 } // namespace
@@ -39,16 +43,18 @@ void installStartupSteps() { CClassDefs::addClassList(registerScenes); }
 
 const std::vector<std::string>& registeredScenes() {
     static const std::vector<std::string> names{
-        house::scene::Cellar,       house::scene::CellarUnderDoor, house::scene::CellarDoorLock, house::scene::Prelobby,
-        house::scene::PrelobbyVase, house::scene::Lobby,           house::scene::Hallway,        house::scene::Bookcase,
-        house::scene::Study,        house::scene::StudyTree,       house::scene::StudyBureau};
+        house::scene::Cellar,    house::scene::CellarUnderDoor, house::scene::CellarDoorLock,
+        house::scene::Prelobby,  house::scene::PrelobbyVase,    house::scene::Lobby,
+        house::scene::Hallway,   house::scene::Bookcase,        house::scene::Study,
+        house::scene::StudyTree, house::scene::StudyBureau,     house::scene::HallwayDoor,
+        house::scene::Keyhole};
     return names;
 }
 
 const std::vector<std::string>& scenesStillToBuild() {
-    static const std::vector<std::string> names{
-        house::scene::Landing,  house::scene::Safe,      house::scene::BookPuzzle,  house::scene::HallwayDoor,
-        house::scene::Specimen, house::scene::PuzzleBox, house::scene::Conservatory};
+    static const std::vector<std::string> names{house::scene::Landing,    house::scene::Safe,
+                                                house::scene::BookPuzzle, house::scene::Specimen,
+                                                house::scene::PuzzleBox,  house::scene::Conservatory};
     return names;
 }
 

@@ -19,6 +19,7 @@ inline constexpr const char* Hallway = "CHallway_scene";
 inline constexpr const char* Bookcase = "CBookcase_scene";
 inline constexpr const char* HallwayDoor = "CHallwayDoor_scene";
 inline constexpr const char* Specimen = "CSpecimen_scene";
+inline constexpr const char* Keyhole = "CKeyhole_scene";
 inline constexpr const char* Landing = "CLanding_scene";
 inline constexpr const char* Safe = "CSafe_scene";
 inline constexpr const char* PuzzleBox = "CPuzzleBox_scene";

@@ -39,6 +39,7 @@ AreaData houseArea() {
     addPrelobby(a);
     addHallway(a);
     addStudy(a);
+    addSpecimenDoor(a);
     return a;
 }
 

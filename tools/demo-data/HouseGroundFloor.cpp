@@ -175,4 +175,33 @@ void addStudy(AreaData& a) {
                   "SFX/study_scene/frame_slide.ogg"});
 }
 
+void addSpecimenDoor(AreaData& a) {
+    a.assets.clips.insert(
+        a.assets.clips.end(),
+        {
+            clip("CHallwayDoor_scene_mc", {0, 0, 1363, 768})
+                .withColor(0xFF4A3222)
+                .child(
+                    "FS_specimenDoor",
+                    clip("FS_specimenDoor", {0, 0, 600, 700})
+                        .withFrames(2)
+                        .child("keyhole_link", hotspot("keyhole_link", 80, 120), 420, 300)
+                        .child("key_anim", anim("key_anim", {0, 0, 60, 60}, 30).withColor(0xFFC8A040), 430, 330, 2, 2)
+                        // Turns about its origin at the right end (pushed down anticlockwise).
+                        .child("handle", clip("handle", {-240, -25, 265, 50}).withColor(0xFFC8A040), 500, 480),
+                    380, 40),
+            clip("CKeyhole_scene_mc", {0, 0, 1363, 768})
+                .withColor(0xFF000000)
+                .child("bg", clip("bg", {0, 0, 1363, 768}).withColor(0xFF6A7A5A), 0, 0)
+                .child("keyhole", clip("keyhole", {0, 0, 200, 300}).withColor(0x00000000), 0, 0)
+                .child("blackt", clip("blackt", {0, 0, 100, 100}).withColor(0xFF000000), 0, 0)
+                .child("blackl", clip("blackl", {0, 0, 100, 100}).withColor(0xFF000000), 0, 0)
+                .child("blackr", clip("blackr", {0, 0, 100, 100}).withColor(0xFF000000), 0, 0)
+                .child("blackb", clip("blackb", {0, 0, 100, 100}).withColor(0xFF000000), 0, 0),
+        });
+    a.texts.insert(a.texts.end(), {{"hallway3", "The door is locked."}});
+    addSounds(a, {"SFX/shared/unlock_once.ogg", "SFX/shared/generic_door_locked.ogg"});
+    a.sounds.push_back({"SFX/shared/generic_door_open.ogg", {196.0, 174.61, 164.81}, 900, 0.4});
+}
+
 } // namespace demodata

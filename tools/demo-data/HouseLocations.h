@@ -12,5 +12,7 @@ void addPrelobby(AreaData& house);
 void addHallway(AreaData& house);
 // The study, its family tree and its bureau.
 void addStudy(AreaData& house);
+// The specimen room door and the look through its keyhole.
+void addSpecimenDoor(AreaData& house);
 
 } // namespace demodata
