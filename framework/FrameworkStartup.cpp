@@ -13,6 +13,7 @@
 #include "framework/frontend/COutroVideo_scene.h"
 #include "framework/gui/CGui.h"
 #include "framework/kit/Actions.h"
+#include "framework/kit/Journal.h"
 #include "framework/transitions/InputBlock.h"
 // Front-end scenes and the stored full-screen setting.
 #include "engine/CFunctions.h"
@@ -79,6 +80,8 @@ void resetState() {
     InputBlock::reset();
     // The location kit's record of link targets.
     kit::clearSceneTargets();
+    // The journal pages the locations asked for.
+    kit::clearJournalPages();
 }
 
 } // namespace framework

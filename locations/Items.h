@@ -5,4 +5,8 @@ namespace item {
 inline constexpr const char* cellarKey = "cellarKey";
 inline constexpr const char* newspaper = "newspaper";
 inline constexpr const char* screwdriver = "screwdriver";
+inline constexpr const char* hammer = "hammer";
+inline constexpr const char* specimenKey = "specimenKey";
+inline constexpr const char* bureauKey = "bureauKey";
+inline constexpr const char* flashlight = "flashlight";
 } // namespace item

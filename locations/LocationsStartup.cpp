@@ -6,6 +6,16 @@
 #include "locations/house/cellar/CCellarDoorLock_scene.h"
 #include "locations/house/cellar/CCellarUnderDoor_scene.h"
 #include "locations/house/cellar/CCellar_scene.h"
+#include "locations/house/hallway/CBookcase_scene.h"
+#include "locations/house/hallway/CHallway_scene.h"
+#include "locations/house/lobby/CLobby_scene.h"
+#include "locations/house/prelobby/CPrelobbyVase_scene.h"
+#include "locations/house/prelobby/CPrelobby_scene.h"
+#include "locations/house/specimen/CHallwayDoor_scene.h"
+#include "locations/house/specimen/CKeyhole_scene.h"
+#include "locations/house/study/CStudyBureau_scene.h"
+#include "locations/house/study/CStudyTree_scene.h"
+#include "locations/house/study/CStudy_scene.h"
 
 namespace locations {
 namespace {
@@ -15,6 +25,16 @@ void registerScenes() {
     CSceneManager::registerSceneClass<CCellar_scene>(house::scene::Cellar);
     CSceneManager::registerSceneClass<CCellarUnderDoor_scene>(house::scene::CellarUnderDoor);
     CSceneManager::registerSceneClass<CCellarDoorLock_scene>(house::scene::CellarDoorLock);
+    CSceneManager::registerSceneClass<CPrelobby_scene>(house::scene::Prelobby);
+    CSceneManager::registerSceneClass<CPrelobbyVase_scene>(house::scene::PrelobbyVase);
+    CSceneManager::registerSceneClass<CLobby_scene>(house::scene::Lobby);
+    CSceneManager::registerSceneClass<CHallway_scene>(house::scene::Hallway);
+    CSceneManager::registerSceneClass<CBookcase_scene>(house::scene::Bookcase);
+    CSceneManager::registerSceneClass<CStudy_scene>(house::scene::Study);
+    CSceneManager::registerSceneClass<CStudyTree_scene>(house::scene::StudyTree);
+    CSceneManager::registerSceneClass<CStudyBureau_scene>(house::scene::StudyBureau);
+    CSceneManager::registerSceneClass<CHallwayDoor_scene>(house::scene::HallwayDoor);
+    CSceneManager::registerSceneClass<CKeyhole_scene>(house::scene::Keyhole);
 }
 
 } // namespace
@@ -22,13 +42,19 @@ void registerScenes() {
 void installStartupSteps() { CClassDefs::addClassList(registerScenes); }
 
 const std::vector<std::string>& registeredScenes() {
-    static const std::vector<std::string> names{house::scene::Cellar, house::scene::CellarUnderDoor,
-                                                house::scene::CellarDoorLock};
+    static const std::vector<std::string> names{
+        house::scene::Cellar,    house::scene::CellarUnderDoor, house::scene::CellarDoorLock,
+        house::scene::Prelobby,  house::scene::PrelobbyVase,    house::scene::Lobby,
+        house::scene::Hallway,   house::scene::Bookcase,        house::scene::Study,
+        house::scene::StudyTree, house::scene::StudyBureau,     house::scene::HallwayDoor,
+        house::scene::Keyhole};
     return names;
 }
 
 const std::vector<std::string>& scenesStillToBuild() {
-    static const std::vector<std::string> names{house::scene::Prelobby};
+    static const std::vector<std::string> names{house::scene::Landing,    house::scene::Safe,
+                                                house::scene::BookPuzzle, house::scene::Specimen,
+                                                house::scene::PuzzleBox,  house::scene::Conservatory};
     return names;
 }
 

@@ -19,6 +19,7 @@ void SceneEffects::add(flash::display::DisplayObjectContainer& container, const 
             dust->__WindXAmt = d->windX;
             dust->__TurbulenceScale = d->turbulenceScale;
             dust->__TurbulenceSpeed = d->turbulenceSpeed;
+            dust->__GravityAmt = d->gravity;
             container.addChild(dust);
             dust->dynamicallyCreateImage(d->map);
             m_dust.push_back(dust);

@@ -25,6 +25,8 @@ struct Dust {
     double windX = 0;
     double turbulenceScale = 6;
     double turbulenceSpeed = 0.005;
+    // How fast the motes sink (the effect's own default: none).
+    double gravity = 0;
     // The dust map "assets:" + name; none spawns motes anywhere.
     std::optional<std::string> map = std::nullopt;
 };

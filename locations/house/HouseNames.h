@@ -9,6 +9,22 @@ inline constexpr const char* Cellar = "CCellar_scene";
 inline constexpr const char* CellarUnderDoor = "CCellarUnderDoor_scene";
 inline constexpr const char* CellarDoorLock = "CCellarDoorLock_scene";
 inline constexpr const char* Prelobby = "CPrelobby_scene";
+// The ground floor, and the scenes its links reach.
+inline constexpr const char* PrelobbyVase = "CPrelobbyVase_scene";
+inline constexpr const char* Lobby = "CLobby_scene";
+inline constexpr const char* Study = "CStudy_scene";
+inline constexpr const char* StudyTree = "CStudyTree_scene";
+inline constexpr const char* StudyBureau = "CStudyBureau_scene";
+inline constexpr const char* Hallway = "CHallway_scene";
+inline constexpr const char* Bookcase = "CBookcase_scene";
+inline constexpr const char* HallwayDoor = "CHallwayDoor_scene";
+inline constexpr const char* Specimen = "CSpecimen_scene";
+inline constexpr const char* Keyhole = "CKeyhole_scene";
+inline constexpr const char* Landing = "CLanding_scene";
+inline constexpr const char* Safe = "CSafe_scene";
+inline constexpr const char* PuzzleBox = "CPuzzleBox_scene";
+inline constexpr const char* BookPuzzle = "CBookPuzzle_scene";
+inline constexpr const char* Conservatory = "CConservatory_scene";
 } // namespace scene
 
 namespace key {
@@ -16,6 +32,19 @@ namespace key {
 inline constexpr const char* cellarDoor = "FS_cellarDoor";
 inline constexpr const char* newspaper = "FS_newspaper";
 inline constexpr const char* cellarKeyhole = "FS_cellarKeyhole";
+// The ground floor's pictures that other locations write or read.
+inline constexpr const char* prelobbyVase = "FS_prelobbyVase";
+inline constexpr const char* safeLink = "FS_safeLink";
+inline constexpr const char* studyDoor = "FS_studyDoor";
+inline constexpr const char* hallwayFloor = "FS_hallwayFloor";
+inline constexpr const char* bookcaseLink = "FS_bookcaseLink";
+inline constexpr const char* hallwayDoor = "FS_hallwayDoor";
+inline constexpr const char* fallingBooks = "FS_fallingBooks";
+inline constexpr const char* bookcaseJournal = "FS_bookcaseJournal";
+inline constexpr const char* studyLamp = "FS_StudyLamp";
+inline constexpr const char* studyLampMask = "FS_studyLampMask";
+// Set by the kitchen door once its planks are off (the hammer's second use).
+inline constexpr const char* kitchenPlanksRemoved = "kitchenPlanksRemoved";
 } // namespace key
 
 } // namespace house

@@ -36,6 +36,10 @@ AreaData houseArea() {
     };
     // The house's locations.
     addCellar(a);
+    addPrelobby(a);
+    addHallway(a);
+    addStudy(a);
+    addSpecimenDoor(a);
     return a;
 }
 

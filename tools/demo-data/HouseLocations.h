@@ -6,5 +6,13 @@
 namespace demodata {
 
 void addCellar(AreaData& house);
+// The prelobby, its vase and the lobby.
+void addPrelobby(AreaData& house);
+// The hallway and the bookcase close-up.
+void addHallway(AreaData& house);
+// The study, its family tree and its bureau.
+void addStudy(AreaData& house);
+// The specimen room door and the look through its keyhole.
+void addSpecimenDoor(AreaData& house);
 
 } // namespace demodata

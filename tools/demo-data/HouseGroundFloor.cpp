@@ -1,0 +1,207 @@
+#include "tools/demo-data/HouseLocations.h"
+
+namespace demodata {
+namespace {
+
+// A hotspot: a plain rectangle (the game makes it invisible).
+ClipSpec hotspot(const std::string& name, double w, double h) { return clip(name, {0, 0, w, h}); }
+
+// A frame-label animation of `frames` frames that calls its end callback on the last one.
+ClipSpec anim(const std::string& name, Box box, int frames) {
+    return clip(name, box).withFrames(frames).label(frames, "cbEnd");
+}
+
+void addSounds(AreaData& a, std::initializer_list<const char*> paths) {
+    for (const char* path : paths) a.sounds.push_back({path, {392.0, 329.63}, 120, 0.4});
+}
+
+} // namespace
+
+void addPrelobby(AreaData& a) {
+    a.assets.clips.insert(
+        a.assets.clips.end(),
+        {
+            clip("CPrelobby_scene_mc", {0, 0, 1363, 768})
+                .withColor(0xFF3A3028)
+                .child("cellar_link", hotspot("cellar_link", 160, 220), 60, 500)
+                .child("lobby_link", hotspot("lobby_link", 220, 420), 1080, 200)
+                .child("picture_anim", anim("picture_anim", {0, 0, 200, 160}, 20).withColor(0xFF6A5030), 420, 120)
+                .child("picture_link", hotspot("picture_link", 200, 160), 420, 120)
+                .child("vase_anim", anim("vase_anim", {0, 0, 120, 200}, 20), 700, 400)
+                .child("vase_poke_link", hotspot("vase_poke_link", 120, 60), 700, 340)
+                .child(
+                    "FS_prelobbyVase",
+                    clip("FS_prelobbyVase", {0, 0, 120, 200})
+                        .withFrames(2)
+                        .withColor(0xFF4070A0)
+                        .child("vase_link", hotspot("vase_link", 120, 200), 0, 0, 1, 1)
+                        .child("specimenKey", clip("specimenKey", {0, 0, 60, 30}).withColor(0xFFC8A040), 30, 150, 2, 2),
+                    700, 400),
+            clip("CPrelobbyVase_scene_mc", {0, 0, 1363, 768})
+                .withColor(0xFF2E2620)
+                .child("inVase_link", hotspot("inVase_link", 400, 500), 480, 130),
+            clip("CLobby_scene_mc", {0, 0, 1363, 768})
+                .withColor(0xFF403428)
+                .child("bookcaseHallway_link", hotspot("bookcaseHallway_link", 200, 420), 1100, 200)
+                .child("landing_link", hotspot("landing_link", 260, 300), 600, 40)
+                .child("prelobby_link", hotspot("prelobby_link", 200, 120), 580, 640)
+                .child("FS_safeLink",
+                       clip("FS_safeLink", {0, 0, 180, 220})
+                           .withFrames(3)
+                           .child("safe_link", hotspot("safe_link", 180, 220), 0, 0),
+                       300, 160)
+                .child("FS_studyDoor",
+                       clip("FS_studyDoor", {0, 0, 200, 420})
+                           .withFrames(2)
+                           .child("studyDoor_link", hotspot("studyDoor_link", 200, 420), 0, 0),
+                       40, 200),
+        });
+    a.texts.insert(a.texts.end(), {
+                                      {"prelobby1", "Out of the cellar at last. Nobody seems to be home."},
+                                      {"prelobby2", "The vase wobbles. Something rattles inside it."},
+                                      {"prelobby3", "The picture hangs crooked."},
+                                      {"prelobby4", "It is too dark inside to see, and my hand will not fit."},
+                                      {"prelobby5", "There was a key inside the vase."},
+                                      {"lobby1", "A grand lobby, gone to dust."},
+                                      {"lobby2", "The study door is locked."},
+                                  });
+    addSounds(
+        a, {"SFX/shared/picture_creak.ogg", "SFX/prelobby_scene/vase_wobble.ogg", "SFX/prelobby_scene/smash_pot.ogg"});
+}
+
+void addHallway(AreaData& a) {
+    a.assets.clips.insert(
+        a.assets.clips.end(),
+        {
+            clip("CHallway_scene_mc", {0, 0, 1363, 768})
+                .withColor(0xFF362C24)
+                .child("conservatory_link", hotspot("conservatory_link", 200, 400), 1120, 180)
+                .child("FS_bookcaseLink",
+                       clip("FS_bookcaseLink", {0, 0, 160, 120})
+                           .withFrames(3)
+                           .child("puzzle_link", hotspot("puzzle_link", 160, 120), 0, 0),
+                       360, 260)
+                .child("FS_hallwayDoor",
+                       clip("FS_hallwayDoor", {0, 0, 200, 420})
+                           .withFrames(2)
+                           .withColor(0xFF5A3A22)
+                           .child("hallwayDoor_link", hotspot("hallwayDoor_link", 200, 420), 0, 0, 1, 1)
+                           .child("specimenRoom_link", hotspot("specimenRoom_link", 200, 420), 0, 0, 2, 2),
+                       800, 180)
+                .child("FS_hallwayFloor",
+                       clip("FS_hallwayFloor", {0, 0, 400, 120})
+                           .withFrames(4)
+                           .child("floor_link", hotspot("floor_link", 400, 120), 0, 0),
+                       400, 620)
+                .child("FS_fallingBooks",
+                       clip("FS_fallingBooks", {0, 0, 200, 300})
+                           .withFrames(2)
+                           .child("bookcaseZoom_link", hotspot("bookcaseZoom_link", 200, 160), 0, 140),
+                       120, 100),
+            clip("CBookcase_scene_mc", {0, 0, 1363, 768})
+                .withColor(0xFF302620)
+                .child("FS_bookcaseJournal",
+                       clip("FS_bookcaseJournal", {0, 0, 600, 500})
+                           .withFrames(2)
+                           .child("journal_link", hotspot("journal_link", 300, 200), 150, 200),
+                       380, 130),
+        });
+}
+
+void addStudy(AreaData& a) {
+    a.assets.clips.insert(
+        a.assets.clips.end(),
+        {
+            clip("CStudy_scene_mc", {0, 0, 1363, 768})
+                .withColor(0xFF3A2E26)
+                .child("bureau_link", hotspot("bureau_link", 300, 260), 500, 380)
+                .child("tree_link", hotspot("tree_link", 220, 260), 160, 120)
+                .child("boxes_link", hotspot("boxes_link", 200, 160), 1000, 520)
+                .child("FS_StudyLamp", clip("FS_StudyLamp", {0, 0, 120, 160}).withFrames(2).withColor(0xFFE0C060), 860,
+                       200)
+                // The room's darkness, over everything but the switch.
+                .child("FS_studyLampMask",
+                       clip("FS_studyLampMask", {0, 0, 1363, 768}).withFrames(2).withColor(0x60000000), 0, 0)
+                // Its origin at the top of the knob; it rests at y 100.
+                .child("lamp_switch", clip("lamp_switch", {-20, 0, 40, 60}).withColor(0xFFD0D0C0), 1280, 100),
+            clip("CStudyTree_scene_mc", {0, 0, 1363, 768}).withColor(0xFF4A3A2A),
+            clip("CStudyBureau_scene_mc", {0, 0, 1363, 768})
+                .withColor(0xFF3E3026)
+                .child("magAnim",
+                       anim("magAnim", {0, 0, 200, 200}, 20)
+                           .child("topGlass", anim("topGlass", {0, 0, 80, 80}, 20), 60, 0),
+                       100, 100)
+                .child("mag_link", hotspot("mag_link", 200, 200), 100, 100)
+                .child("FS_bureauPaper",
+                       clip("FS_bureauPaper", {0, 0, 240, 160})
+                           .withFrames(4)
+                           .child("shelf_link", hotspot("shelf_link", 240, 160), 0, 0, 1, 2)
+                           .child("letter_link", hotspot("letter_link", 240, 160), 0, 0, 3, 3)
+                           .child("bureauKey", clip("bureauKey", {0, 0, 60, 30}).withColor(0xFFC8A040), 90, 60, 4, 4),
+                       400, 60)
+                .child("FS_bureauPullBook",
+                       clip("FS_bureauPullBook", {0, 0, 60, 180})
+                           .withFrames(2)
+                           .child("book_link", hotspot("book_link", 60, 180), 0, 0, 1, 1),
+                       760, 60)
+                .child("FS_bureauTableBook",
+                       clip("FS_bureauTableBook", {0, 0, 260, 160})
+                           .withFrames(2)
+                           .child("book_link", hotspot("book_link", 260, 160), 0, 0, 1, 1)
+                           .child("journal_link", hotspot("journal_link", 260, 160), 0, 0, 2, 2),
+                       900, 300)
+                .child("FS_bureauDrawer",
+                       clip("FS_bureauDrawer", {0, 0, 500, 200})
+                           .withFrames(4)
+                           .withColor(0xFF5A3A22)
+                           .child("drawer_link", hotspot("drawer_link", 500, 200), 0, 0, 1, 1)
+                           .child("anim", anim("anim", {0, 0, 100, 100}, 30), 200, 50, 2, 2)
+                           .child("drawer_link", hotspot("drawer_link", 500, 200), 0, 0, 3, 3)
+                           .child("flashlight", clip("flashlight", {0, 0, 140, 40}).withColor(0xFF808890), 40, 80, 4, 4)
+                           .child("FS_bureauFrame",
+                                  clip("FS_bureauFrame", {0, 0, 160, 120})
+                                      .withFrames(3)
+                                      .child("frame_link", hotspot("frame_link", 160, 120), 0, 0, 1, 1)
+                                      .child("anim", anim("anim", {0, 0, 160, 120}, 30), 0, 0, 2, 2),
+                                  300, 40),
+                       400, 520),
+        });
+    a.texts.insert(a.texts.end(), {
+                                      {"study1", "Boxes of old papers. Nothing I can use."},
+                                      {"study3", "A bureau full of someone's life's work."},
+                                  });
+    addSounds(a, {"SFX/shared/lightswitch.ogg", "SFX/study_scene/magnify_sqeak.ogg", "SFX/hallway_scene/book_out.ogg",
+                  "SFX/study_scene/open_book.ogg", "SFX/shared/unlock_small.ogg", "SFX/shared/generic_drawer_open.ogg",
+                  "SFX/study_scene/frame_slide.ogg"});
+}
+
+void addSpecimenDoor(AreaData& a) {
+    a.assets.clips.insert(
+        a.assets.clips.end(),
+        {
+            clip("CHallwayDoor_scene_mc", {0, 0, 1363, 768})
+                .withColor(0xFF4A3222)
+                .child(
+                    "FS_specimenDoor",
+                    clip("FS_specimenDoor", {0, 0, 600, 700})
+                        .withFrames(2)
+                        .child("keyhole_link", hotspot("keyhole_link", 80, 120), 420, 300)
+                        .child("key_anim", anim("key_anim", {0, 0, 60, 60}, 30).withColor(0xFFC8A040), 430, 330, 2, 2)
+                        // Turns about its origin at the right end (pushed down anticlockwise).
+                        .child("handle", clip("handle", {-240, -25, 265, 50}).withColor(0xFFC8A040), 500, 480),
+                    380, 40),
+            clip("CKeyhole_scene_mc", {0, 0, 1363, 768})
+                .withColor(0xFF000000)
+                .child("bg", clip("bg", {0, 0, 1363, 768}).withColor(0xFF6A7A5A), 0, 0)
+                .child("keyhole", clip("keyhole", {0, 0, 200, 300}).withColor(0x00000000), 0, 0)
+                .child("blackt", clip("blackt", {0, 0, 100, 100}).withColor(0xFF000000), 0, 0)
+                .child("blackl", clip("blackl", {0, 0, 100, 100}).withColor(0xFF000000), 0, 0)
+                .child("blackr", clip("blackr", {0, 0, 100, 100}).withColor(0xFF000000), 0, 0)
+                .child("blackb", clip("blackb", {0, 0, 100, 100}).withColor(0xFF000000), 0, 0),
+        });
+    a.texts.insert(a.texts.end(), {{"hallway3", "The door is locked."}});
+    addSounds(a, {"SFX/shared/unlock_once.ogg", "SFX/shared/generic_door_locked.ogg"});
+    a.sounds.push_back({"SFX/shared/generic_door_open.ogg", {196.0, 174.61, 164.81}, 900, 0.4});
+}
+
+} // namespace demodata
