@@ -6,6 +6,7 @@
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
 #include "framework/gui/CGui.h"
+#include "framework/kit/Actions.h"
 #include "framework/transitions/InputBlock.h"
 
 namespace framework {
@@ -27,6 +28,8 @@ void installStartupSteps() {
 void resetState() {
     CSceneManager::resetStatics();
     InputBlock::reset();
+    // The location kit's record of link targets.
+    kit::clearSceneTargets();
 }
 
 } // namespace framework

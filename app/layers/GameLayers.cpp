@@ -2,6 +2,7 @@
 
 #include "engine/app/EngineState.h"
 #include "framework/FrameworkStartup.h"
+#include "locations/LocationsStartup.h"
 #include "platform/state/PlatformState.h"
 #include "swf/SwfStartup.h"
 
@@ -11,10 +12,12 @@ namespace quillane {
 void installGameLayers() {
     swfnew::installStartupSteps();
     framework::installStartupSteps();
+    locations::installStartupSteps();
 }
 
 // Top layer first, so a layer's reset may still use the layers below it.
 void resetGlobalState() {
+    locations::resetState();
     framework::resetState();
     swfnew::resetSwfState();
     corecode::resetEngineState();

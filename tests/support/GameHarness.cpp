@@ -18,6 +18,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullOutput.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/PngWriter.h"
 #include "platform/flash/display/DisplayObjectContainer.h"
 #include "platform/flash/display/Stage.h"
 #include "platform/flash/net/SolWriter.h"
@@ -335,6 +336,29 @@ void GameHarness::dropItem(const std::string& item, std::string_view hotspotPath
         ScopedSelection& operator=(const ScopedSelection&) = delete;
     } selection(item);
     click(hotspotPath);
+}
+
+void GameHarness::drag(std::string_view path, const std::vector<std::pair<double, double>>& localPoints) {
+    const DisplayObjectPtr obj = clip(path);
+    if (!obj || localPoints.empty()) return;
+    std::vector<flash::geom::Point> onStage;
+    for (const auto& [x, y] : localPoints) onStage.push_back(obj->localToGlobal({x, y}));
+    using Kind = platform::app::InputEvent::Kind;
+    pushMouse(true, onStage.front().x, onStage.front().y);
+    for (std::size_t i = 1; i < onStage.size(); ++i) {
+        m_backend->pushInput(platform::app::InputEvent::mouse(Kind::MouseMove, onStage[i].x, onStage[i].y));
+        runFrames(1);
+    }
+    pushMouse(false, onStage.back().x, onStage.back().y);
+}
+
+std::string GameHarness::requestedScene() const { return CG::scenes ? CG::scenes->m_SceneInfo.szScene : ""; }
+
+std::string GameHarness::screenshot(const std::string& name) {
+    const flash::display::BitmapData* frame = m_app ? m_app->renderFrame() : nullptr;
+    if (!frame) return {};
+    const std::string png = (scratchFolder("screenshot-" + name) / (name + ".png")).string();
+    return platform::backend::PngWriter::write(*frame, png) ? png : std::string();
 }
 
 bool GameHarness::exitRequested() const { return m_app && m_app->exitRequested(); }

@@ -84,6 +84,16 @@ public:
     // Uses an inventory item on a hotspot: the item counts as selected in the inventory bar
     // during the click; the inventory's own hooks are put back afterwards.
     void dropItem(const std::string& item, std::string_view hotspotPath);
+    // Drags a clip: presses at the first point, moves through the others (one frame each) and
+    // releases at the last. The points are in the clip's own coordinates at the press, so a
+    // turning widget is dragged along a fixed path on the screen.
+    void drag(std::string_view path, const std::vector<std::pair<double, double>>& localPoints);
+
+    // Location tests: the scene change asked for last (the name given to GotoScene, whether or
+    // not it exists), and a picture of the next frame written to the scratch folder (its path;
+    // empty when it could not be written).
+    std::string requestedScene() const;
+    std::string screenshot(const std::string& name);
 
     // The application asked to end, and with what status (a start-up that stopped on bad data).
     bool exitRequested() const;

@@ -1,4 +1,5 @@
 #include "tools/demo-data/DemoAreas.h"
+#include "tools/demo-data/HouseLocations.h"
 
 namespace demodata {
 
@@ -33,6 +34,8 @@ AreaData houseArea() {
         {2, "A torn page",
          "Third day. The cellar door sticks again.\nI hid the small key where the light never reaches."},
     };
+    // The house's locations.
+    addCellar(a);
     return a;
 }
 

@@ -1,0 +1,58 @@
+#include "framework/kit/EffectPresets.h"
+
+#include "framework/effects/CLightEffect.h"
+#include "framework/effects/CSceneDustEffect.h"
+#include "platform/flash/display/DisplayObjectContainer.h"
+
+namespace kit {
+
+void SceneEffects::add(flash::display::DisplayObjectContainer& container, const std::vector<Effect>& presets) {
+    for (const Effect& preset : presets) {
+        if (const Dust* d = std::get_if<Dust>(&preset)) {
+            auto dust = flash::display::create<CSceneDustEffect>();
+            dust->__spawn_chance = d->spawnChance;
+            dust->__MaxDustMotes = d->maxMotes;
+            dust->__additiveBlend = d->additive;
+            dust->__alpha = d->alpha;
+            dust->__Exponent = d->exponent;
+            dust->__MaxZDepth = d->maxZDepth;
+            dust->__WindXAmt = d->windX;
+            dust->__TurbulenceScale = d->turbulenceScale;
+            dust->__TurbulenceSpeed = d->turbulenceSpeed;
+            container.addChild(dust);
+            dust->dynamicallyCreateImage(d->map);
+            m_dust.push_back(dust);
+        } else if (const Light* l = std::get_if<Light>(&preset)) {
+            auto light = flash::display::create<CLightEffect>();
+            light->set_x(l->x);
+            light->set_y(l->y);
+            light->__speed = l->speed;
+            light->__addToCurve = l->addToCurve;
+            light->__divideCurveBy = l->divideCurveBy;
+            light->__flicker = l->flicker;
+            light->__alpha = l->alpha;
+            light->__additiveBlend = l->additive;
+            light->__light_image = l->image;
+            container.addChild(light);
+            light->dynamicallyCreateImage();
+            if (l->width) light->set_width(*l->width);
+            if (l->height) light->set_height(*l->height);
+            m_lights.push_back(light);
+        }
+    }
+}
+
+void SceneEffects::dispose() {
+    for (const auto& d : m_dust) {
+        d->destructor();
+        if (auto* parent = d->parent()) parent->removeChild(d);
+    }
+    for (const auto& l : m_lights) {
+        l->destructor();
+        if (auto* parent = l->parent()) parent->removeChild(l);
+    }
+    m_dust.clear();
+    m_lights.clear();
+}
+
+} // namespace kit

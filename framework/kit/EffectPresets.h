@@ -1,0 +1,69 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+class CSceneDustEffect;
+class CLightEffect;
+namespace flash::display {
+class DisplayObjectContainer;
+}
+
+// A scene's ambient effects as plain data, written with designated initialisers in the scene's
+// table, e.g. kit::Light{.x = 188.05, .y = 73.05, .speed = 100, .flicker = true, ...}.
+namespace kit {
+
+struct Dust {
+    double spawnChance = 30;
+    double maxMotes = 10;
+    bool additive = true;
+    double alpha = 0.5;
+    double exponent = 10;
+    double maxZDepth = 400;
+    double windX = 0;
+    double turbulenceScale = 6;
+    double turbulenceSpeed = 0.005;
+    // The dust map "assets:" + name; none spawns motes anywhere.
+    std::optional<std::string> map = std::nullopt;
+};
+
+struct Light {
+    double x = 0;
+    double y = 0;
+    double speed = 1;
+    double addToCurve = 3;
+    double divideCurveBy = 6;
+    bool flicker = false;
+    double alpha = 1;
+    bool additive = true;
+    std::string image = "CLightGlowImg";
+    // The glow's size once its image is made; its own size when absent.
+    std::optional<double> width = std::nullopt;
+    std::optional<double> height = std::nullopt;
+};
+
+using Effect = std::variant<Dust, Light>;
+
+// The effects a scene made from its presets; dispose() ends them and takes them off the scene.
+class SceneEffects {
+public:
+    SceneEffects() = default;
+    SceneEffects(const SceneEffects&) = delete;
+    SceneEffects& operator=(const SceneEffects&) = delete;
+    ~SceneEffects() { dispose(); }
+
+    // Adds each effect to the container in order.
+    void add(flash::display::DisplayObjectContainer& container, const std::vector<Effect>& presets);
+    void dispose();
+
+    const std::vector<std::shared_ptr<CSceneDustEffect>>& dust() const { return m_dust; }
+    const std::vector<std::shared_ptr<CLightEffect>>& lights() const { return m_lights; }
+
+private:
+    std::vector<std::shared_ptr<CSceneDustEffect>> m_dust;
+    std::vector<std::shared_ptr<CLightEffect>> m_lights;
+};
+
+} // namespace kit

@@ -1,0 +1,40 @@
+#include "locations/LocationsStartup.h"
+
+#include "engine/app/CClassDefs.h"
+#include "framework/CSceneManager.h"
+#include "locations/house/HouseNames.h"
+#include "locations/house/cellar/CCellarDoorLock_scene.h"
+#include "locations/house/cellar/CCellarUnderDoor_scene.h"
+#include "locations/house/cellar/CCellar_scene.h"
+
+namespace locations {
+namespace {
+
+// One line per scene class; the names come from the area headers.
+void registerScenes() {
+    CSceneManager::registerSceneClass<CCellar_scene>(house::scene::Cellar);
+    CSceneManager::registerSceneClass<CCellarUnderDoor_scene>(house::scene::CellarUnderDoor);
+    CSceneManager::registerSceneClass<CCellarDoorLock_scene>(house::scene::CellarDoorLock);
+}
+
+} // namespace
+
+void installStartupSteps() { CClassDefs::addClassList(registerScenes); }
+
+const std::vector<std::string>& registeredScenes() {
+    static const std::vector<std::string> names{house::scene::Cellar, house::scene::CellarUnderDoor,
+                                                house::scene::CellarDoorLock};
+    return names;
+}
+
+const std::vector<std::string>& scenesStillToBuild() {
+    static const std::vector<std::string> names{house::scene::Prelobby};
+    return names;
+}
+
+void resetState() {
+    // The locations keep no process-wide state of their own yet; a location that adds a static
+    // clears it here, in the same commit.
+}
+
+} // namespace locations
