@@ -5,4 +5,13 @@ namespace item {
 inline constexpr const char* cellarKey = "cellarKey";
 inline constexpr const char* newspaper = "newspaper";
 inline constexpr const char* screwdriver = "screwdriver";
+// The combination puzzles: what they use and what they give.
+inline constexpr const char* knife = "knife";
+inline constexpr const char* ruby = "ruby";
+inline constexpr const char* crowbar = "crowbar";
+inline constexpr const char* shackKey = "shackKey";
+inline constexpr const char* book = "book";
+inline constexpr const char* drawerHandle = "drawerHandle";
+inline constexpr const char* padlockKey = "padlockKey";
+inline constexpr const char* gateKey = "gateKey";
 } // namespace item

@@ -6,6 +6,7 @@
 #include "locations/house/cellar/CCellarDoorLock_scene.h"
 #include "locations/house/cellar/CCellarUnderDoor_scene.h"
 #include "locations/house/cellar/CCellar_scene.h"
+#include "locations/house/lobby/CSafe_scene.h"
 
 namespace locations {
 namespace {
@@ -15,6 +16,8 @@ void registerScenes() {
     CSceneManager::registerSceneClass<CCellar_scene>(house::scene::Cellar);
     CSceneManager::registerSceneClass<CCellarUnderDoor_scene>(house::scene::CellarUnderDoor);
     CSceneManager::registerSceneClass<CCellarDoorLock_scene>(house::scene::CellarDoorLock);
+    // The combination puzzles' close-ups.
+    CSceneManager::registerSceneClass<CSafe_scene>(house::scene::Safe);
 }
 
 } // namespace
@@ -23,12 +26,13 @@ void installStartupSteps() { CClassDefs::addClassList(registerScenes); }
 
 const std::vector<std::string>& registeredScenes() {
     static const std::vector<std::string> names{house::scene::Cellar, house::scene::CellarUnderDoor,
-                                                house::scene::CellarDoorLock};
+                                                house::scene::CellarDoorLock, house::scene::Safe};
     return names;
 }
 
 const std::vector<std::string>& scenesStillToBuild() {
-    static const std::vector<std::string> names{house::scene::Prelobby};
+    static const std::vector<std::string> names{house::scene::Prelobby, house::scene::Lobby, house::scene::Hallway,
+                                                house::scene::Landing2, house::scene::Attic};
     return names;
 }
 

@@ -1,14 +1,26 @@
 #include "framework/kit/ItemUse.h"
 
+#include "engine/app/CG.h"
 #include "framework/CProgress.h"
+#include "framework/gui/CGui.h"
+#include "framework/gui/CInventory.h"
 #include "framework/kit/FrameObject.h"
 
 namespace kit {
 
-// MERGE: the inventory arrives with the GUI bar.
-void addItem(const std::string&) {}
-void removeItem(const std::string&) {}
-void retainItem() {}
+namespace {
+CInventory* inventory() { return CG::gui ? CG::gui->m_pInventory.get() : nullptr; }
+} // namespace
+
+void addItem(const std::string& item) {
+    if (CInventory* bar = inventory()) bar->addItem(item);
+}
+void removeItem(const std::string& item) {
+    if (CInventory* bar = inventory()) bar->removeItem(item);
+}
+void retainItem() {
+    if (CInventory* bar = inventory()) bar->retainItem();
+}
 
 bool SharedItemRule::otherSiteUsedIt() const {
     if (flag) return CProgress::GETBOOL(key, false);

@@ -1,13 +1,15 @@
 #include "framework/kit/SceneItem.h"
 
-#include "engine/reflect/CObject.h"
+#include "framework/gui/CItemInScene.h"
 
 namespace kit {
 
-// MERGE: CItemInScene arrives with the GUI bar.
-std::shared_ptr<corecode::CObject> makeSceneItem(std::shared_ptr<flash::display::MovieClip>, const std::string&,
-                                                 Action) {
-    return nullptr;
+std::shared_ptr<corecode::CObject> makeSceneItem(std::shared_ptr<flash::display::MovieClip> clip,
+                                                 const std::string& name, Action onTaken) {
+    if (!clip) return nullptr;
+    auto item = corecode::create<CItemInScene>(std::move(clip), name);
+    if (onTaken) item->setCB(std::move(onTaken));
+    return item;
 }
 
 } // namespace kit

@@ -9,6 +9,16 @@ inline constexpr const char* Cellar = "CCellar_scene";
 inline constexpr const char* CellarUnderDoor = "CCellarUnderDoor_scene";
 inline constexpr const char* CellarDoorLock = "CCellarDoorLock_scene";
 inline constexpr const char* Prelobby = "CPrelobby_scene";
+// The combination puzzles' close-ups and the rooms they go back to.
+inline constexpr const char* Safe = "CSafe_scene";
+inline constexpr const char* PuzzleBox = "CPuzzleBox_scene";
+inline constexpr const char* BookPuzzle = "CBookPuzzle_scene";
+inline constexpr const char* Clock = "CClock_scene";
+inline constexpr const char* Chest = "CChest_scene";
+inline constexpr const char* Lobby = "CLobby_scene";
+inline constexpr const char* Hallway = "CHallway_scene";
+inline constexpr const char* Landing2 = "CLanding2_scene";
+inline constexpr const char* Attic = "CAttic_scene";
 } // namespace scene
 
 namespace key {
@@ -16,6 +26,18 @@ namespace key {
 inline constexpr const char* cellarDoor = "FS_cellarDoor";
 inline constexpr const char* newspaper = "FS_newspaper";
 inline constexpr const char* cellarKeyhole = "FS_cellarKeyhole";
+// The combination puzzles' objects and the pictures of them their rooms show.
+inline constexpr const char* safePainting = "FS_safePainting";
+inline constexpr const char* safeLink = "FS_safeLink";
+inline constexpr const char* puzzleBox = "FS_puzzleBox";
+inline constexpr const char* hallwayFloor = "FS_hallwayFloor";
+inline constexpr const char* shedLock = "FS_shedLock";
+inline constexpr const char* bookcaseDrawer = "FS_bookcaseDrawer";
+inline constexpr const char* bookcaseLink = "FS_bookcaseLink";
+inline constexpr const char* clock = "FS_clock";
+inline constexpr const char* sceneClockPuzzle = "FS_sceneClockPuzzle";
+inline constexpr const char* atticChest = "FS_atticChest";
+inline constexpr const char* chestLid = "FS_chestLid";
 } // namespace key
 
 } // namespace house

@@ -36,6 +36,9 @@ AreaData houseArea() {
     };
     // The house's locations.
     addCellar(a);
+    // The combination puzzles.
+    addSafe(a);
+    addPuzzleNeighbours(a);
     return a;
 }
 

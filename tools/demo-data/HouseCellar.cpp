@@ -69,15 +69,9 @@ void addCellar(AreaData& a) {
                 // Turns about its origin at the left end.
                 .child("handle", clip("handle", {-25, -25, 260, 50}).withColor(0xFFC8A040), 780, 330),
         });
-    a.assets.clips.insert(a.assets.clips.end(), {
-                                                    clip("cellarKey_item", {0, 0, 80, 80}),
-                                                    clip("newspaper_item", {0, 0, 80, 80}),
-                                                    clip("screwdriver_item", {0, 0, 80, 80}),
-                                                });
     a.texts.insert(a.texts.end(), {
                                       {"cellar3", "The window is far too high to reach."},
                                       {"cellar4", "There is a gap under the door."},
-                                      {"item_cellarKey", "cellar key"},
                                   });
     for (const char* path : {"SFX/cellar_scene/newspaper_slide.ogg", "SFX/cellar_scene/screwdriver_push_key.ogg",
                              "SFX/shared/unlock_twice.ogg", "SFX/cellar_scene/try_handle.ogg"})

@@ -6,5 +6,8 @@
 namespace demodata {
 
 void addCellar(AreaData& house);
+// The combination puzzles' close-ups, and stand-ins for the rooms they lead back to.
+void addSafe(AreaData& house);
+void addPuzzleNeighbours(AreaData& house);
 
 } // namespace demodata
