@@ -6,6 +6,7 @@
 #include "locations/house/cellar/CCellarDoorLock_scene.h"
 #include "locations/house/cellar/CCellarUnderDoor_scene.h"
 #include "locations/house/cellar/CCellar_scene.h"
+#include "locations/house/hallway/CPuzzleBox_scene.h"
 #include "locations/house/lobby/CSafe_scene.h"
 
 namespace locations {
@@ -18,6 +19,7 @@ void registerScenes() {
     CSceneManager::registerSceneClass<CCellarDoorLock_scene>(house::scene::CellarDoorLock);
     // The combination puzzles' close-ups.
     CSceneManager::registerSceneClass<CSafe_scene>(house::scene::Safe);
+    CSceneManager::registerSceneClass<CPuzzleBox_scene>(house::scene::PuzzleBox);
 }
 
 } // namespace
@@ -26,7 +28,8 @@ void installStartupSteps() { CClassDefs::addClassList(registerScenes); }
 
 const std::vector<std::string>& registeredScenes() {
     static const std::vector<std::string> names{house::scene::Cellar, house::scene::CellarUnderDoor,
-                                                house::scene::CellarDoorLock, house::scene::Safe};
+                                                house::scene::CellarDoorLock, house::scene::Safe,
+                                                house::scene::PuzzleBox};
     return names;
 }
 

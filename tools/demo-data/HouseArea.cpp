@@ -38,6 +38,7 @@ AreaData houseArea() {
     addCellar(a);
     // The combination puzzles.
     addSafe(a);
+    addPuzzleBox(a);
     addPuzzleNeighbours(a);
     return a;
 }

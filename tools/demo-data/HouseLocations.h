@@ -8,6 +8,7 @@ namespace demodata {
 void addCellar(AreaData& house);
 // The combination puzzles' close-ups, and stand-ins for the rooms they lead back to.
 void addSafe(AreaData& house);
+void addPuzzleBox(AreaData& house);
 void addPuzzleNeighbours(AreaData& house);
 
 } // namespace demodata
