@@ -6,6 +6,7 @@
 #include "locations/house/cellar/CCellarDoorLock_scene.h"
 #include "locations/house/cellar/CCellarUnderDoor_scene.h"
 #include "locations/house/cellar/CCellar_scene.h"
+#include "locations/house/hallway/CBookPuzzle_scene.h"
 #include "locations/house/hallway/CPuzzleBox_scene.h"
 #include "locations/house/lobby/CSafe_scene.h"
 
@@ -20,6 +21,7 @@ void registerScenes() {
     // The combination puzzles' close-ups.
     CSceneManager::registerSceneClass<CSafe_scene>(house::scene::Safe);
     CSceneManager::registerSceneClass<CPuzzleBox_scene>(house::scene::PuzzleBox);
+    CSceneManager::registerSceneClass<CBookPuzzle_scene>(house::scene::BookPuzzle);
 }
 
 } // namespace
@@ -27,9 +29,9 @@ void registerScenes() {
 void installStartupSteps() { CClassDefs::addClassList(registerScenes); }
 
 const std::vector<std::string>& registeredScenes() {
-    static const std::vector<std::string> names{house::scene::Cellar, house::scene::CellarUnderDoor,
+    static const std::vector<std::string> names{house::scene::Cellar,         house::scene::CellarUnderDoor,
                                                 house::scene::CellarDoorLock, house::scene::Safe,
-                                                house::scene::PuzzleBox};
+                                                house::scene::PuzzleBox,      house::scene::BookPuzzle};
     return names;
 }
 

@@ -39,6 +39,7 @@ AreaData houseArea() {
     // The combination puzzles.
     addSafe(a);
     addPuzzleBox(a);
+    addBookPuzzle(a);
     addPuzzleNeighbours(a);
     return a;
 }

@@ -9,6 +9,7 @@ void addCellar(AreaData& house);
 // The combination puzzles' close-ups, and stand-ins for the rooms they lead back to.
 void addSafe(AreaData& house);
 void addPuzzleBox(AreaData& house);
+void addBookPuzzle(AreaData& house);
 void addPuzzleNeighbours(AreaData& house);
 
 } // namespace demodata
