@@ -8,6 +8,7 @@
 #include "locations/house/cellar/CCellar_scene.h"
 #include "locations/house/hallway/CBookPuzzle_scene.h"
 #include "locations/house/hallway/CPuzzleBox_scene.h"
+#include "locations/house/landing/CClock_scene.h"
 #include "locations/house/lobby/CSafe_scene.h"
 
 namespace locations {
@@ -22,6 +23,7 @@ void registerScenes() {
     CSceneManager::registerSceneClass<CSafe_scene>(house::scene::Safe);
     CSceneManager::registerSceneClass<CPuzzleBox_scene>(house::scene::PuzzleBox);
     CSceneManager::registerSceneClass<CBookPuzzle_scene>(house::scene::BookPuzzle);
+    CSceneManager::registerSceneClass<CClock_scene>(house::scene::Clock);
 }
 
 } // namespace
@@ -29,9 +31,9 @@ void registerScenes() {
 void installStartupSteps() { CClassDefs::addClassList(registerScenes); }
 
 const std::vector<std::string>& registeredScenes() {
-    static const std::vector<std::string> names{house::scene::Cellar,         house::scene::CellarUnderDoor,
-                                                house::scene::CellarDoorLock, house::scene::Safe,
-                                                house::scene::PuzzleBox,      house::scene::BookPuzzle};
+    static const std::vector<std::string> names{
+        house::scene::Cellar,    house::scene::CellarUnderDoor, house::scene::CellarDoorLock, house::scene::Safe,
+        house::scene::PuzzleBox, house::scene::BookPuzzle,      house::scene::Clock};
     return names;
 }
 

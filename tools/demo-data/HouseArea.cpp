@@ -40,6 +40,7 @@ AreaData houseArea() {
     addSafe(a);
     addPuzzleBox(a);
     addBookPuzzle(a);
+    addClock(a);
     addPuzzleNeighbours(a);
     return a;
 }

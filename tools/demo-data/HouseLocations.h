@@ -10,6 +10,7 @@ void addCellar(AreaData& house);
 void addSafe(AreaData& house);
 void addPuzzleBox(AreaData& house);
 void addBookPuzzle(AreaData& house);
+void addClock(AreaData& house);
 void addPuzzleNeighbours(AreaData& house);
 
 } // namespace demodata
