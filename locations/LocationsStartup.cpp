@@ -3,6 +3,7 @@
 #include "engine/app/CClassDefs.h"
 #include "framework/CSceneManager.h"
 #include "locations/house/HouseNames.h"
+#include "locations/house/attic/CChest_scene.h"
 #include "locations/house/cellar/CCellarDoorLock_scene.h"
 #include "locations/house/cellar/CCellarUnderDoor_scene.h"
 #include "locations/house/cellar/CCellar_scene.h"
@@ -24,6 +25,7 @@ void registerScenes() {
     CSceneManager::registerSceneClass<CPuzzleBox_scene>(house::scene::PuzzleBox);
     CSceneManager::registerSceneClass<CBookPuzzle_scene>(house::scene::BookPuzzle);
     CSceneManager::registerSceneClass<CClock_scene>(house::scene::Clock);
+    CSceneManager::registerSceneClass<CChest_scene>(house::scene::Chest);
 }
 
 } // namespace
@@ -33,7 +35,7 @@ void installStartupSteps() { CClassDefs::addClassList(registerScenes); }
 const std::vector<std::string>& registeredScenes() {
     static const std::vector<std::string> names{
         house::scene::Cellar,    house::scene::CellarUnderDoor, house::scene::CellarDoorLock, house::scene::Safe,
-        house::scene::PuzzleBox, house::scene::BookPuzzle,      house::scene::Clock};
+        house::scene::PuzzleBox, house::scene::BookPuzzle,      house::scene::Clock,          house::scene::Chest};
     return names;
 }
 

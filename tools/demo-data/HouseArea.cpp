@@ -41,6 +41,7 @@ AreaData houseArea() {
     addPuzzleBox(a);
     addBookPuzzle(a);
     addClock(a);
+    addChest(a);
     addPuzzleNeighbours(a);
     return a;
 }

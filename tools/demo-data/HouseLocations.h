@@ -11,6 +11,7 @@ void addSafe(AreaData& house);
 void addPuzzleBox(AreaData& house);
 void addBookPuzzle(AreaData& house);
 void addClock(AreaData& house);
+void addChest(AreaData& house);
 void addPuzzleNeighbours(AreaData& house);
 
 } // namespace demodata
