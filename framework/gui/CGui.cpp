@@ -7,6 +7,7 @@
 #include "engine/input/CCustomButton.h"
 #include "framework/CBacklink.h"
 #include "framework/CSceneManager.h"
+#include "framework/dialogs/CHintManager.h"
 #include "framework/gui/CInventory.h"
 #include "swf/CAssetLoader.h"
 #include "swf/timeline/MovieClip2.h"
@@ -44,7 +45,9 @@ void CGui::init() {
     m_pGuiClip->set_visible(false);
 }
 
-void CGui::onHintClicked() {}
+void CGui::onHintClicked() {
+    if (CG::hintManager) CG::hintManager->tryToShowNextHint();
+}
 
 void CGui::onMenuClicked() {
     CG::beenPlaying = true;

@@ -5,6 +5,7 @@
 #include "engine/sound/CSoundManager.h"
 #include "framework/CBbtManager.h"
 #include "framework/CSceneManager.h"
+#include "framework/dialogs/CHintManager.h"
 #include "platform/flash/utils/Trace.h"
 
 namespace kit {
@@ -36,8 +37,9 @@ void gotoScene(const std::string& scene) {
     if (CG::scenes) CG::scenes->GotoScene(scene);
 }
 
-// MERGE: the hint manager arrives with the GUI bar.
-void retireHint(int) {}
+void retireHint(int hint) {
+    if (CG::hintManager) CG::hintManager->setHintState(hint);
+}
 
 Action caption(std::string tag) {
     return [tag = std::move(tag)] { showCaption(tag); };

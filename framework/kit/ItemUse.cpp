@@ -13,13 +13,15 @@ CInventory* inventory() { return CG::gui ? CG::gui->m_pInventory.get() : nullptr
 } // namespace
 
 void addItem(const std::string& item) {
-    if (CInventory* bar = inventory()) bar->addItem(item);
+    if (CInventory* inv = inventory()) inv->addItem(item);
 }
+
 void removeItem(const std::string& item) {
-    if (CInventory* bar = inventory()) bar->removeItem(item);
+    if (CInventory* inv = inventory()) inv->removeItem(item);
 }
+
 void retainItem() {
-    if (CInventory* bar = inventory()) bar->retainItem();
+    if (CInventory* inv = inventory()) inv->retainItem();
 }
 
 bool SharedItemRule::otherSiteUsedIt() const {

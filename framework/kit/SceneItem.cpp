@@ -6,7 +6,6 @@ namespace kit {
 
 std::shared_ptr<corecode::CObject> makeSceneItem(std::shared_ptr<flash::display::MovieClip> clip,
                                                  const std::string& name, Action onTaken) {
-    if (!clip) return nullptr;
     auto item = corecode::create<CItemInScene>(std::move(clip), name);
     if (onTaken) item->setCB(std::move(onTaken));
     return item;

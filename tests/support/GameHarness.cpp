@@ -11,6 +11,8 @@
 #include "framework/CBbtManager.h"
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
+#include "framework/dialogs/CHintData.h"
+#include "framework/dialogs/CHintManager.h"
 #include "framework/gui/CGui.h"
 #include "framework/gui/CInventory.h"
 #include "framework/gui/CInventoryItem.h"
@@ -361,6 +363,23 @@ std::string GameHarness::screenshot(const std::string& name) {
     return platform::backend::PngWriter::write(*frame, png) ? png : std::string();
 }
 
+void GameHarness::giveItem(const std::string& item) {
+    if (!CG::gui || !CG::gui->m_pInventory) {
+        ADD_FAILURE() << "GameHarness: there is no inventory bar to give " << item << " to";
+        return;
+    }
+    CG::gui->m_pInventory->addItem(item);
+}
+
+bool GameHarness::hasItem(const std::string& item) const {
+    return CG::gui && CG::gui->m_pInventory && CG::gui->m_pInventory->hasItem(item);
+}
+
+bool GameHarness::hintRetired(int hint) const {
+    const auto data = CG::hintManager ? CG::hintManager->getHint(hint) : nullptr;
+    return data && !data->m_bAvailable;
+}
+
 bool GameHarness::exitRequested() const { return m_app && m_app->exitRequested(); }
 int GameHarness::exitStatus() const { return m_app ? m_app->exitStatus() : 0; }
 
@@ -459,6 +478,9 @@ std::optional<std::string> GameHarness::progressString(const std::string& key) c
 std::string GameHarness::captionText() const { return CG::bbt ? CG::bbt->text() : std::string(); }
 
 double GameHarness::captionAlpha() const { return CG::bbt ? CG::bbt->alpha() : 0; }
+
+// The hint dialog's reader.
+int GameHarness::openHint() const { return CG::hintManager ? CG::hintManager->shownHintNumber() : 0; }
 
 // The inventory bar's readers.
 std::vector<std::string> GameHarness::inventoryItems() const {

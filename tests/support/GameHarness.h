@@ -94,6 +94,11 @@ public:
     // empty when it could not be written).
     std::string requestedScene() const;
     std::string screenshot(const std::string& name);
+    // Seeds the inventory bar with an item (as if picked up elsewhere), and asks for one.
+    void giveItem(const std::string& item);
+    bool hasItem(const std::string& item) const;
+    // The hint has been retired (a location's step is done); false for an unknown hint.
+    bool hintRetired(int hint) const;
 
     // The application asked to end, and with what status (a start-up that stopped on bad data).
     bool exitRequested() const;
@@ -140,6 +145,8 @@ public:
     std::vector<std::string> inventoryItems() const;
     std::optional<std::string> selectedItem() const;
     void clickInventorySlot(int slot);
+    // The hint dialog: the number of the hint it shows while open, 0 when it is closed.
+    int openHint() const;
 
     platform::backend::HeadlessBackend& backend() { return *m_backend; }
     platform::app::Application& application() { return *m_app; }

@@ -91,6 +91,19 @@ void addGuiSymbols(AreaData& a) {
             .child("bottom", clip("bottom", {0, 0, 88, 4}).withColor(frame).withoutCaption(), -44, 40)
             .child("left", clip("left", {0, 0, 4, 88}).withColor(frame).withoutCaption(), -44, -44)
             .child("right", clip("right", {0, 0, 4, 88}).withColor(frame).withoutCaption(), 40, -44));
+    // The hint dialog: with a picture and without one (text only). Their sizes drive the layout;
+    // the child "bg" is stopped by the dialog.
+    for (const auto& [name, height] : {std::pair<const char*, double>{"CHint", 450}, {"CHint_small", 250}}) {
+        a.assets.clips.push_back(
+            clip(name, {0, 0, 800, height})
+                .withColor(0xF21E1A16)
+                .withoutCaption()
+                .child("bg", clip("bg", {0, 0, 784, height - 16}).withColor(0xFF2E2822).withoutCaption().withFrames(2),
+                       8, 8));
+    }
+    // Pictures some demo hints show: a wide one (shrunk under the text) and a tall one (beside it).
+    a.assets.clips.push_back(clip(HINT_PICTURE_WIDE, {0, 0, 480, 240}).withColor(0xFF4F6B5A));
+    a.assets.clips.push_back(clip(HINT_PICTURE_TALL, {0, 0, 180, 380}).withColor(0xFF6B4F5A));
     for (const auto& [name, display] : inventoryItems()) {
         a.assets.clips.push_back(clip(name + "_item", {-38, -38, 76, 76}).captioned(initials(name)));
         a.texts.emplace_back("item_" + name, display);

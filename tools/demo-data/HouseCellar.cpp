@@ -32,7 +32,7 @@ void addCellar(AreaData& a) {
                            .child("barrelInfo_link", hotspot("barrelInfo_link", 80, 60), 220, 0, 1, 2)
                            .child("barrel", clip("barrel", {-110, -90, 220, 180}), 150, 110, 3, 3)
                            .child("tunnel_link", hotspot("tunnel_link", 200, 120), 50, 100, 4, 4),
-                       300, 480)
+                       300, 400)
                 .child("FS_cellarDoor",
                        clip("FS_cellarDoor", {0, 0, 300, 500})
                            .withFrames(2)
@@ -59,12 +59,12 @@ void addCellar(AreaData& a) {
                 .child("FS_cellarKeyhole",
                        clip("FS_cellarKeyhole", {0, 0, 260, 360})
                            .withFrames(5)
-                           .child("screwdriver_link", hotspot("screwdriver_link", 120, 100), 70, 240, 1, 1)
+                           .child("screwdriver_link", hotspot("screwdriver_link", 120, 80), 70, 270, 1, 1)
                            .child("poke_anim", anim("poke_anim", {0, 0, 200, 100}, 40), 30, 250, 2, 2)
-                           .child("key_link", hotspot("key_link", 120, 100), 70, 240, 3, 3)
+                           .child("key_link", hotspot("key_link", 120, 80), 70, 270, 3, 3)
                            .child("anim", anim("anim", {0, 0, 200, 100}, 40), 30, 250, 4, 4)
                            // Hangs from its pivot above the keyhole.
-                           .child("cover", clip("cover", {-30, 0, 60, 60}).withColor(0xFFB08D57), 130, 200),
+                           .child("cover", clip("cover", {-30, 0, 60, 60}).withColor(0xFFB08D57), 130, 232),
                        300, 150)
                 // Turns about its origin at the left end.
                 .child("handle", clip("handle", {-25, -25, 260, 50}).withColor(0xFFC8A040), 780, 330),

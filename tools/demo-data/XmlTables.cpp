@@ -1,5 +1,7 @@
 #include "tools/demo-data/XmlTables.h"
 
+#include "tools/demo-data/GuiSymbols.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -76,9 +78,13 @@ std::string XmlTables::musicAndAmbience(const std::vector<MusicScene>& scenes) {
 }
 
 std::string XmlTables::hints(const std::vector<HintSpec>& hints) {
-    const auto all = numbered(hints, [](int n) {
-        return HintSpec{n, "Hint " + std::to_string(n) + " of the demo walkthrough.", ""};
-    });
+    const auto filler = [](int n) {
+        // Every tenth filler shows a picture, alternately wide and tall, so both layouts occur.
+        const char* image = n % 10 == 5 ? HINT_PICTURE_WIDE : n % 10 == 0 ? HINT_PICTURE_TALL : "";
+        return HintSpec{n, "Hint " + std::to_string(n) + " of the demo walkthrough.", image};
+    };
+    auto all = numbered(hints, filler);
+    while (static_cast<int>(all.size()) < HINT_COUNT) all.push_back(filler(static_cast<int>(all.size()) + 1));
     std::ostringstream s;
     s << kDeclaration << "<hints>\n";
     for (const HintSpec& h : all) {

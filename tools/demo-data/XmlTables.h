@@ -20,7 +20,10 @@ public:
     // One element per text, named by its tag.
     static std::string textTable(const std::vector<std::pair<std::string, std::string>>& texts);
     static std::string musicAndAmbience(const std::vector<MusicScene>& scenes);
-    // Entry n is hint n; numbers with no hint of their own get a filler so the numbering holds.
+    // The game numbers this many hints; the demo file has at least as many.
+    static constexpr int HINT_COUNT = 93;
+    // Entry n is hint n; numbers with no hint of their own get a filler so the numbering holds,
+    // up to HINT_COUNT. Some fillers show one of the demo hint pictures (GuiSymbols.h).
     static std::string hints(const std::vector<HintSpec>& hints);
     static std::string diary(const std::vector<DiarySpec>& pages);
 

@@ -55,10 +55,11 @@ void CFS_cellarKeyhole::onScrewdriverDrop() {
 }
 
 void CFS_cellarKeyhole::onKeyDrop() {
-    if (checkKeyHoleAccess()) kit::useKey(*this, item::cellarKey, 4, 5);
-}
-
-void CFS_cellarKeyhole::onKeyTurned() {
-    setFrame(5);
+    if (!checkKeyHoleAccess()) return;
+    kit::useKey(*this, item::cellarKey, 4, 5);
+    // Retired with the stored result, not at the animation's end: a player who leaves while the
+    // key turns has still unlocked the door.
     kit::retireHint(7);
 }
+
+void CFS_cellarKeyhole::onKeyTurned() { setFrame(5); }

@@ -3,6 +3,10 @@
 
 #include "engine/CFunctionsb.h"
 #include "engine/CMainTimer.h"
+#include "framework/gui/CGui.h"
+#include "framework/gui/CInventory.h"
+#include "framework/gui/CInventoryItem.h"
+#include "tools/demo-data/GuiSymbols.h"
 
 #include <algorithm>
 #include <string>
@@ -26,13 +30,34 @@ protected:
                 .child("anim", clip("anim", {0, 0, 100, 100}).withFrames(10).label(10, "cbEnd"), 0, 0, 2, 2)
                 .child("done_link", clip("done_link", {0, 0, 100, 100}), 0, 0, 3, 3)
                 .child("always_link", clip("always_link", {0, 0, 50, 50}), 200, 100);
-        loadAssets({clip("CKitRoom_scene_mc", {0, 0, 1363, 768})
-                        .child("FS_box", box, 400, 300)
-                        .child("note_link", clip("note_link", {0, 0, 100, 100}), 50, 50)
-                        .child("closeup_link", clip("closeup_link", {0, 0, 100, 100}), 50, 500),
-                    clip("CKitCloseup_scene_mc", {0, 0, 1363, 768}),
-                    clip("CKitBox_mc", {0, 0, 10, 10}).child("FS_box", box, 0, 0)});
+        std::vector<demodata::ClipSpec> clips{
+            clip("CKitRoom_scene_mc", {0, 0, 1363, 768})
+                .child("FS_box", box, 400, 300)
+                .child("note_link", clip("note_link", {0, 0, 100, 100}), 50, 50)
+                .child("closeup_link", clip("closeup_link", {0, 0, 100, 100}), 50, 500),
+            clip("CKitCloseup_scene_mc", {0, 0, 1363, 768}),
+            clip("CKitBox_mc", {0, 0, 10, 10}).child("FS_box", box, 0, 0)};
+        if (!withGui()) {
+            loadAssets(clips);
+            return;
+        }
+        // The GUI bar on the demo data's art, shown as a location shows it.
+        CCustomButton::setSoundPlayer([](auto&&...) {});
+        demodata::AreaData art;
+        demodata::addGuiSymbols(art);
+        clips.insert(clips.end(), art.assets.clips.begin(), art.assets.clips.end());
+        loadAssets(clips);
+        CG::gui = corecode::create<CGui>();
+        ASSERT_NE(CG::gui->m_pGuiClip, nullptr);
+        CG::gui->m_pGuiClip->set_visible(true);
     }
+    void TearDown() override {
+        if (CG::gui) CG::gui->destructor();
+        CG::gui = nullptr;
+        FrameworkTest::TearDown();
+    }
+
+    virtual bool withGui() const { return false; }
 
     // A fresh box on the stage, outside any scene.
     std::shared_ptr<flash::display::MovieClip> boxClip() {
