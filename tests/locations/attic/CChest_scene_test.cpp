@@ -61,6 +61,7 @@ TEST(CChest_scene, EachRingDraggedHomeOpensTheLid800MsLaterWithTheGateKeyThenThe
         EXPECT_EQ(game.find(kRings), nullptr);
         game.click(kChest + "/key");
         EXPECT_TRUE(has(game, "gateKey"));
+        EXPECT_TRUE(game.hintRetired(70));
         EXPECT_EQ(game.progressFrame("FS_atticChest"), 3);
         game.click(kChest + "/journal_link");
         EXPECT_TRUE(game.traced("showDiaryEntry 11"));

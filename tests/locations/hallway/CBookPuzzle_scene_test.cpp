@@ -51,6 +51,7 @@ TEST(CBookPuzzle_scene, TheBookInTheGapAndNineSwapsOpenTheDrawerWithTheHandleAnd
         game.dropItem("book", book(8));
         EXPECT_FALSE(has(game, "book"));
         EXPECT_EQ(game.progressFrame("FS_bookcaseLink"), 2);
+        EXPECT_TRUE(game.hintRetired(9));
         EXPECT_EQ(game.find(book(8))->alpha(), 1);
         EXPECT_GT(game.find(book(8))->y(), 0); // put in pulled down, it settles by itself
         game.runFor(1000);
@@ -83,6 +84,7 @@ TEST(CBookPuzzle_scene, TheBookInTheGapAndNineSwapsOpenTheDrawerWithTheHandleAnd
         EXPECT_EQ(game.progressFrame("FS_bookcaseDrawer"), 2);
         EXPECT_EQ(game.progressFrame("FS_bookcaseLink"), 3);
         EXPECT_TRUE(played(game, "drawer_open"));
+        EXPECT_TRUE(game.hintRetired(10));
         // Solved: the shelf takes no more clicks.
         game.click(book(5));
         game.runFrames(30);

@@ -52,6 +52,7 @@ TEST(CPuzzleBox_scene, RugBoardBoxAndTheStripsToFortunaGiveTheShackKeyAndStaySol
         game.dropItem("crowbar", kFloor + "/floorBoard_link");
         EXPECT_EQ(game.progressFrame("FS_puzzleBox"), 3);
         EXPECT_EQ(game.progressFrame("FS_hallwayFloor"), 3);
+        EXPECT_TRUE(game.hintRetired(79));
         // The tool shed's lock has not had the crowbar yet: it stays.
         EXPECT_TRUE(has(game, "crowbar"));
         game.click(kFloor + "/box_link");
@@ -77,6 +78,7 @@ TEST(CPuzzleBox_scene, RugBoardBoxAndTheStripsToFortunaGiveTheShackKeyAndStaySol
 
         game.click(kFloor + "/key");
         EXPECT_TRUE(has(game, "shackKey"));
+        EXPECT_TRUE(game.hintRetired(80));
         ASSERT_TRUE(game.gotoScene("CCellar_scene"));
         storage = game.storageFolder();
     }

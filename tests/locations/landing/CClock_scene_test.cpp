@@ -50,6 +50,7 @@ TEST(CClock_scene, FivePressesOfTheFaceSevenOfTheHandAndTheCheckOpenThePanelWith
         EXPECT_FALSE(played(game, "clock_combo_wrong"));
         game.click("scene/FS_clock/key");
         EXPECT_TRUE(has(game, "padlockKey"));
+        EXPECT_TRUE(game.hintRetired(54));
         ASSERT_TRUE(game.gotoScene("CCellar_scene"));
         storage = game.storageFolder();
     }

@@ -46,6 +46,8 @@ TEST(CSafe_scene, ThreeCutsTheDialsToA7B2D9TheRubyAndTheDocumentsThenSolvedAfter
         EXPECT_FALSE(has(game, "knife"));
         EXPECT_EQ(game.progressFrame("FS_safeLink"), 2);
         EXPECT_EQ(game.captionText(), "There is a safe behind the painting!");
+        EXPECT_TRUE(game.hintRetired(16));
+        EXPECT_FALSE(game.hintRetired(17));
         for (const char* id : {"canvas_cut_1", "canvas_cut_2", "canvas_cut_3"}) EXPECT_TRUE(played(game, id)) << id;
         // The canvas hotspot is gone once the canvas is open, so it never covers the dials.
         game.runFrames(2);
@@ -74,12 +76,14 @@ TEST(CSafe_scene, ThreeCutsTheDialsToA7B2D9TheRubyAndTheDocumentsThenSolvedAfter
         EXPECT_EQ(game.progressFrame("FS_safePainting"), 5);
         EXPECT_EQ(game.progressFrame("FS_safeLink"), 3);
         EXPECT_TRUE(played(game, "open_safe"));
+        EXPECT_TRUE(game.hintRetired(17));
 
         game.click(kPainting + "/safeDoc_link");
         EXPECT_TRUE(game.traced("showDiaryEntry 4"));
         game.click(kPainting + "/ruby");
         EXPECT_TRUE(has(game, "ruby"));
         EXPECT_TRUE(game.traced("ruby picked up"));
+        EXPECT_TRUE(game.hintRetired(18));
         screenshot(game, "CSafe_scene-open");
         ASSERT_TRUE(game.gotoScene("CCellar_scene"));
         storage = game.storageFolder();
