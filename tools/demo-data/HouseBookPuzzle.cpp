@@ -1,3 +1,4 @@
+#include "tools/demo-data/GuiSymbols.h"
 #include "tools/demo-data/HouseLocations.h"
 #include "tools/demo-data/PuzzleArt.h"
 
@@ -39,7 +40,7 @@ void addBookPuzzle(AreaData& a) {
     a.sounds.push_back({"SFX/hallway_scene/book_in.ogg", {330.0}, 80, 0.4});
     a.sounds.push_back({"SFX/hallway_scene/drawer_open.ogg", {220.0, 277.18}, 200, 0.4});
     a.hints.insert(a.hints.end(), {{9, "There is a gap on the shelf. A book would fit it.", ""},
-                                   {10, "The books are numbered. Put them in order.", ""}});
+                                   {10, "The books are numbered. Put them in order.", HINT_PICTURE_TALL}});
 }
 
 } // namespace demodata
