@@ -9,4 +9,13 @@ inline constexpr const char* hammer = "hammer";
 inline constexpr const char* specimenKey = "specimenKey";
 inline constexpr const char* bureauKey = "bureauKey";
 inline constexpr const char* flashlight = "flashlight";
+// The combination puzzles: what they use and what they give.
+inline constexpr const char* knife = "knife";
+inline constexpr const char* ruby = "ruby";
+inline constexpr const char* crowbar = "crowbar";
+inline constexpr const char* shackKey = "shackKey";
+inline constexpr const char* book = "book";
+inline constexpr const char* drawerHandle = "drawerHandle";
+inline constexpr const char* padlockKey = "padlockKey";
+inline constexpr const char* gateKey = "gateKey";
 } // namespace item

@@ -3,12 +3,17 @@
 #include "engine/app/CClassDefs.h"
 #include "framework/CSceneManager.h"
 #include "locations/house/HouseNames.h"
+#include "locations/house/attic/CChest_scene.h"
 #include "locations/house/cellar/CCellarDoorLock_scene.h"
 #include "locations/house/cellar/CCellarUnderDoor_scene.h"
 #include "locations/house/cellar/CCellar_scene.h"
+#include "locations/house/hallway/CBookPuzzle_scene.h"
 #include "locations/house/hallway/CBookcase_scene.h"
 #include "locations/house/hallway/CHallway_scene.h"
+#include "locations/house/hallway/CPuzzleBox_scene.h"
+#include "locations/house/landing/CClock_scene.h"
 #include "locations/house/lobby/CLobby_scene.h"
+#include "locations/house/lobby/CSafe_scene.h"
 #include "locations/house/prelobby/CPrelobbyVase_scene.h"
 #include "locations/house/prelobby/CPrelobby_scene.h"
 #include "locations/house/specimen/CHallwayDoor_scene.h"
@@ -35,6 +40,12 @@ void registerScenes() {
     CSceneManager::registerSceneClass<CStudyBureau_scene>(house::scene::StudyBureau);
     CSceneManager::registerSceneClass<CHallwayDoor_scene>(house::scene::HallwayDoor);
     CSceneManager::registerSceneClass<CKeyhole_scene>(house::scene::Keyhole);
+    // The combination puzzles' close-ups.
+    CSceneManager::registerSceneClass<CSafe_scene>(house::scene::Safe);
+    CSceneManager::registerSceneClass<CPuzzleBox_scene>(house::scene::PuzzleBox);
+    CSceneManager::registerSceneClass<CBookPuzzle_scene>(house::scene::BookPuzzle);
+    CSceneManager::registerSceneClass<CClock_scene>(house::scene::Clock);
+    CSceneManager::registerSceneClass<CChest_scene>(house::scene::Chest);
 }
 
 } // namespace
@@ -42,19 +53,22 @@ void registerScenes() {
 void installStartupSteps() { CClassDefs::addClassList(registerScenes); }
 
 const std::vector<std::string>& registeredScenes() {
-    static const std::vector<std::string> names{
-        house::scene::Cellar,    house::scene::CellarUnderDoor, house::scene::CellarDoorLock,
-        house::scene::Prelobby,  house::scene::PrelobbyVase,    house::scene::Lobby,
-        house::scene::Hallway,   house::scene::Bookcase,        house::scene::Study,
-        house::scene::StudyTree, house::scene::StudyBureau,     house::scene::HallwayDoor,
-        house::scene::Keyhole};
+    static const std::vector<std::string> names{house::scene::Cellar,         house::scene::CellarUnderDoor,
+                                                house::scene::CellarDoorLock, house::scene::Prelobby,
+                                                house::scene::PrelobbyVase,   house::scene::Lobby,
+                                                house::scene::Hallway,        house::scene::Bookcase,
+                                                house::scene::Study,          house::scene::StudyTree,
+                                                house::scene::StudyBureau,    house::scene::HallwayDoor,
+                                                house::scene::Keyhole,        house::scene::Safe,
+                                                house::scene::PuzzleBox,      house::scene::BookPuzzle,
+                                                house::scene::Clock,          house::scene::Chest};
     return names;
 }
 
 const std::vector<std::string>& scenesStillToBuild() {
-    static const std::vector<std::string> names{house::scene::Landing,    house::scene::Safe,
-                                                house::scene::BookPuzzle, house::scene::Specimen,
-                                                house::scene::PuzzleBox,  house::scene::Conservatory};
+    static const std::vector<std::string> names{house::scene::Landing, house::scene::Specimen,
+                                                house::scene::Conservatory, house::scene::Landing2,
+                                                house::scene::Attic};
     return names;
 }
 

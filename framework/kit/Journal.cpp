@@ -1,8 +1,9 @@
 #include "framework/kit/Journal.h"
 
-#include "platform/flash/utils/Trace.h"
-
-#include <string>
+#include "engine/app/CG.h"
+#include "framework/diary/CDiaryManager.h"
+#include "framework/gui/CGui.h"
+#include "framework/gui/CInventory.h"
 
 namespace kit {
 namespace {
@@ -13,12 +14,17 @@ std::optional<int>& lastPage() {
 } // namespace
 
 void showJournalPage(int page) {
-    flash::utils::trace("journal page " + std::to_string(page) + " asked for; the journal is not in the game yet");
     lastPage() = page;
+    if (CG::diaryManager) CG::diaryManager->showDiaryEntry(page);
 }
 
 std::optional<int> lastJournalPage() { return lastPage(); }
 
 void clearJournalPages() { lastPage().reset(); }
+
+std::optional<std::string> selectedItem() {
+    if (!CG::gui || !CG::gui->m_pInventory) return std::nullopt;
+    return CG::gui->m_pInventory->selectedItemName();
+}
 
 } // namespace kit

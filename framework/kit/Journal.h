@@ -1,14 +1,16 @@
 #pragma once
 #include <optional>
+#include <string>
 
-// Journal pages opened by the locations. The journal itself (the diary manager) is not part of the
-// game yet: until it is, a page request is traced and remembered, so the places that open pages
-// are wired and can be checked now, and the manager's call goes in showJournalPage alone.
+// The journal and the inventory selection as the locations use them.
 namespace kit {
 
+// Opens the journal on a page, and remembers the page so tests can check which page a place opens.
 void showJournalPage(int page);
 // The last page asked for since the last clear; none when none was.
 std::optional<int> lastJournalPage();
 void clearJournalPages();
+// The item selected in the inventory bar; none when nothing is (or there is no bar).
+std::optional<std::string> selectedItem();
 
 } // namespace kit

@@ -25,6 +25,11 @@ inline constexpr const char* Safe = "CSafe_scene";
 inline constexpr const char* PuzzleBox = "CPuzzleBox_scene";
 inline constexpr const char* BookPuzzle = "CBookPuzzle_scene";
 inline constexpr const char* Conservatory = "CConservatory_scene";
+// The combination puzzles' close-ups and the rooms they go back to.
+inline constexpr const char* Clock = "CClock_scene";
+inline constexpr const char* Chest = "CChest_scene";
+inline constexpr const char* Landing2 = "CLanding2_scene";
+inline constexpr const char* Attic = "CAttic_scene";
 } // namespace scene
 
 namespace key {
@@ -45,6 +50,15 @@ inline constexpr const char* studyLamp = "FS_StudyLamp";
 inline constexpr const char* studyLampMask = "FS_studyLampMask";
 // Set by the kitchen door once its planks are off (the hammer's second use).
 inline constexpr const char* kitchenPlanksRemoved = "kitchenPlanksRemoved";
+// The combination puzzles' objects and the pictures of them their rooms show.
+inline constexpr const char* safePainting = "FS_safePainting";
+inline constexpr const char* puzzleBox = "FS_puzzleBox";
+inline constexpr const char* shedLock = "FS_shedLock";
+inline constexpr const char* bookcaseDrawer = "FS_bookcaseDrawer";
+inline constexpr const char* clock = "FS_clock";
+inline constexpr const char* sceneClockPuzzle = "FS_sceneClockPuzzle";
+inline constexpr const char* atticChest = "FS_atticChest";
+inline constexpr const char* chestLid = "FS_chestLid";
 } // namespace key
 
 } // namespace house

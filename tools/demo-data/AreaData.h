@@ -22,6 +22,7 @@ struct ClipSpec {
     std::optional<uint32_t> color; // ARGB; picked from the name when absent
     std::string image;             // a bitmap of the same library drawn over the box instead of the colour
     bool caption = true;           // the name written on the rectangle
+    bool art = true;               // false: no rectangle at all, only the children (a bare container)
     std::string captionText;       // written instead of the name when set
     int frames = 1;
     // What the caption says instead of the name: one text for every frame, or one per frame.
@@ -49,6 +50,12 @@ struct ClipSpec {
         return *this;
     }
     ClipSpec& withoutCaption() {
+        caption = false;
+        return *this;
+    }
+    // Only its children: art that counts its children by index (the chest's rings) sees just them.
+    ClipSpec& bare() {
+        art = false;
         caption = false;
         return *this;
     }

@@ -40,6 +40,13 @@ AreaData houseArea() {
     addHallway(a);
     addStudy(a);
     addSpecimenDoor(a);
+    // The combination puzzles.
+    addSafe(a);
+    addPuzzleBox(a);
+    addBookPuzzle(a);
+    addClock(a);
+    addChest(a);
+    addPuzzleNeighbours(a);
     return a;
 }
 

@@ -14,5 +14,12 @@ void addHallway(AreaData& house);
 void addStudy(AreaData& house);
 // The specimen room door and the look through its keyhole.
 void addSpecimenDoor(AreaData& house);
+// The combination puzzles' close-ups, and stand-ins for the rooms they lead back to.
+void addSafe(AreaData& house);
+void addPuzzleBox(AreaData& house);
+void addBookPuzzle(AreaData& house);
+void addClock(AreaData& house);
+void addChest(AreaData& house);
+void addPuzzleNeighbours(AreaData& house);
 
 } // namespace demodata

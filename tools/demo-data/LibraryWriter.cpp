@@ -142,7 +142,7 @@ int LibraryWriter::defineClip(const ClipSpec& spec, const std::string& path) {
         childIds.push_back(child.symbol.empty() ? defineClip(child.clip, childPath)
                                                 : defineExportedClip(child.symbol, childPath));
     }
-    const int artId = defineArt(spec, path);
+    const int artId = spec.art ? defineArt(spec, path) : 0;
     const std::vector<Caption> captions = defineCaptions(spec);
     const int id = m_nextId++;
     m_tags.defineSprite(id, spec.frames, spriteBody(spec, artId, captions, childIds));
@@ -219,7 +219,7 @@ swfwriter::TagStream LibraryWriter::spriteBody(const ClipSpec& spec, int artId, 
                                                const std::vector<int>& childIds) const {
     swfwriter::TagStream body;
     for (int f = 1; f <= spec.frames; ++f) {
-        if (f == 1) {
+        if (f == 1 && artId != 0) {
             swfwriter::PlaceObject art;
             art.depth = kArtDepth;
             art.characterId = artId;

@@ -1,0 +1,57 @@
+#pragma once
+// Shared steps of the combination puzzles' end-to-end tests on the demo data.
+#include "engine/app/CG.h"
+#include "framework/gui/CGui.h"
+#include "framework/gui/CInventory.h"
+#include "platform/flash/display/DisplayObject.h"
+#include "platform/flash/display/MovieClip.h"
+#include "tests/support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace puzzlescenes {
+
+inline void giveItems(const std::vector<std::string>& items) {
+    for (const std::string& item : items) CG::gui->m_pInventory->addItem(item);
+}
+
+inline bool has(const testsupport::GameHarness& game, const std::string& item) {
+    const auto items = game.inventoryItems();
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+inline bool played(const testsupport::GameHarness& game, const std::string& id) {
+    const auto& ids = game.soundsPlayed();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The frame label a clip (at a harness path) shows; "" when it has none.
+inline std::string labelAt(const testsupport::GameHarness& game, std::string_view path) {
+    const auto clip = std::dynamic_pointer_cast<flash::display::MovieClip>(game.find(path));
+    if (!clip) return "";
+    return clip->currentFrameLabel().value_or("");
+}
+
+// Clicks a dial or button and lets its animation finish.
+inline void clickAndSettle(testsupport::GameHarness& game, std::string_view path, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+        game.click(path);
+        game.runFrames(10);
+    }
+}
+
+// Writes a screenshot and checks it is a real picture; its path goes to the test log.
+inline void screenshot(testsupport::GameHarness& game, const std::string& name) {
+    const std::string png = game.screenshot(name);
+    ASSERT_FALSE(png.empty());
+    EXPECT_GT(std::filesystem::file_size(png), 1000u);
+    std::cout << "screenshot: " << png << "\n";
+}
+
+} // namespace puzzlescenes
