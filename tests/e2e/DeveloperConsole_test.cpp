@@ -36,7 +36,7 @@ using Kind = platform::app::InputEvent::Kind;
 GameHarness::Options consoleOn(const std::string& name) {
     const std::filesystem::path data = GameHarness::scratchFolder(name);
     const std::filesystem::path demo = GameHarness::demoDataFolder();
-    for (const char* part : {"assets", "external", "manifest"})
+    for (const char* part : {"assets", "assets_windows", "external", "manifest"})
         std::filesystem::copy(demo / part, data / part, std::filesystem::copy_options::recursive);
     std::ofstream(data / "external/conf/conf.xml", std::ios::trunc)
         << "<conf><language>en</language><console>1</console></conf>";
@@ -105,11 +105,14 @@ TEST(DeveloperConsole, TypedCommandsDriveTheGameAndAnswerClearlyForUnknownNames)
     keyboard.toggleConsole();
     ASSERT_TRUE(CG::console->m_bEnabled);
 
+    // The boot's own change onto the splash ends first.
+    for (int i = 0; i < 200 && game.sceneChanging(); ++i) game.runFrames(1);
+    const std::string before = game.currentScene();
     keyboard.enter("gotoScene CDemoRoom_scene");
     EXPECT_EQ(Keyboard::answer(), "CDemoRoom_scene is not a scene");
     keyboard.enter("gotoScene CAttic_scene");
     EXPECT_EQ(Keyboard::answer(), "CAttic_scene is not a scene of this build");
-    EXPECT_EQ(game.currentScene(), "");
+    EXPECT_EQ(game.currentScene(), before) << "a refused name changes no scene";
     keyboard.enter("gotoScene CCellar_scene");
     EXPECT_EQ(game.currentScene(), "CCellar_scene");
 

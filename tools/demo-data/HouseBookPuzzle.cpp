@@ -36,7 +36,7 @@ void addBookPuzzle(AreaData& a) {
             .child("shelf", clip("shelf", {0, 0, 760, 300}).withColor(0xFF5A3E28).withoutCaption(), 300, 150)
             .child("puzzle", clip("puzzle", {0, 0, 680, 210}).withColor(0xFF1A120C), 340, 170)
             .child("FS_bookcaseDrawer", drawer, 340, 470));
-    a.sounds.push_back({"SFX/hallway_scene/book_out.ogg", {440.0}, 80, 0.4});
+    // "book_out" comes with the hallway.
     a.sounds.push_back({"SFX/hallway_scene/book_in.ogg", {330.0}, 80, 0.4});
     a.sounds.push_back({"SFX/hallway_scene/drawer_open.ogg", {220.0, 277.18}, 200, 0.4});
     a.hints.insert(a.hints.end(), {{9, "There is a gap on the shelf. A book would fit it.", ""},

@@ -43,7 +43,6 @@ void addChest(AreaData& a) {
     a.sounds.push_back({"SFX/attic_scene/dial_align.ogg", {659.25}, 60, 0.4});
     a.sounds.push_back({"SFX/attic_scene/open_chest.ogg", {196.0, 246.94, 293.66}, 200, 0.4});
     a.hints.push_back({70, "The chest is open. Take the key.", ""});
-    a.diary.push_back({11, "From the chest", "The gate in the yard was locked the night the clocks stopped."});
 }
 
 } // namespace demodata

@@ -37,7 +37,6 @@ void addSafe(AreaData& a) {
     a.hints.insert(a.hints.end(), {{16, "The knife could cut the painting open. It takes a few strokes.", ""},
                                    {17, "Letters and numbers... the combination must be written somewhere.", ""},
                                    {18, "Take what lies in the safe.", ""}});
-    a.diary.push_back({4, "Papers from the safe", "The specimen room keeps its secrets behind glass eyes."});
 }
 
 void addPuzzleNeighbours(AreaData& a) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/CBacklink.h"
 #include "framework/CSimpleAnim.h"
 #include "framework/frontend/CCredit_scene.h"
 #include "framework/frontend/CTitleText.h"

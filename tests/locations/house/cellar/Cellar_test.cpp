@@ -9,6 +9,7 @@
 #include "locations/Items.h"
 #include "locations/house/HouseNames.h"
 #include "platform/app/Application.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/display/MovieClip.h"
 #include "swf/timeline/MovieClip2.h"
@@ -294,10 +295,16 @@ TEST(Cellar, PicturesOfTheCellarAndTheDoorLock) {
     const auto cover = game.clip("scene/FS_cellarKeyhole/cover");
     ASSERT_NE(cover, nullptr);
     EXPECT_NEAR(cover->rotation(), 135, 1e-6);
+    // Stage points are window pixels; the frame is drawn at the render scale (a first run is full
+    // screen).
+    const double r = static_cast<double>(frame->height()) / game.backend().windowHeight();
+    const auto pixel = [&](flash::geom::Point p, double dy = 0) {
+        return frame->getPixel(static_cast<int>(p.x * r), static_cast<int>((p.y + dy) * r)) & 0xFFFFFF;
+    };
     const flash::geom::Point corner = cover->localToGlobal({22, 52}); // clear of its caption
     EXPECT_LT(corner.y, cover->localToGlobal({0, 0}).y);
-    EXPECT_EQ(frame->getPixel(static_cast<int>(corner.x), static_cast<int>(corner.y)) & 0xFFFFFF, kCoverColour);
+    EXPECT_EQ(pixel(corner), kCoverColour);
     const flash::geom::Point keyhole = cover->localToGlobal({0, 0});
-    EXPECT_NE(frame->getPixel(static_cast<int>(keyhole.x), static_cast<int>(keyhole.y) + 25) & 0xFFFFFF, kCoverColour);
+    EXPECT_NE(pixel(keyhole, 25 / r), kCoverColour);
     EXPECT_NE(frame->getPixel(20, 745) & 0xFFFFFF, frame->getPixel(1080, 745) & 0xFFFFFF);
 }
