@@ -162,6 +162,23 @@ bool nearIntegerTranslation(const flash::geom::Matrix& m) {
 bool isIntegerTranslation(const flash::geom::Matrix& m) {
     return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
 }
+
+// The path of an image's area (0, 0, width, height) through m: a rectangle unless m turns or skews it.
+void imageAreaPath(cairo_t* cr, const flash::geom::Matrix& m, int width, int height) {
+    cairo_new_path(cr);
+    if (m.b == 0 && m.c == 0) {
+        const flash::geom::Point a = devicePoint(m, 0, 0), b = devicePoint(m, width, height);
+        cairo_rectangle(cr, std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    } else {
+        const flash::geom::Point c0 = devicePoint(m, 0, 0), c1 = devicePoint(m, width, 0),
+                                 c2 = devicePoint(m, width, height), c3 = devicePoint(m, 0, height);
+        cairo_move_to(cr, c0.x, c0.y);
+        cairo_line_to(cr, c1.x, c1.y);
+        cairo_line_to(cr, c2.x, c2.y);
+        cairo_line_to(cr, c3.x, c3.y);
+        cairo_close_path(cr);
+    }
+}
 } // namespace
 
 bool GraphicsPainter::paintImage(cairo_t* cr, cairo_surface_t* image, int width, int height,
@@ -188,20 +205,7 @@ bool GraphicsPainter::paintImage(cairo_t* cr, cairo_surface_t* image, int width,
                                                                                : CAIRO_FILTER_NEAREST);
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
-    cairo_new_path(cr);
-    const flash::geom::Matrix& m = imageToDevice;
-    if (m.b == 0 && m.c == 0) {
-        const flash::geom::Point a = devicePoint(m, 0, 0), b = devicePoint(m, width, height);
-        cairo_rectangle(cr, std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-    } else {
-        const flash::geom::Point c0 = devicePoint(m, 0, 0), c1 = devicePoint(m, width, 0),
-                                 c2 = devicePoint(m, width, height), c3 = devicePoint(m, 0, height);
-        cairo_move_to(cr, c0.x, c0.y);
-        cairo_line_to(cr, c1.x, c1.y);
-        cairo_line_to(cr, c2.x, c2.y);
-        cairo_line_to(cr, c3.x, c3.y);
-        cairo_close_path(cr);
-    }
+    imageAreaPath(cr, imageToDevice, width, height);
     fillWithAlpha(cr, alpha);
     cairo_restore(cr);
     return true;
@@ -215,20 +219,7 @@ bool GraphicsPainter::paintSolid(cairo_t* cr, uint32_t argb, int width, int heig
     if (!invertible(imageToDevice, inverse)) return false;
     cairo_save(cr);
     cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0, a);
-    cairo_new_path(cr);
-    const flash::geom::Matrix& m = imageToDevice;
-    if (m.b == 0 && m.c == 0) {
-        const flash::geom::Point p0 = devicePoint(m, 0, 0), p1 = devicePoint(m, width, height);
-        cairo_rectangle(cr, std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y));
-    } else {
-        const flash::geom::Point c0 = devicePoint(m, 0, 0), c1 = devicePoint(m, width, 0),
-                                 c2 = devicePoint(m, width, height), c3 = devicePoint(m, 0, height);
-        cairo_move_to(cr, c0.x, c0.y);
-        cairo_line_to(cr, c1.x, c1.y);
-        cairo_line_to(cr, c2.x, c2.y);
-        cairo_line_to(cr, c3.x, c3.y);
-        cairo_close_path(cr);
-    }
+    imageAreaPath(cr, imageToDevice, width, height);
     cairo_fill(cr);
     cairo_restore(cr);
     return true;
