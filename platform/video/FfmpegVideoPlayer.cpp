@@ -196,10 +196,7 @@ void FfmpegVideoPlayer::stop() {
 
 void FfmpegVideoPlayer::complete(const std::string& why) {
     if (!why.empty()) flash::utils::trace("Video: " + why);
-    ++m_generation;
-    m_picture.reset();
-    m_playing = false;
-    endSession();
+    stop();
     post(true);
 }
 

@@ -43,15 +43,14 @@ VideoPlayer::PixelRect VideoPlayer::viewportPixels(const render::FrameSize& size
     const double y0 = std::min(a.y, b.y) * size.scale, y1 = std::max(a.y, b.y) * size.scale;
     if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return {};
     // Held to the frame: the area may reach past a window edge.
-    const auto clampX = [&](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, double(size.width)))); };
-    const auto clampY = [&](double v) {
-        return static_cast<int>(std::lround(std::clamp(v, 0.0, double(size.height))));
+    const auto held = [](double v, int limit) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0, double(limit))));
     };
     PixelRect r;
-    r.x = clampX(x0);
-    r.y = clampY(y0);
-    r.width = clampX(x1) - r.x;
-    r.height = clampY(y1) - r.y;
+    r.x = held(x0, size.width);
+    r.y = held(y0, size.height);
+    r.width = held(x1, size.width) - r.x;
+    r.height = held(y1, size.height) - r.y;
     return r;
 }
 
