@@ -69,8 +69,7 @@ void CDiaryManager::showDiaryEntry(int number) {
     if (m_pCurrentDiary && m_pCurrentDiary->m_pDiaryData != entry) {
         const std::shared_ptr<CDiary> old = std::move(m_pCurrentDiary);
         m_pCurrentDiary = nullptr;
-        // Closed before it goes, so its page, blocker and listeners leave with it.
-        old->closeDiary();
+        // Its destructor closes it first, so its page, blocker and listeners leave with it.
         old->destructor();
     }
     if (!m_pCurrentDiary) m_pCurrentDiary = corecode::create<CDiary>(entry);

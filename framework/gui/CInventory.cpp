@@ -95,13 +95,17 @@ void CInventory::saveInventory() {
     if (CG::savegame) CG::savegame->saveChanges();
 }
 
-void CInventory::empty() {
+void CInventory::dropItems() {
     clearSelection();
-    // Copied first: an item's destructor must not run while the list is being walked.
+    // Moved out first: an item's destructor must not run while the list is being walked.
     const auto items = std::move(m_aItems);
     m_aItems.clear();
     for (const auto& item : items) item->destructor();
     m_aUnshownItems.clear();
+}
+
+void CInventory::empty() {
+    dropItems();
     saveInventory();
 }
 
@@ -183,7 +187,6 @@ void CInventory::onMDown(const corecode::SelectedItem& /*item*/) {
 void CInventory::loadInventoryFromSaveString(const std::optional<std::string>& text) {
     empty();
     if (!text || text->empty()) return;
-    m_aItems.clear();
     std::size_t start = 0;
     while (true) {
         const std::size_t colon = text->find(':', start);
@@ -202,11 +205,7 @@ std::string CInventory::getInventorySaveString() const {
 }
 
 void CInventory::destructor() {
-    clearSelection();
-    const auto items = std::move(m_aItems);
-    m_aItems.clear();
-    for (const auto& item : items) item->destructor();
-    m_aUnshownItems.clear();
+    dropItems();
     if (m_pHighlight) m_pHighlight->destructor();
     m_pHighlight = nullptr;
     if (CG::mouse) CG::mouse->unregisterMDownListener(nullptr, pressFunc());

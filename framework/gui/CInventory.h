@@ -66,4 +66,6 @@ public:
 private:
     corecode::MouseFunc pressFunc();
     void unshow(const std::string& name);
+    // Clears the selection and disposes every item, shown or not, without saving.
+    void dropItems();
 };
