@@ -7,6 +7,7 @@
 #include "engine/input/CLink.h"
 #include "engine/sound/CSoundManager.h"
 #include "framework/CSceneManager.h"
+#include "framework/frontend/FrontEndGame.h"
 #include "framework/frontend/VideoSceneSupport.h"
 #include "platform/flash/utils/Trace.h"
 #include "swf/timeline/MovieClip2.h"
@@ -60,7 +61,8 @@ void CIntroVideo_scene::destructor() {
 
 void CIntroVideo_scene::SwitchTo() {
     flash::utils::trace("switch to CIntroVideo_scene");
-    framework::videoscene::hideGui();
+    // Hidden while the video plays.
+    FrontEndGame::setGuiBarVisible(false);
 }
 
 void CIntroVideo_scene::SwitchFrom() { flash::utils::trace("switch from CIntroVideo_scene"); }

@@ -4,6 +4,7 @@
 #include "engine/extension/CNativeVideo.h"
 #include "engine/sound/CSoundManager.h"
 #include "framework/CSceneManager.h"
+#include "framework/frontend/FrontEndGame.h"
 #include "framework/frontend/VideoSceneSupport.h"
 #include "platform/flash/utils/Trace.h"
 #include "swf/timeline/MovieClip2.h"
@@ -38,7 +39,8 @@ void COutroVideo_scene::destructor() {
 
 void COutroVideo_scene::SwitchTo() {
     flash::utils::trace("switch to COutroVideo_scene");
-    framework::videoscene::hideGui();
+    // Hidden while the video plays.
+    FrontEndGame::setGuiBarVisible(false);
 }
 
 void COutroVideo_scene::SwitchFrom() { flash::utils::trace("switch from COutroVideo_scene"); }

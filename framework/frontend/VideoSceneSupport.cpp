@@ -1,16 +1,11 @@
 #include "framework/frontend/VideoSceneSupport.h"
 
 #include "engine/app/CG.h"
-#include "framework/gui/CGui.h"
 #include "platform/flash/display/Bitmap.h"
 #include "platform/flash/display/BitmapData.h"
 #include "swf/timeline/MovieClip2.h"
 
 namespace framework::videoscene {
-
-void hideGui() {
-    if (CG::gui && CG::gui->m_pGuiClip) CG::gui->m_pGuiClip->set_visible(false);
-}
 
 void addBlackPlate(const std::shared_ptr<swfnew::movieclip2::MovieClip2>& sceneClip) {
     if (!sceneClip) return;

@@ -8,8 +8,6 @@ class MovieClip2;
 // What the two video scenes share.
 namespace framework::videoscene {
 
-// Hides the GUI bar while a video plays.
-void hideGui();
 // A black plate under everything on the scene clip, covering the logical area, so nothing of the
 // game shows before the first picture or after the last. Nothing without a scene clip.
 void addBlackPlate(const std::shared_ptr<swfnew::movieclip2::MovieClip2>& sceneClip);

@@ -42,6 +42,16 @@ protected:
     static void makeProgress() { CG::progress = corecode::create<CProgress>(); }
     static void makeCaptions() { CG::bbt = corecode::create<CBbtManager>(); }
     static void makeScenes() { CG::scenes = corecode::create<CSceneManager>(); }
+    // Update-list passes (frames) until the manager is free, at most `limit`.
+    static int framesUntilFree(int limit = 400) {
+        int n = 0;
+        while (CG::scenes->m_bTransitionOn && n < limit) {
+            frame();
+            ++n;
+        }
+        return n;
+    }
+    static std::string current() { return CG::scenes->m_CurrentScene ? CG::scenes->m_szCurrentScene : ""; }
     static void makeTexts(const std::string& xml) {
         CG::textloader = corecode::create<CTextTagReader>();
         CG::textloader->loadXMLText(xml, "test texts");

@@ -36,16 +36,6 @@ protected:
     static void registerScene(const std::string& name) {
         CSceneManager::registerSceneClass<T>(name);
     }
-    // Update-list passes (frames) until the manager is free, at most `limit`.
-    static int framesUntilFree(int limit = 400) {
-        int n = 0;
-        while (CG::scenes->m_bTransitionOn && n < limit) {
-            frame();
-            ++n;
-        }
-        return n;
-    }
-    static std::string current() { return CG::scenes->m_CurrentScene ? CG::scenes->m_szCurrentScene : ""; }
 };
 
 // A scene that logs its life; its name is its class name.

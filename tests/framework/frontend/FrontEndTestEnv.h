@@ -46,15 +46,6 @@ protected:
         CG::scenes->GotoScene(scene);
         return framesUntilFree(limit);
     }
-    static int framesUntilFree(int limit = 400) {
-        int n = 0;
-        while (CG::scenes->m_bTransitionOn && n < limit) {
-            frame();
-            ++n;
-        }
-        return n;
-    }
-    static std::string current() { return CG::scenes->m_CurrentScene ? CG::scenes->m_szCurrentScene : ""; }
     template <class T>
     static std::shared_ptr<T> scene() {
         return std::dynamic_pointer_cast<T>(CG::scenes->m_CurrentScene);
