@@ -25,27 +25,41 @@
 namespace locations {
 namespace {
 
-// One line per scene class; the names come from the area headers.
-void registerScenes() {
-    CSceneManager::registerSceneClass<CCellar_scene>(house::scene::Cellar);
-    CSceneManager::registerSceneClass<CCellarUnderDoor_scene>(house::scene::CellarUnderDoor);
-    CSceneManager::registerSceneClass<CCellarDoorLock_scene>(house::scene::CellarDoorLock);
-    CSceneManager::registerSceneClass<CPrelobby_scene>(house::scene::Prelobby);
-    CSceneManager::registerSceneClass<CPrelobbyVase_scene>(house::scene::PrelobbyVase);
-    CSceneManager::registerSceneClass<CLobby_scene>(house::scene::Lobby);
-    CSceneManager::registerSceneClass<CHallway_scene>(house::scene::Hallway);
-    CSceneManager::registerSceneClass<CBookcase_scene>(house::scene::Bookcase);
-    CSceneManager::registerSceneClass<CStudy_scene>(house::scene::Study);
-    CSceneManager::registerSceneClass<CStudyTree_scene>(house::scene::StudyTree);
-    CSceneManager::registerSceneClass<CStudyBureau_scene>(house::scene::StudyBureau);
-    CSceneManager::registerSceneClass<CHallwayDoor_scene>(house::scene::HallwayDoor);
-    CSceneManager::registerSceneClass<CKeyhole_scene>(house::scene::Keyhole);
+// One row per scene class; the names come from the area headers.
+struct SceneClass {
+    const char* name;
+    void (*add)(const std::string& name);
+};
+
+template <class T>
+void add(const std::string& name) {
+    CSceneManager::registerSceneClass<T>(name);
+}
+
+constexpr SceneClass kSceneClasses[] = {
+    {house::scene::Cellar, add<CCellar_scene>},
+    {house::scene::CellarUnderDoor, add<CCellarUnderDoor_scene>},
+    {house::scene::CellarDoorLock, add<CCellarDoorLock_scene>},
+    {house::scene::Prelobby, add<CPrelobby_scene>},
+    {house::scene::PrelobbyVase, add<CPrelobbyVase_scene>},
+    {house::scene::Lobby, add<CLobby_scene>},
+    {house::scene::Hallway, add<CHallway_scene>},
+    {house::scene::Bookcase, add<CBookcase_scene>},
+    {house::scene::Study, add<CStudy_scene>},
+    {house::scene::StudyTree, add<CStudyTree_scene>},
+    {house::scene::StudyBureau, add<CStudyBureau_scene>},
+    {house::scene::HallwayDoor, add<CHallwayDoor_scene>},
+    {house::scene::Keyhole, add<CKeyhole_scene>},
     // The combination puzzles' close-ups.
-    CSceneManager::registerSceneClass<CSafe_scene>(house::scene::Safe);
-    CSceneManager::registerSceneClass<CPuzzleBox_scene>(house::scene::PuzzleBox);
-    CSceneManager::registerSceneClass<CBookPuzzle_scene>(house::scene::BookPuzzle);
-    CSceneManager::registerSceneClass<CClock_scene>(house::scene::Clock);
-    CSceneManager::registerSceneClass<CChest_scene>(house::scene::Chest);
+    {house::scene::Safe, add<CSafe_scene>},
+    {house::scene::PuzzleBox, add<CPuzzleBox_scene>},
+    {house::scene::BookPuzzle, add<CBookPuzzle_scene>},
+    {house::scene::Clock, add<CClock_scene>},
+    {house::scene::Chest, add<CChest_scene>},
+};
+
+void registerScenes() {
+    for (const SceneClass& scene : kSceneClasses) scene.add(scene.name);
 }
 
 } // namespace
@@ -53,15 +67,11 @@ void registerScenes() {
 void installStartupSteps() { CClassDefs::addClassList(registerScenes); }
 
 const std::vector<std::string>& registeredScenes() {
-    static const std::vector<std::string> names{house::scene::Cellar,         house::scene::CellarUnderDoor,
-                                                house::scene::CellarDoorLock, house::scene::Prelobby,
-                                                house::scene::PrelobbyVase,   house::scene::Lobby,
-                                                house::scene::Hallway,        house::scene::Bookcase,
-                                                house::scene::Study,          house::scene::StudyTree,
-                                                house::scene::StudyBureau,    house::scene::HallwayDoor,
-                                                house::scene::Keyhole,        house::scene::Safe,
-                                                house::scene::PuzzleBox,      house::scene::BookPuzzle,
-                                                house::scene::Clock,          house::scene::Chest};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const SceneClass& scene : kSceneClasses) list.emplace_back(scene.name);
+        return list;
+    }();
     return names;
 }
 

@@ -38,7 +38,7 @@ void CFS_cellarKeyhole::onState(int n) {
 }
 
 bool CFS_cellarKeyhole::checkKeyHoleAccess() {
-    const double angle = CProgress::GETVAL("lockCoverRot", 0);
+    const double angle = CProgress::GETVAL(CDoorCover::kStoredAngleKey, 0);
     return angle > CDoorCover::kSwingLimit || angle < -CDoorCover::kSwingLimit;
 }
 

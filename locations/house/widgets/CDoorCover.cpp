@@ -6,22 +6,14 @@
 #include "platform/flash/display/MovieClip.h"
 
 #include <cmath>
-#include <numbers>
 
 CORECODE_METHODS(CDoorCover, kit::DragController, {"onCoverStuck", corecode::method(&CDoorCover::onCoverStuck)},
                  {"update", corecode::method(&CDoorCover::update)})
 
-namespace {
-constexpr const char* kStoredAngle = "lockCoverRot";
-double sinDegrees(double degrees) { return std::sin(degrees * std::numbers::pi / 180); }
-} // namespace
-
 CDoorCover::CDoorCover(std::shared_ptr<flash::display::MovieClip> clip)
     : kit::DragController(std::move(clip), "coverUpdate") {
-    if (m_pClip) m_pClip->set_rotation(CProgress::GETVAL(kStoredAngle, 0));
+    if (m_pClip) m_pClip->set_rotation(CProgress::GETVAL(kStoredAngleKey, 0));
 }
-
-void CDoorCover::init() { kit::DragController::init(); }
 
 double CDoorCover::getCurrentAngle() const {
     if (!m_pClip) return 0;
@@ -31,7 +23,7 @@ double CDoorCover::getCurrentAngle() const {
     return r;
 }
 
-void CDoorCover::onCoverStuck() { CProgress::SETVAL(kStoredAngle, getCurrentAngle()); }
+void CDoorCover::onCoverStuck() { CProgress::SETVAL(kStoredAngleKey, getCurrentAngle()); }
 
 void CDoorCover::onMDown() {
     m_bDragging = true;
@@ -85,7 +77,7 @@ void CDoorCover::update() {
         return;
     }
     if (m_bSwinging) {
-        m_pClip->set_rotation(sinDegrees(m_nAngle) * m_nRotate);
+        m_pClip->set_rotation(std::sin(corecode::CAngle::getRadianFromDegree(m_nAngle)) * m_nRotate);
         m_nAngle += 6;
         m_nRotate -= 2;
         if (m_nRotate < 0) {

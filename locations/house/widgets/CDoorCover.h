@@ -16,9 +16,10 @@ class CDoorCover : public kit::DragController {
 public:
     // The swing range: beyond it the cover sticks.
     static constexpr double kSwingLimit = 126;
+    // The progress key of the angle the cover last stuck at.
+    static constexpr const char* kStoredAngleKey = "lockCoverRot";
 
     explicit CDoorCover(std::shared_ptr<flash::display::MovieClip> clip);
-    void init() override;
     void destructor() override;
 
     // The clip's rotation in -180..180.

@@ -6,15 +6,10 @@
 #include "platform/flash/utils/Trace.h"
 
 #include <cmath>
-#include <numbers>
 
 CORECODE_METHODS(CDragDoorHandle, kit::DragController,
                  {"handleDragged", corecode::method(&CDragDoorHandle::handleDragged)},
                  {"update", corecode::method(&CDragDoorHandle::update)})
-
-namespace {
-double sinDegrees(double degrees) { return std::sin(degrees * std::numbers::pi / 180); }
-} // namespace
 
 CDragDoorHandle::CDragDoorHandle(std::shared_ptr<flash::display::MovieClip> clip)
     : kit::DragController(std::move(clip), "handleUpdate") {}
@@ -91,7 +86,7 @@ void CDragDoorHandle::update() {
         if (wrongWay) m_pClip->set_rotation(m_nStartRotation);
     }
     if (m_bHandleRelease) {
-        const double r = sinDegrees(m_nAngle) * m_nRotate;
+        const double r = std::sin(corecode::CAngle::getRadianFromDegree(m_nAngle)) * m_nRotate;
         m_pClip->set_rotation(r);
         if (m_bLeft) flash::utils::trace("CDragDoorHandle : update :nNewRotation: " + CProgress::numberText(r));
         if ((!m_bLeft && r < 0) || (m_bLeft && r > 0)) {
