@@ -3,17 +3,10 @@
 #include "framework/kit/Actions.h"
 #include "platform/flash/display/MovieClip.h"
 
-#include <cctype>
-
 CORECODE_METHODS(CSafeDial, CDialAnim)
 
 namespace {
 const std::string kTurnPath = "SFX/lobby_scene/safe_combination.ogg";
-
-std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 } // namespace
 
 CSafeDial::CSafeDial(std::shared_ptr<flash::display::MovieClip> clip, std::shared_ptr<SafeCombination> lock, int index)
@@ -25,9 +18,9 @@ const std::string& CSafeDial::value() const { return m_pLock->dial(m_nIndex).val
 
 void CSafeDial::updateText() {
     const SafeSymbolDial::Labels labels = m_pLock->dial(m_nIndex).labels();
-    showLabel(m_pText, lower(labels.text));
-    showLabel(m_pTextOld, lower(labels.old));
-    showLabel(m_pTextTop, lower(labels.top));
+    showLabel(m_pText, labels.text);
+    showLabel(m_pTextOld, labels.old);
+    showLabel(m_pTextTop, labels.top);
 }
 
 void CSafeDial::turned(CombinationDial::Roll roll) {
