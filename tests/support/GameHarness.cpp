@@ -357,12 +357,8 @@ void GameHarness::drag(std::string_view path, const std::vector<std::pair<double
     if (!obj || localPoints.empty()) return;
     std::vector<flash::geom::Point> onStage;
     for (const auto& [x, y] : localPoints) onStage.push_back(obj->localToGlobal({x, y}));
-    using Kind = platform::app::InputEvent::Kind;
     pushMouse(true, onStage.front().x, onStage.front().y);
-    for (std::size_t i = 1; i < onStage.size(); ++i) {
-        m_backend->pushInput(platform::app::InputEvent::mouse(Kind::MouseMove, onStage[i].x, onStage[i].y));
-        runFrames(1);
-    }
+    for (std::size_t i = 1; i < onStage.size(); ++i) moveTo(onStage[i].x, onStage[i].y);
     pushMouse(false, onStage.back().x, onStage.back().y);
 }
 
@@ -459,18 +455,13 @@ bool GameHarness::gotoScene(const std::string& className, const std::string& kin
         ADD_FAILURE() << "GameHarness: no scene manager to go to " << className;
         return false;
     }
+    const auto runWhileChanging = [&] {
+        for (int frames = 0; sceneChanging() && frames < maxFrames && !exitRequested(); ++frames) runFrames(1);
+    };
     // A change under way (the splash arriving at boot) finishes first; a request now would be dropped.
-    int frames = 0;
-    while (sceneChanging() && frames < maxFrames && !exitRequested()) {
-        runFrames(1);
-        ++frames;
-    }
+    runWhileChanging();
     CG::scenes->GotoScene(className, "", kind);
-    frames = 0;
-    while (sceneChanging() && frames < maxFrames && !exitRequested()) {
-        runFrames(1);
-        ++frames;
-    }
+    runWhileChanging();
     if (sceneChanging()) {
         ADD_FAILURE() << "GameHarness: the change to " << className << " still runs after " << maxFrames << " frames";
         return false;

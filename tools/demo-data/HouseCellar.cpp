@@ -1,17 +1,6 @@
 #include "tools/demo-data/HouseLocations.h"
 
 namespace demodata {
-namespace {
-
-// A hotspot: a plain rectangle (the game makes it invisible).
-ClipSpec hotspot(const std::string& name, double w, double h) { return clip(name, {0, 0, w, h}); }
-
-// A frame-label animation of `frames` frames that calls its end callback on the last one.
-ClipSpec anim(const std::string& name, Box box, int frames) {
-    return clip(name, box).withFrames(frames).label(frames, "cbEnd");
-}
-
-} // namespace
 
 void addCellar(AreaData& a) {
     a.assets.clips.insert(

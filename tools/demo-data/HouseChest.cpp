@@ -1,11 +1,8 @@
 #include "tools/demo-data/HouseLocations.h"
-#include "tools/demo-data/PuzzleArt.h"
 
 #include <cmath>
 
 namespace demodata {
-
-using puzzleart::hotspot;
 
 void addChest(AreaData& a) {
     // Three rings about the centre of "rings" (outer, middle, inner: its children 0, 1, 2), each a

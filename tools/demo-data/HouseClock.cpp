@@ -1,11 +1,8 @@
 #include "tools/demo-data/HouseLocations.h"
-#include "tools/demo-data/PuzzleArt.h"
 
 #include <cmath>
 
 namespace demodata {
-
-using puzzleart::hotspot;
 
 void addClock(AreaData& a) {
     // The holder carries the hours round its rim (12 at the top, clockwise, as the reading rule

@@ -3,14 +3,6 @@
 namespace demodata {
 namespace {
 
-// A hotspot: a plain rectangle (the game makes it invisible).
-ClipSpec hotspot(const std::string& name, double w, double h) { return clip(name, {0, 0, w, h}); }
-
-// A frame-label animation of `frames` frames that calls its end callback on the last one.
-ClipSpec anim(const std::string& name, Box box, int frames) {
-    return clip(name, box).withFrames(frames).label(frames, "cbEnd");
-}
-
 void addSounds(AreaData& a, std::initializer_list<const char*> paths) {
     for (const char* path : paths) a.sounds.push_back({path, {392.0, 329.63}, 120, 0.4});
 }

@@ -4,7 +4,6 @@
 namespace demodata {
 
 using puzzleart::dialClip;
-using puzzleart::hotspot;
 
 void addPuzzleBox(AreaData& a) {
     const char* strips[] = {"FRHGYBTVL", "OUIEAHLRB", "RMOTUNKAI", "TGILSNUCR", "UIROALTNX", "NVASCGUKE", "AENTKDSGW"};

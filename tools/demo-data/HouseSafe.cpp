@@ -4,7 +4,6 @@
 namespace demodata {
 
 using puzzleart::dialClip;
-using puzzleart::hotspot;
 
 void addSafe(AreaData& a) {
     std::vector<std::string> symbols;

@@ -14,9 +14,6 @@ inline std::string lower(std::string text) {
     return text;
 }
 
-// A hotspot: a plain rectangle (the game makes it invisible).
-inline ClipSpec hotspot(const std::string& name, double w, double h) { return clip(name, {0, 0, w, h}); }
-
 // One frame per symbol, labelled with the symbol in lower case and showing it upper case.
 inline ClipSpec labelStrip(const std::string& name, const std::vector<std::string>& symbols, Box box, uint32_t color) {
     ClipSpec strip =
