@@ -229,6 +229,16 @@ void CSceneManager::setAfterTransCB(const std::shared_ptr<corecode::IReflect>& o
     if (m_AfterTransCB) m_AfterTransCB->Set(obj, func);
 }
 
+void CSceneManager::callWhenChangeEnds(const std::shared_ptr<corecode::IReflect>& obj, const std::string& func) {
+    if (m_bTransitionOn) {
+        setAfterTransCB(obj, func);
+        return;
+    }
+    const auto now = corecode::create<CCallback>();
+    now->Set(obj, func);
+    now->Call(corecode::objectValue(m_CurrentScene), true);
+}
+
 void CSceneManager::setMidTransCB(const std::shared_ptr<corecode::IReflect>& obj, const std::string& func) {
     m_midTarget = obj;
     if (m_MidTransCB) m_MidTransCB->Set(obj, func);

@@ -54,6 +54,9 @@ public:
     // destroyed meanwhile is dropped.
     virtual void setAfterTransCB(const std::shared_ptr<corecode::IReflect>& obj, const std::string& func);
     virtual void setMidTransCB(const std::shared_ptr<corecode::IReflect>& obj, const std::string& func);
+    // Calls the method by name now, or at the end of the running change when one runs: a scene
+    // request made from it then comes once the manager is free instead of being dropped as busy.
+    void callWhenChangeEnds(const std::shared_ptr<corecode::IReflect>& obj, const std::string& func);
     void destructor() override;
 
     // Registers a scene class by name; only these may be resumed from a save.

@@ -9,8 +9,6 @@
 #include "framework/devtools/ConsoleCommands.h"
 #include "framework/dialogs/CHintManager.h"
 #include "framework/diary/CDiaryManager.h"
-#include "framework/frontend/CIntroVideo_scene.h"
-#include "framework/frontend/COutroVideo_scene.h"
 #include "framework/gui/CGui.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Journal.h"
@@ -41,15 +39,12 @@ void installSwapHooks() {
 
 void installStartupSteps() {
     using Step = CRoot::Step;
-    // The opening and ending videos.
-    CSceneManager::registerSceneClass<CIntroVideo_scene>("CIntroVideo_scene");
-    CSceneManager::registerSceneClass<COutroVideo_scene>("COutroVideo_scene");
     CRoot::setStep(Step::SceneManager, [](CRoot&) { CG::scenes = corecode::create<CSceneManager>(); });
     // The GUI bar, with the inventory loaded from the save store (before the progress store exists).
     CRoot::setStep(Step::Gui, [](CRoot&) { CG::gui = corecode::create<CGui>(); });
     CRoot::setStep(Step::CaptionBar, [](CRoot&) { CG::bbt = corecode::create<CBbtManager>(); });
     CRoot::setStep(Step::Progress, [](CRoot&) { CG::progress = corecode::create<CProgress>(); });
-    // The splash, title, options and credits; and the window as the player left it (full screen
+    // The splash, title, options, credits and the two videos; and the window as the player left it (full screen
     // on a first run).
     CClassDefs::addClassList(registerFrontEndScenes);
     CRoot::setStep(Step::FullScreen,

@@ -48,10 +48,7 @@ void CCredit_scene::onCreditsPlayed() {
     if (!CG::scenes) return;
     // A short animation can end while the change into the credits still runs; the title must
     // still come, not be dropped as a request made while busy.
-    if (CG::scenes->m_bTransitionOn)
-        CG::scenes->setAfterTransCB(self<CCredit_scene>(), "goToTitle");
-    else
-        goToTitle();
+    CG::scenes->callWhenChangeEnds(self<CCredit_scene>(), "goToTitle");
 }
 
 void CCredit_scene::goToTitle() {

@@ -80,10 +80,8 @@ void CIntroVideo_scene::onIntroPlayed() {
     m_bFinished = true;
     flash::utils::trace("Gc.memUsage() on finished " +
                         std::to_string(swfnew::utils::CSwfMemoryManager::imageMemoryUsed()));
-    if (CG::scenes && CG::scenes->m_bTransitionOn)
-        CG::scenes->setAfterTransCB(self<CIntroVideo_scene>(), "sceneSwitch");
-    else
-        sceneSwitch();
+    // The video may end while the change into this scene still runs.
+    if (CG::scenes) CG::scenes->callWhenChangeEnds(self<CIntroVideo_scene>(), "sceneSwitch");
 }
 
 void CIntroVideo_scene::sceneSwitch() {

@@ -48,10 +48,7 @@ void COutroVideo_scene::SwitchFrom() { flash::utils::trace("switch from COutroVi
 void COutroVideo_scene::onOutroPlayed() {
     if (m_bFinished || destroyed()) return;
     m_bFinished = true;
-    if (CG::scenes && CG::scenes->m_bTransitionOn)
-        CG::scenes->setAfterTransCB(self<COutroVideo_scene>(), "sceneSwitch");
-    else
-        sceneSwitch();
+    if (CG::scenes) CG::scenes->callWhenChangeEnds(self<COutroVideo_scene>(), "sceneSwitch");
 }
 
 void COutroVideo_scene::sceneSwitch() {

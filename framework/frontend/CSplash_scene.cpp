@@ -61,10 +61,7 @@ void CSplash_scene::goToTitle() {
     if (CG::mouse && m_pSceneClip) CG::mouse->unregisterMDownListener(m_pSceneClip, pressFunc());
     // The splash arrives under "dark", which lets presses through: a press then must not be
     // dropped as a request made while busy, or the splash would never end.
-    if (CG::scenes->m_bTransitionOn)
-        CG::scenes->setAfterTransCB(self<CSplash_scene>(), "enterTitle");
-    else
-        enterTitle();
+    CG::scenes->callWhenChangeEnds(self<CSplash_scene>(), "enterTitle");
 }
 
 void CSplash_scene::enterTitle() {

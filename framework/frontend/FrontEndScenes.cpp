@@ -2,7 +2,9 @@
 
 #include "framework/CSceneManager.h"
 #include "framework/frontend/CCredit_scene.h"
+#include "framework/frontend/CIntroVideo_scene.h"
 #include "framework/frontend/COptions_scene.h"
+#include "framework/frontend/COutroVideo_scene.h"
 #include "framework/frontend/CSplash_scene.h"
 #include "framework/frontend/CTitle_scene.h"
 
@@ -13,6 +15,8 @@ void registerFrontEndScenes() {
     CSceneManager::registerSceneClass<CTitle_scene>("CTitle_scene");
     CSceneManager::registerSceneClass<COptions_scene>("COptions_scene");
     CSceneManager::registerSceneClass<CCredit_scene>("CCredit_scene");
+    CSceneManager::registerSceneClass<CIntroVideo_scene>("CIntroVideo_scene");
+    CSceneManager::registerSceneClass<COutroVideo_scene>("COutroVideo_scene");
 }
 
 } // namespace framework
