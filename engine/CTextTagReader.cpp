@@ -1,6 +1,6 @@
 #include "engine/CTextTagReader.h"
 
-#include "platform/flash/system/DataFile.h"
+#include "engine/XmlFile.h"
 #include "platform/flash/utils/Trace.h"
 
 #include <pugixml.hpp>
@@ -39,25 +39,19 @@ void CTextTagReader::processXML(const pugi::xml_node& element) {
 }
 
 void CTextTagReader::loadXMLFile(const std::string& path) {
-    // The reader refuses folders, pipes, devices and oversized files with its own trace line.
-    const std::optional<std::string> text = flash::system::DataFile::readText(path);
-    if (!text) {
-        flash::utils::trace("CTextTagReader: could not read " + path);
-        return;
-    }
-    loadXMLText(*text, path);
+    pugi::xml_document doc;
+    // Blank-only texts are kept: white space inside an element is part of its text.
+    if (corecode::loadXmlFile(path, doc, "CTextTagReader", {}, pugi::parse_default | pugi::parse_ws_pcdata))
+        processRoot(doc, path);
 }
 
 void CTextTagReader::loadXMLText(std::string_view xml, const std::string& sourceName) {
     pugi::xml_document doc;
-    // Blank-only texts are kept: white space inside an element is part of its text.
-    const pugi::xml_parse_result res =
-        doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata);
-    if (!res) {
-        flash::utils::trace("CTextTagReader: " + sourceName + " is not well-formed XML (" + res.description() +
-                            " at offset " + std::to_string(res.offset) + ")");
-        return;
-    }
+    if (corecode::parseXmlText(xml, sourceName, doc, "CTextTagReader", {}, pugi::parse_default | pugi::parse_ws_pcdata))
+        processRoot(doc, sourceName);
+}
+
+void CTextTagReader::processRoot(const pugi::xml_document& doc, const std::string& sourceName) {
     const pugi::xml_node root = doc.document_element();
     if (!root) {
         flash::utils::trace("CTextTagReader: " + sourceName + " has no root element");

@@ -8,7 +8,8 @@
 
 namespace pugi {
 class xml_node;
-}
+class xml_document;
+} // namespace pugi
 
 // One text of the table.
 class CTextTag {
@@ -39,6 +40,8 @@ public:
     const std::vector<CTextTag>& tags() const { return m_llTags; }
 
 private:
+    void processRoot(const pugi::xml_document& doc, const std::string& sourceName);
+
     std::vector<CTextTag> m_llTags;
     std::unordered_map<std::string, size_t> m_index; // lower-cased tag -> first entry
 };

@@ -2,8 +2,8 @@
 
 #include "engine/CMainTimer.h"
 #include "engine/UniformRandom.h"
+#include "engine/XmlFile.h"
 #include "engine/sound/CSound.h"
-#include "platform/flash/system/DataFile.h"
 #include "platform/flash/utils/Trace.h"
 
 #include <pugixml.hpp>
@@ -335,18 +335,8 @@ void CMusicAndAmbience::LoadSceneTags(const pugi::xml_node& root) {
 void CMusicAndAmbience::loadFile(const std::string& fileName) {
     m_szXMLFileName = fileName;
     const std::string path = CONF_FOLDER + fileName;
-    const auto text = flash::system::DataFile::readText(path);
-    if (!text) {
-        flash::utils::trace("musicAndAmbience: could not read " + path + "; no music or ambience");
-        return;
-    }
     pugi::xml_document doc;
-    const auto parsed = doc.load_buffer(text->data(), text->size());
-    if (!parsed) {
-        flash::utils::trace("musicAndAmbience: " + path + " is not well-formed XML (" + parsed.description() +
-                            " at offset " + std::to_string(parsed.offset) + "); no music or ambience");
-        return;
-    }
+    if (!corecode::loadXmlFile(path, doc, "musicAndAmbience", "; no music or ambience")) return;
     LoadSceneTags(doc.document_element());
     if (!m_pTimerCB)
         m_pTimerCB = CMainTimer::addCallback(CALLBACK_NAME, self<CMusicAndAmbience>(), &CMusicAndAmbience::update);

@@ -1,9 +1,9 @@
 #include "framework/dialogs/CHintManager.h"
 
+#include "engine/XmlFile.h"
 #include "framework/CProgress.h"
 #include "framework/dialogs/CHint.h"
 #include "framework/dialogs/CHintData.h"
-#include "platform/flash/system/DataFile.h"
 #include "platform/flash/utils/Trace.h"
 
 #include <pugixml.hpp>
@@ -34,16 +34,8 @@ void CHintManager::init() {
 void CHintManager::loadFile(const std::string& fileName) {
     m_szXMLFileName = fileName;
     const std::string path = std::string(CONF_FOLDER) + fileName;
-    // A missing file has been traced by the reader: no hints.
-    const std::optional<std::string> text = flash::system::DataFile::readText(path);
-    if (!text || text->empty()) return;
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
-    if (!parsed) {
-        trace("hints: " + path + " is not well-formed XML (" + parsed.description() + " at offset " +
-              std::to_string(parsed.offset) + "); no hints");
-        return;
-    }
+    if (!corecode::loadXmlFile(path, doc, "hints", "; no hints")) return;
     LoadTags(doc.document_element());
 }
 

@@ -1,11 +1,11 @@
 #include "framework/diary/CDiaryManager.h"
 
+#include "engine/XmlFile.h"
 #include "engine/app/CG.h"
 #include "framework/CBacklink.h"
 #include "framework/diary/CDiary.h"
 #include "framework/diary/CDiaryData.h"
 #include "framework/gui/CGui.h"
-#include "platform/flash/system/DataFile.h"
 #include "platform/flash/utils/Trace.h"
 
 #include <pugixml.hpp>
@@ -21,18 +21,8 @@ std::shared_ptr<CBacklink> backButton() { return CG::gui ? CG::gui->m_pBacklink 
 void CDiaryManager::loadFile(const std::string& fileName) {
     m_szXMLFileName = fileName;
     const std::string path = CONF_FOLDER + fileName;
-    const auto text = flash::system::DataFile::readText(path);
-    if (!text) {
-        flash::utils::trace("CDiaryManager: could not read " + path + "; the journal is empty");
-        return;
-    }
     pugi::xml_document doc;
-    const auto parsed = doc.load_buffer(text->data(), text->size());
-    if (!parsed) {
-        flash::utils::trace("CDiaryManager: " + path + " is not well-formed XML (" + parsed.description() +
-                            " at offset " + std::to_string(parsed.offset) + "); the journal is empty");
-        return;
-    }
+    if (!corecode::loadXmlFile(path, doc, "CDiaryManager", "; the journal is empty")) return;
     LoadTags(doc.document_element());
 }
 
