@@ -3,8 +3,8 @@
 #include "platform/audio/NullOutput.h"
 #include "platform/audio/PcmSource.h"
 #include "platform/audio/VorbisDecoder.h"
-#include "platform/flash/utils/Trace.h"
 #include "tests/platform/audio/OggToneWriter.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -227,9 +227,11 @@ public:
 
 TEST_F(MixerTest, WithoutADeviceTheMixerTracesOnceAndKeepsTimeOnTheNullOutput) {
     std::vector<std::string> lines;
-    flash::utils::setTraceSink([&](const std::string& l) { lines.push_back(l); });
-    mixer.attach(std::make_unique<MissingDevice>());
-    flash::utils::setTraceSink(nullptr);
+    {
+        quillane::test::TraceCapture traces;
+        mixer.attach(std::make_unique<MissingDevice>());
+        lines = traces.lines();
+    }
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("no sound device could be opened (no card)"), std::string::npos);
     EXPECT_FALSE(mixer.output().pullsItself());

@@ -2,7 +2,7 @@
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/display/Sprite.h"
 #include "platform/flash/display/Stage.h"
-#include "platform/flash/utils/Trace.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +37,7 @@ TEST(FrameRenderer, ATallWindowIsDrawnAtTheDesignHeightWithTheStageScaledDown) {
 }
 
 TEST(FrameRenderer, NothingIsDrawnForAMinimisedWindowOrAnImpossibleSize) {
-    std::vector<std::string> traces;
-    flash::utils::setTraceSink([&](const std::string& l) { traces.push_back(l); });
+    quillane::test::TraceCapture traces;
     flash::display::Stage stage;
     FrameRenderer renderer;
     stage.resize(0, 0);
@@ -47,8 +46,7 @@ TEST(FrameRenderer, NothingIsDrawnForAMinimisedWindowOrAnImpossibleSize) {
     stage.resize(100000, 10);
     EXPECT_EQ(renderer.render(stage), nullptr);
     EXPECT_EQ(renderer.render(stage), nullptr);
-    EXPECT_EQ(traces.size(), 1u);
+    EXPECT_EQ(traces.lines().size(), 1u);
     stage.resize(50, 40);
     EXPECT_NE(renderer.render(stage), nullptr);
-    flash::utils::setTraceSink({});
 }

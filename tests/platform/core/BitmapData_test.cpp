@@ -1,5 +1,5 @@
 #include "platform/flash/display/BitmapData.h"
-#include "platform/flash/utils/Trace.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,16 +37,14 @@ TEST(BitmapData, SetPixelsClipsButKeepsTheSourceRowWidth) {
 }
 
 TEST(BitmapData, RefusesInsaneSizes) {
-    std::vector<std::string> traces;
-    flash::utils::setTraceSink([&](const std::string& l) { traces.push_back(l); });
+    quillane::test::TraceCapture traces;
     const std::pair<int, int> sizes[] = {{0, 10}, {-5, 10}, {100000, 1}, {16384, 16384}};
     for (auto [w, h] : sizes) {
         BitmapData bd(w, h);
         EXPECT_FALSE(bd.valid());
         EXPECT_EQ(bd.getPixel32(0, 0), 0u);
     }
-    flash::utils::setTraceSink(nullptr);
-    EXPECT_EQ(traces.size(), 4u);
+    EXPECT_EQ(traces.lines().size(), 4u);
 }
 
 TEST(BitmapData, CopyPixelsOntoItselfAndDispose) {

@@ -1,20 +1,14 @@
 #include "platform/flash/display/Shape.h"
 #include "platform/flash/display/Sprite.h"
 #include "platform/flash/display/Stage.h"
-#include "platform/flash/utils/Trace.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
 using namespace flash::display;
 
 namespace {
-struct TraceCapture {
-    std::vector<std::string> lines;
-    TraceCapture() {
-        flash::utils::setTraceSink([this](const std::string& l) { lines.push_back(l); });
-    }
-    ~TraceCapture() { flash::utils::setTraceSink(nullptr); }
-};
+using quillane::test::TraceCapture;
 
 std::shared_ptr<Sprite> named(const std::string& n) {
     auto s = std::make_shared<Sprite>();
@@ -72,7 +66,7 @@ TEST(DisplayObjectContainer, OddCasesAreHandledWithoutThrowing) {
     auto b = named("b");
     p->addChildAt(b, 99);
     EXPECT_EQ(order(*p), "ab");
-    EXPECT_FALSE(traces.lines.empty());
+    EXPECT_FALSE(traces.lines().empty());
 }
 
 TEST(DisplayObjectContainer, RefusesToAddItselfOrAnAncestor) {
@@ -84,8 +78,8 @@ TEST(DisplayObjectContainer, RefusesToAddItselfOrAnAncestor) {
     EXPECT_EQ(mid->addChild(mid), nullptr);
     EXPECT_EQ(root->parent(), nullptr);
     EXPECT_EQ(leaf->numChildren(), 0);
-    EXPECT_EQ(traces.lines.size(), 2u);
-    EXPECT_NE(traces.lines[0].find("descendant"), std::string::npos);
+    EXPECT_EQ(traces.lines().size(), 2u);
+    EXPECT_NE(traces.lines()[0].find("descendant"), std::string::npos);
 }
 
 TEST(DisplayObjectContainer, ContainsGetChildByNameAndRemoveChildren) {

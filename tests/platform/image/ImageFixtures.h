@@ -1,6 +1,6 @@
 #pragma once
 // Test images encoded at test time with the same libraries the decoder uses.
-#include "platform/flash/utils/Trace.h"
+#include "tests/support/TraceCapture.h"
 
 #include <bit>
 #include <csetjmp>
@@ -18,28 +18,6 @@
 namespace quillane::test {
 
 using Bytes = std::vector<uint8_t>;
-
-// Collects trace lines while alive.
-class TraceCapture {
-public:
-    TraceCapture() {
-        flash::utils::setTraceSink([this](const std::string& line) { m_lines.push_back(line); });
-    }
-    ~TraceCapture() { flash::utils::setTraceSink({}); }
-    TraceCapture(const TraceCapture&) = delete;
-    TraceCapture& operator=(const TraceCapture&) = delete;
-
-    const std::vector<std::string>& lines() const { return m_lines; }
-    bool contains(const std::string& text) const {
-        for (const auto& line : m_lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-    void clear() { m_lines.clear(); }
-
-private:
-    std::vector<std::string> m_lines;
-};
 
 inline uint32_t argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return a << 24 | r << 16 | g << 8 | b; }
 inline uint32_t channel(uint32_t pixel, int shift) { return (pixel >> shift) & 0xFF; }

@@ -5,7 +5,7 @@
 #include "platform/flash/display/Sprite.h"
 #include "platform/flash/display/Tilesheet.h"
 #include "platform/flash/filters/Filters.h"
-#include "platform/flash/utils/Trace.h"
+#include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -149,8 +149,7 @@ TEST(RendererRobustness, ADisposedOrReplacedBitmapIsNeverReadThroughAnOldWrapper
 TEST(RendererRobustness, BadDrawArgumentsAreRefusedWithATraceOrDrawNothing) {
     BitmapData target(10, 10, true, kWhite);
     BitmapData empty(0, 0);
-    std::vector<std::string> lines;
-    flash::utils::setTraceSink([&](const std::string& l) { lines.push_back(l); });
+    quillane::test::TraceCapture traces;
     const Matrix nan(kNaN, 0, 0, 1, 0, 0);
     target.draw(*box(0, 0, 10, 10, 0xFF0000), &nan);
     const flash::geom::Rectangle nanClip(kNaN, 0, 5, 5);
@@ -160,8 +159,8 @@ TEST(RendererRobustness, BadDrawArgumentsAreRefusedWithATraceOrDrawNothing) {
     target.applyFilter(empty, empty.rect(), {0, 0}, BlurFilter());
     target.applyFilter(target, target.rect(), {kNaN, 0}, BlurFilter());
     Renderer().render(*box(0, 0, 10, 10, 0xFF0000), RenderTarget{});
-    flash::utils::setTraceSink(nullptr);
     EXPECT_PIXEL(target, 5, 5, kWhite, 0);
+    const std::vector<std::string>& lines = traces.lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("not finite"), std::string::npos);
     EXPECT_NE(lines[1].find("not finite"), std::string::npos);
