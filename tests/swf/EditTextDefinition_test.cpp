@@ -196,7 +196,7 @@ TEST_F(EditTextDefinition, AFontNameWithASpaceIsWarnedAboutAndStillLookedUp) {
     static_cast<const CSwfTextDef&>(*swf.getObjectFromDictionaryByID(1)).createTextField();
 
     std::vector<std::string> warnings;
-    for (const auto& line : traces.lines) {
+    for (const auto& line : traces.lines()) {
         const auto at = line.find(": ");
         const std::string message = at == std::string::npos ? line : line.substr(at + 2);
         if (message.find("Warning!") != std::string::npos || message.find("=====") == 0) warnings.push_back(message);

@@ -197,7 +197,7 @@ TEST_P(ImageDefinition, TriesABrokenImageAgainOnlyAfterImagesWereUnloadedAsAGrou
         swftest::TraceCapture traces;
         EXPECT_FALSE(swf.getBitmapData("picture"));
         EXPECT_FALSE(swftest::imageDef(swf, 1)->getBitmapData());
-        EXPECT_TRUE(traces.lines.empty());
+        EXPECT_TRUE(traces.lines().empty());
     }
     CSwfMemoryManager::unloadAllImages({});
     swftest::TraceCapture traces;

@@ -150,7 +150,7 @@ TEST_P(SwfDictionary, GivesFontNamesByIdAndWarnsAboutSpaces) {
         EXPECT_EQ(lib.getFontNameFromId(3), c.name);
         EXPECT_EQ(lib.getFontNameFromId(4), std::nullopt); // another kind
         EXPECT_EQ(lib.getFontNameFromId(5), std::nullopt);
-        EXPECT_EQ(traces.lines.size(), c.warns ? 3u : 0u) << c.name;
+        EXPECT_EQ(traces.lines().size(), c.warns ? 3u : 0u) << c.name;
         if (c.warns) {
             EXPECT_TRUE(traces.contains(std::string(65, '=')));
             EXPECT_TRUE(traces.contains(

@@ -1,9 +1,9 @@
 #pragma once
 // Helpers shared by the SWF tests: readers and libraries on either back end, and trace capture.
-#include "platform/flash/utils/Trace.h"
 #include "swf/CSwf.h"
 #include "swf/reader/SWFData.h"
 #include "swf/reader/SWFError.h"
+#include "tests/support/TraceCapture.h"
 #include "tools/swfwriter/SwfFile.h"
 
 #include <atomic>
@@ -79,20 +79,7 @@ inline std::vector<uint8_t> fileWith(swfwriter::TagStream tags) {
     return file.bytes();
 }
 
-// Captures trace lines for the life of the object.
-class TraceCapture {
-public:
-    TraceCapture() {
-        flash::utils::setTraceSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~TraceCapture() { flash::utils::setTraceSink({}); }
-    bool contains(const std::string& text) const {
-        for (const auto& l : lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-};
+using quillane::test::TraceCapture;
 
 inline bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 

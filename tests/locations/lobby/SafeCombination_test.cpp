@@ -142,7 +142,7 @@ TEST(SafeCombination, AWellFormedSavedTextIsTakenSilently) {
     locationtest::TraceLines traces;
     SafeCombination combo(std::string("I,9,A,1,E,5"));
     EXPECT_EQ(shown(combo), (std::vector<std::string>{"I", "9", "A", "1", "E", "5"}));
-    EXPECT_TRUE(traces.lines.empty());
+    EXPECT_TRUE(traces.lines().empty());
 }
 
 TEST(SafeCombination, TheLockOpensWhenTheLastDialComesToRestOnTheSolution) {
