@@ -261,9 +261,12 @@ void MovieClip2::makeObject(CControlTagContainer& c) {
             c.m_pRealObjectInstance = clip;
             addChildAtSWFDepth(c.m_nDepth, clip);
             c.m_pControlTag->copyToDisplayObject(*clip);
-            ++s_buildDepth;
+            // Held by a guard so that an init that throws does not leave the count raised for good.
+            struct DepthGuard {
+                DepthGuard() { ++s_buildDepth; }
+                ~DepthGuard() { --s_buildDepth; }
+            } guard;
             clip->init();
-            --s_buildDepth;
             return;
         }
         case CDictionaryObjectTypes::TYPE_SHAPE: {
