@@ -30,6 +30,9 @@ if [ "${1:-}" = "--inside-x" ]; then
 
     # A video driver chosen for the unit tests would keep the window off this X server.
     unset SDL_VIDEODRIVER
+    # The game saves as it goes: keep its saves and copied art in the scratch folder, never in the
+    # saves of the person running the tests.
+    export XDG_DATA_HOME="$work/data-home"
     # The X client and GL libraries keep allocations until exit, which a sanitized build would report
     # as leaks of ours; our own code is leak-checked by the unit tests.
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
