@@ -67,6 +67,8 @@ std::vector<Step> roomWalk() {
              kit::clearJournalPages();
              game.click("scene/journal_link");
              EXPECT_EQ(kit::lastJournalPage(), 5);
+             game.runFrames(2);
+             EXPECT_EQ(game.journalPage(), 5) << "the page is on screen";
          },
          [](GameHarness&) {}},
         {"hose pipe taken",
@@ -79,6 +81,7 @@ std::vector<Step> roomWalk() {
          },
          [](GameHarness& game) {
              EXPECT_TRUE(game.hasItem(item::hosepipe));
+             EXPECT_TRUE(game.progressFlag("hosepipe_collected"));
              EXPECT_TRUE(game.hintRetired(22));
              EXPECT_EQ(game.progressFrame("FS_hosePipe"), 2);
              ASSERT_TRUE(game.gotoScene(scene::Specimen));
@@ -121,6 +124,7 @@ std::vector<Step> roomWalk() {
          },
          [](GameHarness& game) {
              EXPECT_TRUE(game.hasItem(item::kitchenKey));
+             EXPECT_TRUE(game.progressFlag("kitchenKey_collected"));
              EXPECT_TRUE(game.hintRetired(23));
              EXPECT_EQ(game.progressFrame("FS_tigerMouth"), 5);
              EXPECT_EQ(game.progressFrame("FS_specimenTiger"), 3);
@@ -142,6 +146,7 @@ std::vector<Step> roomWalk() {
          },
          [](GameHarness& game) {
              EXPECT_TRUE(game.hasItem(item::telescopeLens));
+             EXPECT_TRUE(game.progressFlag("telescopeLens_collected"));
              EXPECT_TRUE(game.hintRetired(76));
              EXPECT_EQ(game.progressFrame("FS_wallHole"), 2);
              EXPECT_EQ(game.progressFrame(key::wallpaper), 3);
@@ -181,6 +186,7 @@ std::vector<Step> roomWalk() {
          },
          [](GameHarness& game) {
              EXPECT_TRUE(game.hasItem(item::smallKey));
+             EXPECT_TRUE(game.progressFlag("smallKey_collected"));
              EXPECT_TRUE(game.hintRetired(37));
              EXPECT_EQ(game.progressFrame("FS_caseTag"), 3);
          }},
