@@ -18,4 +18,10 @@ inline constexpr const char* book = "book";
 inline constexpr const char* drawerHandle = "drawerHandle";
 inline constexpr const char* padlockKey = "padlockKey";
 inline constexpr const char* gateKey = "gateKey";
+// The specimen room: what it gives and what it takes.
+inline constexpr const char* kitchenKey = "kitchenKey";
+inline constexpr const char* telescopeLens = "telescopeLens";
+inline constexpr const char* hosepipe = "hosepipe";
+inline constexpr const char* spider = "spider";
+inline constexpr const char* smallKey = "smallKey";
 } // namespace item

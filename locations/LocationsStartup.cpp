@@ -16,8 +16,13 @@
 #include "locations/house/lobby/CSafe_scene.h"
 #include "locations/house/prelobby/CPrelobbyVase_scene.h"
 #include "locations/house/prelobby/CPrelobby_scene.h"
+#include "locations/house/specimen/CCase_scene.h"
 #include "locations/house/specimen/CHallwayDoor_scene.h"
+#include "locations/house/specimen/CHosepipe_scene.h"
 #include "locations/house/specimen/CKeyhole_scene.h"
+#include "locations/house/specimen/CSpecimen_scene.h"
+#include "locations/house/specimen/CTiger_scene.h"
+#include "locations/house/specimen/CWallpaper_scene.h"
 #include "locations/house/study/CStudyBureau_scene.h"
 #include "locations/house/study/CStudyTree_scene.h"
 #include "locations/house/study/CStudy_scene.h"
@@ -50,6 +55,12 @@ constexpr SceneClass kSceneClasses[] = {
     {house::scene::StudyBureau, add<CStudyBureau_scene>},
     {house::scene::HallwayDoor, add<CHallwayDoor_scene>},
     {house::scene::Keyhole, add<CKeyhole_scene>},
+    // The specimen room and its close-ups.
+    {house::scene::Specimen, add<CSpecimen_scene>},
+    {house::scene::Tiger, add<CTiger_scene>},
+    {house::scene::Wallpaper, add<CWallpaper_scene>},
+    {house::scene::Hosepipe, add<CHosepipe_scene>},
+    {house::scene::Case, add<CCase_scene>},
     // The combination puzzles' close-ups.
     {house::scene::Safe, add<CSafe_scene>},
     {house::scene::PuzzleBox, add<CPuzzleBox_scene>},
@@ -76,9 +87,8 @@ const std::vector<std::string>& registeredScenes() {
 }
 
 const std::vector<std::string>& scenesStillToBuild() {
-    static const std::vector<std::string> names{house::scene::Landing, house::scene::Specimen,
-                                                house::scene::Conservatory, house::scene::Landing2,
-                                                house::scene::Attic};
+    static const std::vector<std::string> names{house::scene::Landing, house::scene::Conservatory,
+                                                house::scene::Landing2, house::scene::Attic};
     return names;
 }
 

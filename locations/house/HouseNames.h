@@ -30,6 +30,11 @@ inline constexpr const char* Clock = "CClock_scene";
 inline constexpr const char* Chest = "CChest_scene";
 inline constexpr const char* Landing2 = "CLanding2_scene";
 inline constexpr const char* Attic = "CAttic_scene";
+// The specimen room's close-ups.
+inline constexpr const char* Tiger = "CTiger_scene";
+inline constexpr const char* Wallpaper = "CWallpaper_scene";
+inline constexpr const char* Hosepipe = "CHosepipe_scene";
+inline constexpr const char* Case = "CCase_scene";
 } // namespace scene
 
 namespace key {
@@ -59,6 +64,8 @@ inline constexpr const char* clock = "FS_clock";
 inline constexpr const char* sceneClockPuzzle = "FS_sceneClockPuzzle";
 inline constexpr const char* atticChest = "FS_atticChest";
 inline constexpr const char* chestLid = "FS_chestLid";
+// The specimen room's wallpaper: loosened (2) by the attic painting, torn (3) in the close-up.
+inline constexpr const char* wallpaper = "FS_wallpaper";
 } // namespace key
 
 } // namespace house

@@ -40,6 +40,7 @@ AreaData houseArea() {
     addHallway(a);
     addStudy(a);
     addSpecimenDoor(a);
+    addSpecimenRoom(a);
     // The combination puzzles.
     addSafe(a);
     addPuzzleBox(a);

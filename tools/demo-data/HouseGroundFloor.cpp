@@ -7,6 +7,35 @@ void addSounds(AreaData& a, std::initializer_list<const char*> paths) {
     for (const char* path : paths) a.sounds.push_back({path, {392.0, 329.63}, 120, 0.4});
 }
 
+// The specimen room as seen through its keyhole. At rest the keyhole shows about x 350..620,
+// y 200..600 of this picture (the view scales it by 1.2 and offsets it); a drag shows up to
+// about 250 px more in any direction, so the room's things sit around that middle.
+ClipSpec keyholeRoom() {
+    const auto thing = [](const char* name, Box box, uint32_t colour) {
+        return clip(name, box).withColor(colour).captioned(name);
+    };
+    return clip("bg", {0, 0, 1363, 768})
+        .withColor(0xFF26302A)
+        .withoutCaption()
+        .child("window", thing("window", {0, 0, 180, 140}, 0xFF8AA0B0), 430, 60)
+        .child("wallpaper", thing("wallpaper", {0, 0, 110, 170}, 0xFF6A5A7A), 250, 200)
+        .child("case", thing("case", {0, 0, 150, 100}, 0xFF3A5A6A), 620, 220)
+        .child("tiger", thing("tiger", {0, 0, 180, 120}, 0xFFC07830), 400, 420)
+        .child("shelf", thing("shelf", {0, 0, 150, 90}, 0xFF5A4A3A), 700, 440);
+}
+
+// A keyhole: a transparent 200 x 300 box whose black corners leave a round-topped slot open.
+ClipSpec keyholeShape() {
+    const auto black = [](const char* name, Box box) { return clip(name, box).withColor(0xFF000000).withoutCaption(); };
+    return clip("keyhole", {0, 0, 200, 300})
+        .withColor(0x00000000)
+        .withoutCaption()
+        .child("topLeft", black("topLeft", {0, 0, 40, 40}), 0, 0)
+        .child("topRight", black("topRight", {0, 0, 40, 40}), 160, 0)
+        .child("left", black("left", {0, 0, 60, 170}), 0, 130)
+        .child("right", black("right", {0, 0, 60, 170}), 140, 130);
+}
+
 } // namespace
 
 void addPrelobby(AreaData& a) {
@@ -184,12 +213,13 @@ void addSpecimenDoor(AreaData& a) {
                     380, 40),
             clip("CKeyhole_scene_mc", {0, 0, 1363, 768})
                 .withColor(0xFF000000)
-                .child("bg", clip("bg", {0, 0, 1363, 768}).withColor(0xFF6A7A5A), 0, 0)
-                .child("keyhole", clip("keyhole", {0, 0, 200, 300}).withColor(0x00000000), 0, 0)
-                .child("blackt", clip("blackt", {0, 0, 100, 100}).withColor(0xFF000000), 0, 0)
-                .child("blackl", clip("blackl", {0, 0, 100, 100}).withColor(0xFF000000), 0, 0)
-                .child("blackr", clip("blackr", {0, 0, 100, 100}).withColor(0xFF000000), 0, 0)
-                .child("blackb", clip("blackb", {0, 0, 100, 100}).withColor(0xFF000000), 0, 0),
+                .withoutCaption()
+                .child("bg", keyholeRoom(), 0, 0)
+                .child("keyhole", keyholeShape(), 0, 0)
+                .child("blackt", clip("blackt", {0, 0, 100, 100}).withColor(0xFF000000).withoutCaption(), 0, 0)
+                .child("blackl", clip("blackl", {0, 0, 100, 100}).withColor(0xFF000000).withoutCaption(), 0, 0)
+                .child("blackr", clip("blackr", {0, 0, 100, 100}).withColor(0xFF000000).withoutCaption(), 0, 0)
+                .child("blackb", clip("blackb", {0, 0, 100, 100}).withColor(0xFF000000).withoutCaption(), 0, 0),
         });
     a.texts.insert(a.texts.end(), {{"hallway3", "The door is locked."}});
     addSounds(a, {"SFX/shared/unlock_once.ogg", "SFX/shared/generic_door_locked.ogg"});

@@ -22,6 +22,8 @@ void addHallway(AreaData& house);
 void addStudy(AreaData& house);
 // The specimen room door and the look through its keyhole.
 void addSpecimenDoor(AreaData& house);
+// The specimen room and its four close-ups.
+void addSpecimenRoom(AreaData& house);
 // The combination puzzles' close-ups, and stand-ins for the rooms they lead back to.
 void addSafe(AreaData& house);
 void addPuzzleBox(AreaData& house);

@@ -82,4 +82,12 @@ inline void resumeAfterEachStep(const std::string& name, const std::vector<Step>
     }
 }
 
+// The walks of the ground floor's rooms, in the order the player meets them; each test file plays
+// its own, and the whole floor plays them in a row.
+std::vector<Step> prelobbyWalk();
+std::vector<Step> hallwayWalk();
+std::vector<Step> studyWalk();
+std::vector<Step> specimenDoorWalk();
+std::vector<Step> specimenRoomWalk();
+
 } // namespace groundfloor

@@ -54,6 +54,8 @@ std::vector<Step> walk() {
 
 } // namespace
 
+std::vector<Step> groundfloor::hallwayWalk() { return walk(); }
+
 TEST(Hallway, FromTheLobbyToTheFallenBooksAndTheJournal) { playThrough(walk()); }
 
 TEST(Hallway, AGameStartedAgainAfterAnyStepResumesWhereItWas) { resumeAfterEachStep("hallway", walk()); }

@@ -75,6 +75,8 @@ std::vector<Step> walk() {
 
 } // namespace
 
+std::vector<Step> groundfloor::prelobbyWalk() { return walk(); }
+
 TEST(Prelobby, FromTheCellarDoorToTheLobby) { playThrough(walk()); }
 
 TEST(Prelobby, AGameStartedAgainAfterAnyStepResumesWhereItWas) { resumeAfterEachStep("prelobby", walk()); }

@@ -88,6 +88,8 @@ std::vector<Step> walk() {
 
 } // namespace
 
+std::vector<Step> groundfloor::specimenDoorWalk() { return walk(); }
+
 TEST(SpecimenDoor, KeyholeKeyAndHandleToTheOpenDoor) { playThrough(walk()); }
 
 TEST(SpecimenDoor, AGameStartedAgainAfterAnyStepResumesWhereItWas) { resumeAfterEachStep("specimen-door", walk()); }

@@ -98,6 +98,8 @@ std::vector<Step> walk() {
 
 } // namespace
 
+std::vector<Step> groundfloor::studyWalk() { return walk(); }
+
 TEST(Study, TheLampTheBureauKeyTheDrawerAndTheJournal) { playThrough(walk()); }
 
 TEST(Study, AGameStartedAgainAfterAnyStepResumesWhereItWas) { resumeAfterEachStep("study", walk()); }
