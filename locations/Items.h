@@ -18,4 +18,9 @@ inline constexpr const char* book = "book";
 inline constexpr const char* drawerHandle = "drawerHandle";
 inline constexpr const char* padlockKey = "padlockKey";
 inline constexpr const char* gateKey = "gateKey";
+// The fuse box, the barrel and the tunnel.
+inline constexpr const char* pliers = "pliers";
+inline constexpr const char* fuse = "fuse";
+inline constexpr const char* spigot = "spigot";
+inline constexpr const char* bucket = "bucket";
 } // namespace item

@@ -30,6 +30,13 @@ inline constexpr const char* Clock = "CClock_scene";
 inline constexpr const char* Chest = "CChest_scene";
 inline constexpr const char* Landing2 = "CLanding2_scene";
 inline constexpr const char* Attic = "CAttic_scene";
+// The fuse box, the barrel and the way down through the tunnel to the church.
+inline constexpr const char* Fusebox = "CFusebox_scene";
+inline constexpr const char* Barrel = "CBarrel_scene";
+inline constexpr const char* Hatch = "CHatch_scene";
+inline constexpr const char* Tunnel = "CTunnel_scene";
+inline constexpr const char* TunnelExit = "CTunnelExit_scene";
+inline constexpr const char* ChurchEnt = "CChurchEnt_scene";
 } // namespace scene
 
 namespace key {
@@ -59,6 +66,16 @@ inline constexpr const char* clock = "FS_clock";
 inline constexpr const char* sceneClockPuzzle = "FS_sceneClockPuzzle";
 inline constexpr const char* atticChest = "FS_atticChest";
 inline constexpr const char* chestLid = "FS_chestLid";
+// The fuse box, its picture in the cellar, and what the power lights (the landing).
+inline constexpr const char* fusebox = "FS_fusebox";
+inline constexpr const char* sceneFusebox = "FS_sceneFusebox";
+inline constexpr const char* landingAccess = "FS_landingAccess";
+// The garden gate's screws take the screwdriver too; whichever job ends last keeps it.
+inline constexpr const char* gardenGate = "FS_gardenGate";
+// The barrel in the cellar, its spigot, and the bucket the well drops into the tunnel.
+inline constexpr const char* cellarBarrel = "FS_cellarBarrel";
+inline constexpr const char* cellarBarrelSpigot = "FS_cellarBarrelSpigot";
+inline constexpr const char* tunnelBucket = "FS_tunnelBucket";
 } // namespace key
 
 } // namespace house
