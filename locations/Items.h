@@ -24,4 +24,9 @@ inline constexpr const char* telescopeLens = "telescopeLens";
 inline constexpr const char* hosepipe = "hosepipe";
 inline constexpr const char* spider = "spider";
 inline constexpr const char* smallKey = "smallKey";
+// The fuse box, the barrel and the tunnel.
+inline constexpr const char* pliers = "pliers";
+inline constexpr const char* fuse = "fuse";
+inline constexpr const char* spigot = "spigot";
+inline constexpr const char* bucket = "bucket";
 } // namespace item

@@ -4,9 +4,12 @@
 #include "framework/CSceneManager.h"
 #include "locations/house/HouseNames.h"
 #include "locations/house/attic/CChest_scene.h"
+#include "locations/house/cellar/CBarrel_scene.h"
 #include "locations/house/cellar/CCellarDoorLock_scene.h"
 #include "locations/house/cellar/CCellarUnderDoor_scene.h"
 #include "locations/house/cellar/CCellar_scene.h"
+#include "locations/house/cellar/CHatch_scene.h"
+#include "locations/house/fusebox/CFusebox_scene.h"
 #include "locations/house/hallway/CBookPuzzle_scene.h"
 #include "locations/house/hallway/CBookcase_scene.h"
 #include "locations/house/hallway/CHallway_scene.h"
@@ -26,6 +29,8 @@
 #include "locations/house/study/CStudyBureau_scene.h"
 #include "locations/house/study/CStudyTree_scene.h"
 #include "locations/house/study/CStudy_scene.h"
+#include "locations/house/tunnel/CTunnelExit_scene.h"
+#include "locations/house/tunnel/CTunnel_scene.h"
 
 namespace locations {
 namespace {
@@ -67,6 +72,12 @@ constexpr SceneClass kSceneClasses[] = {
     {house::scene::BookPuzzle, add<CBookPuzzle_scene>},
     {house::scene::Clock, add<CClock_scene>},
     {house::scene::Chest, add<CChest_scene>},
+    // The fuse box, the barrel, and the way down to the church.
+    {house::scene::Fusebox, add<CFusebox_scene>},
+    {house::scene::Barrel, add<CBarrel_scene>},
+    {house::scene::Hatch, add<CHatch_scene>},
+    {house::scene::Tunnel, add<CTunnel_scene>},
+    {house::scene::TunnelExit, add<CTunnelExit_scene>},
 };
 
 void registerScenes() {
@@ -88,7 +99,7 @@ const std::vector<std::string>& registeredScenes() {
 
 const std::vector<std::string>& scenesStillToBuild() {
     static const std::vector<std::string> names{house::scene::Landing, house::scene::Conservatory,
-                                                house::scene::Landing2, house::scene::Attic};
+                                                house::scene::Landing2, house::scene::Attic, house::scene::ChurchEnt};
     return names;
 }
 

@@ -35,6 +35,13 @@ inline constexpr const char* Tiger = "CTiger_scene";
 inline constexpr const char* Wallpaper = "CWallpaper_scene";
 inline constexpr const char* Hosepipe = "CHosepipe_scene";
 inline constexpr const char* Case = "CCase_scene";
+// The fuse box, the barrel and the way down through the tunnel to the church.
+inline constexpr const char* Fusebox = "CFusebox_scene";
+inline constexpr const char* Barrel = "CBarrel_scene";
+inline constexpr const char* Hatch = "CHatch_scene";
+inline constexpr const char* Tunnel = "CTunnel_scene";
+inline constexpr const char* TunnelExit = "CTunnelExit_scene";
+inline constexpr const char* ChurchEnt = "CChurchEnt_scene";
 } // namespace scene
 
 namespace key {
@@ -66,6 +73,16 @@ inline constexpr const char* atticChest = "FS_atticChest";
 inline constexpr const char* chestLid = "FS_chestLid";
 // The specimen room's wallpaper: loosened (2) by the attic painting, torn (3) in the close-up.
 inline constexpr const char* wallpaper = "FS_wallpaper";
+// The fuse box, its picture in the cellar, and what the power lights (the landing).
+inline constexpr const char* fusebox = "FS_fusebox";
+inline constexpr const char* sceneFusebox = "FS_sceneFusebox";
+inline constexpr const char* landingAccess = "FS_landingAccess";
+// The garden gate's screws take the screwdriver too; whichever job ends last keeps it.
+inline constexpr const char* gardenGate = "FS_gardenGate";
+// The barrel in the cellar, its spigot, and the bucket the well drops into the tunnel.
+inline constexpr const char* cellarBarrel = "FS_cellarBarrel";
+inline constexpr const char* cellarBarrelSpigot = "FS_cellarBarrelSpigot";
+inline constexpr const char* tunnelBucket = "FS_tunnelBucket";
 } // namespace key
 
 } // namespace house
