@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libcairo2-dev libfreetype-dev libharfbuzz-dev
+  libsdl2-dev libx11-dev libcairo2-dev libfreetype-dev libharfbuzz-dev
   libturbojpeg0-dev libpng-dev libgif-dev zlib1g-dev libvorbis-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev

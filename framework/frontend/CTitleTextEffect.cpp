@@ -7,6 +7,8 @@
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/display/DisplayObjectContainer.h"
 #include "platform/flash/filters/Filters.h"
+#include "platform/flash/geom/Matrix.h"
+#include "platform/flash/geom/Rectangle.h"
 #include "platform/flash/utils/Trace.h"
 
 #include <cmath>
@@ -38,10 +40,18 @@ void CTitleTextEffect::addBlurryImage() {
         flash::utils::trace("CTitleTextEffect: " + m_pObject->name() + " has no area to glow");
         return;
     }
+    // The copy starts where the art starts: art drawn about its centre (a logo) would otherwise
+    // leave all but one corner out of the copy, and the glow would sit beside the text.
+    const flash::geom::Rectangle art = m_pObject->getBounds(m_pObject.get());
+    const double left = std::isfinite(art.x) ? art.x : 0;
+    const double top = std::isfinite(art.y) ? art.y : 0;
     auto data = std::make_shared<flash::display::BitmapData>(int(w), int(h), true, 0x00000000);
-    data->draw(*m_pObject);
+    const flash::geom::Matrix toCopy(1, 0, 0, 1, -left, -top);
+    data->draw(*m_pObject, &toCopy);
     data->applyFilter(*data, data->rect(), {0, 0}, flash::filters::BlurFilter(8, 8, 2));
     m_pBlurryImg = std::make_shared<flash::display::Bitmap>(data, flash::display::PixelSnapping::AUTO, true);
+    m_pBlurryImg->set_x(left);
+    m_pBlurryImg->set_y(top);
     m_pBlurryImg->set_alpha(glowAlpha(m_updateCount));
     m_pObject->addChildAt(m_pBlurryImg, 0);
 }

@@ -8,17 +8,20 @@
 #include "framework/CSceneManager.h"
 #include "framework/effects/CScrollingClouds.h"
 #include "framework/frontend/CTitleText.h"
+#include "framework/frontend/CTitleTextEffect.h"
 #include "framework/frontend/CTitle_scene.h"
 #include "platform/app/Application.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/PngWriter.h"
 #include "platform/flash/display/Bitmap.h"
 #include "platform/flash/display/BitmapData.h"
+#include "platform/flash/system/Runtime.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -132,6 +135,38 @@ TEST(FrontEndScreens, ANewGameStartsWithTheIntroAndARestartResumesTheSavedScene)
     waitForChange(again);
     EXPECT_EQ(again.currentScene(), "CDemoRoom_scene");
     EXPECT_FALSE(again.traced("switch to CIntroVideo_scene"));
+}
+
+TEST(FrontEndScreens, TheLogoGlowsAroundItsLettersAndNowhereElse) {
+    // Fault guarded: the glow of a logo drawn about its centre copied an empty corner of it.
+    GameHarness game;
+    bootToTitle(game);
+    const auto logo = title()->m_pTitleText->quillane;
+    const auto glow = title()->m_pTitleText->m_pQuillaneBlur->m_pBlurryImg;
+    ASSERT_NE(glow, nullptr);
+    // The same frame drawn with the glow off and at its brightest (nothing moves between the two).
+    glow->set_alpha(0);
+    const auto without = game.application().renderFrame()->clone();
+    glow->set_alpha(0.75);
+    const auto with = game.application().renderFrame()->clone();
+    ASSERT_EQ(without->width(), with->width());
+    // The logo's box on the stage, in the frame's pixels (the frame is drawn at the design height).
+    const auto stage = flash::system::Runtime::instance().stage();
+    auto area = logo->getBounds(stage.get());
+    const double r = with->height() / double(stage->stageHeight());
+    area = {area.x * r, area.y * r, area.width * r, area.height * r};
+    int brighter = 0, elsewhere = 0;
+    auto sum = [](uint32_t c) { return int((c >> 16) & 0xFF) + int((c >> 8) & 0xFF) + int(c & 0xFF); };
+    for (int y = 0; y < with->height(); y += 2)
+        for (int x = 0; x < with->width(); x += 2) {
+            const int lift = sum(with->getPixel32(x, y)) - sum(without->getPixel32(x, y));
+            const bool inside = x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+            if (inside && lift > 30) ++brighter;
+            if (!inside && std::abs(lift) > 30) ++elsewhere;
+        }
+    // A halo along every letter (a few pixels wide around 105 px capitals), and only there.
+    EXPECT_GT(brighter, 500);
+    EXPECT_EQ(elsewhere, 0);
 }
 
 TEST(FrontEndScreens, AnEarlyPressOnTheSplashGoesToTheTitleOnce) {

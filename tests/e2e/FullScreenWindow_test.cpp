@@ -1,6 +1,7 @@
-// The options' full-screen switch on a real window (SDL on an X server; run under xvfb-run, see
-// tests/smoke/fullscreen_window.sh): the first run fills the screen, the tick box turns the
-// window back to its own size, and the next start keeps it so.
+// The options' full-screen switch on a real window (SDL on an X server without a window manager;
+// run under xvfb-run by tests/smoke/fullscreen_window.sh): the first run fills the screen, the
+// tick box turns the window back to its own size, and the next start keeps it so. The size is
+// checked both as SDL reports it and as the X server really has it.
 #include "app/layers/GameLayers.h"
 #include "engine/app/ApplicationMain.h"
 #include "engine/app/CG.h"
@@ -17,6 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -69,12 +74,38 @@ public:
         stage->mouseUp(b.x + b.width / 2, b.y + b.height / 2);
         frames(1);
     }
-    // Frames until the window has that size (the X server applies a change a little later, much
-    // later on a loaded machine), at most 20 s; then a few more, so the game has seen the change.
+    // Frames until the window has that size, as SDL reports it and as the X server has it (the
+    // server applies a change a little later, much later on a loaded machine), at most 20 s; then
+    // a few more, so the game has seen the change.
     bool settle(int w, int h) {
-        for (int i = 0; i < 1200 && (width() != w || height() != h); ++i) frames(1);
+        const std::string wanted = std::to_string(w) + "x" + std::to_string(h);
+        // The X server is asked every 15 frames only: each question starts two X tools.
+        std::string x = xSize();
+        for (int i = 1; i <= 1200 && (width() != w || height() != h || x != wanted); ++i) {
+            frames(1);
+            if (i % 15 == 0) x = xSize();
+        }
         frames(10);
-        return width() == w && height() == h;
+        m_lastXSize = xSize();
+        return width() == w && height() == h && m_lastXSize == wanted;
+    }
+    // "WxH" of this process's window on the X server, asked of the smoke script (xwininfo).
+    static std::string xSize() {
+        const char* tool = std::getenv("QUILLANE_X_WINDOW_SIZE");
+        if (!tool || !*tool) return "(QUILLANE_X_WINDOW_SIZE is not set)";
+        const std::string command = std::string(tool) + " " + std::to_string(::getpid());
+        std::string out;
+        if (FILE* pipe = ::popen(command.c_str(), "r")) {
+            std::array<char, 128> buffer{};
+            while (std::fgets(buffer.data(), int(buffer.size()), pipe)) out += buffer.data();
+            ::pclose(pipe);
+        }
+        while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+        return out;
+    }
+    // What the X server had at the end of the last settle(), for the failure message.
+    std::string describe() const {
+        return "SDL " + std::to_string(width()) + " x " + std::to_string(height()) + ", X " + m_lastXSize;
     }
     int width() const { return m_backend.windowWidth(); }
     int height() const { return m_backend.windowHeight(); }
@@ -84,6 +115,7 @@ private:
     std::unique_ptr<platform::app::Application> m_app;
     bool m_started = false;
     std::optional<std::string> m_oldDataHome;
+    std::string m_lastXSize;
 };
 
 std::shared_ptr<flash::display::DisplayObject> optionChild(const std::string& path) {
@@ -105,26 +137,25 @@ TEST(FullScreenWindow, TheTickBoxSwitchesTheRealWindowAndTheNextStartKeepsIt) {
         ASSERT_TRUE(game.started());
         ASSERT_TRUE(game.reach("CSplash_scene"));
         // A first run fills the screen (the X server's, 1920 x 1080).
-        ASSERT_TRUE(game.settle(1920, 1080)) << game.width() << " x " << game.height();
+        ASSERT_TRUE(game.settle(1920, 1080)) << game.describe();
         CG::scenes->GotoScene("COptions_scene");
         ASSERT_TRUE(game.reach("COptions_scene"));
         game.click(optionChild("fullscreen_txt/fullscreen_link"));
         EXPECT_FALSE(CProgress::GETBOOL("FULLSCREEN", true, true));
-        EXPECT_TRUE(game.settle(1363, 768)) << game.width() << " x " << game.height();
+        EXPECT_TRUE(game.settle(1363, 768)) << game.describe();
         // And back, and off again: the window follows every press.
         game.click(optionChild("fullscreen_txt/fullscreen_link"));
         EXPECT_TRUE(CProgress::GETBOOL("FULLSCREEN", false, true));
-        EXPECT_TRUE(game.settle(1920, 1080)) << game.width() << " x " << game.height();
+        EXPECT_TRUE(game.settle(1920, 1080)) << game.describe();
         game.click(optionChild("fullscreen_txt/fullscreen_link"));
-        EXPECT_TRUE(game.settle(1363, 768)) << game.width() << " x " << game.height();
+        EXPECT_TRUE(game.settle(1363, 768)) << game.describe();
     }
     EXPECT_TRUE(std::filesystem::exists(storage / "Vantrell/Quillane/quillane_persistent_save.sol"));
     WindowRun again(storage);
     ASSERT_TRUE(again.started());
     ASSERT_TRUE(again.reach("CSplash_scene"));
     again.frames(60);
-    EXPECT_EQ(again.width(), 1363);
-    EXPECT_EQ(again.height(), 768);
+    EXPECT_TRUE(again.settle(1363, 768)) << again.describe();
     EXPECT_FALSE(CProgress::GETBOOL("FULLSCREEN", true, true));
 }
 

@@ -1,6 +1,6 @@
 // The opening video in the real game on the demo data: through the scene manager into the intro,
-// then to the first location exactly once, with the fake player and with the real decoder on the
-// demo MP4.
+// then to the first location (the cellar) exactly once, with the fake player and with the real
+// decoder on the demo MP4. The whole new game, from boot, is played in NewGame_test.cpp.
 #include "engine/app/CG.h"
 #include "framework/CBaseLocation.h"
 #include "framework/CSceneManager.h"
@@ -19,17 +19,6 @@
 namespace {
 
 using testsupport::GameHarness;
-
-// The first location, for a build that does not have it yet: the request is what is checked.
-class CFirstLocationStandIn : public CBaseLocation {
-public:
-    CFirstLocationStandIn() : CBaseLocation("CCellar_scene") {}
-};
-
-void ensureFirstLocation() {
-    if (!CSceneManager::isSceneClass("CCellar_scene"))
-        CSceneManager::registerSceneClass<CFirstLocationStandIn>("CCellar_scene");
-}
 
 // Runs frames, counting how many distinct first-location scenes the manager made current.
 struct Entries {
@@ -58,7 +47,6 @@ TEST(OpeningVideo, WithTheFakePlayerItsCompletionRequestsTheFirstLocationOnce) {
     platform::backend::FakeVideoPlayer fake;
     GameHarness game;
     ASSERT_TRUE(game.boot());
-    ensureFirstLocation();
     ASSERT_TRUE(game.gotoScene("CIntroVideo_scene"));
     EXPECT_EQ(fake.plays(), std::vector<std::string>{"assets/opening_movie.mp4"});
     EXPECT_EQ(game.progressString("currScene"), std::optional<std::string>("CIntroVideo_scene"));
@@ -75,7 +63,6 @@ TEST(OpeningVideo, APressOnTheVideoSkipsItOnce) {
     platform::backend::FakeVideoPlayer fake;
     GameHarness game;
     ASSERT_TRUE(game.boot());
-    ensureFirstLocation();
     ASSERT_TRUE(game.gotoScene("CIntroVideo_scene"));
     const int stopsBefore = fake.stops();
     game.click("scene/skip_link");
@@ -94,7 +81,6 @@ TEST(OpeningVideo, WithTheRealPlayerTheDemoMovieEndsByItselfOnceAndShowsOverTheS
     if (!std::filesystem::exists(movie)) GTEST_SKIP() << "the demo data has no videos (ffmpeg was missing)";
     GameHarness game;
     ASSERT_TRUE(game.boot());
-    ensureFirstLocation();
     ASSERT_TRUE(game.gotoScene("CIntroVideo_scene"));
 
     // A second in, the picture covers the game's area, scaled to the window's height.

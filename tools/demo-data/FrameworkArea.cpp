@@ -69,8 +69,9 @@ void addFrontEndScreens(AreaData& a) {
 
     // The title: sky over hills, reeds along the bottom, the title text in the middle. The art
     // reaches 40 px past the stage on every side, as the landscape drifts by up to about 33 px.
+    // An evening sky, so the light glow around the logo's letters shows against it.
     ClipSpec title = clip("CTitle_scene_mc", {-40, -40, 1443, 848}).withColor(0xFF2F4A33).withoutCaption();
-    title.child("titlebg", clip("titlebg", {-40, -40, 1443, 470}).withColor(0xFF7FA3C4).withoutCaption(), 0, 0);
+    title.child("titlebg", clip("titlebg", {-40, -40, 1443, 470}).withColor(0xFF2F4868).withoutCaption(), 0, 0);
     title.child("hills", clip("hills", {-40, 0, 1443, 140}).withColor(0xFF46663F).withoutCaption(), 0, 410);
     const double reedX[] = {40, 85, 130, 190, 1150, 1205, 1260, 1310};
     const double reedH[] = {260, 320, 230, 290, 300, 240, 330, 270};
@@ -81,7 +82,9 @@ void addFrontEndScreens(AreaData& a) {
                     790);
     }
     ClipSpec text = clip("title_text", {-10, -10, 20, 20}).withColor(kClear).withoutCaption().withFrames(2);
-    text.child("quillane", clip("quillane", {-330, -190, 660, 150}).withColor(kClear).saying({"QUILLANE"}, 96), 0, 0);
+    // The logo fills the sky's middle, drawn about its centre like a painted logo; its glow is a
+    // blurred copy of the letters under them.
+    text.child("quillane", clip("quillane", {-450, -250, 900, 300}).withColor(kClear).saying({"QUILLANE"}, 120), 0, 0);
     ClipSpec startBtn = entry("FS_startBtn", "", "play_link").withFrames(2);
     startBtn.saying({"New game", "Continue"}, 30);
     text.child("FS_startBtn", startBtn, -150, 0, 2);

@@ -3,6 +3,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/backend/sdl/SdlAudioOutput.h"
 #include "platform/backend/sdl/SdlInput.h"
+#include "platform/backend/sdl/X11Desktop.h"
 
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/system/ApplicationStorage.h"
@@ -192,15 +193,29 @@ StageDisplayState SdlBackend::setDisplayState(StageDisplayState wanted) {
     if (!m_window) return StageDisplayState::NORMAL;
     const bool full = wanted != StageDisplayState::NORMAL;
     const bool wasFull = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (full && !wasFull) SDL_GetWindowSize(m_window, &m_windowedWidth, &m_windowedHeight);
+    if (full && !wasFull) {
+        SDL_GetWindowSize(m_window, &m_windowedWidth, &m_windowedHeight);
+        SDL_GetWindowPosition(m_window, &m_windowedX, &m_windowedY);
+    }
     if (SDL_SetWindowFullscreen(m_window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         flash::utils::trace(std::string(full ? "cannot enter full screen: " : "cannot leave full screen: ") +
                             SDL_GetError());
         return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) ? StageDisplayState::FULL_SCREEN
                                                                       : StageDisplayState::NORMAL;
     }
-    if (!full && wasFull && m_windowedWidth > 0 && m_windowedHeight > 0)
+    // SDL leaves the resizing to a window manager; where none runs, the window is placed here.
+    const bool unmanaged = !X11Desktop::hasWindowManager(m_window);
+    if (full && unmanaged) {
+        SDL_Rect screen;
+        const int display = SDL_GetWindowDisplayIndex(m_window);
+        if (display >= 0 && SDL_GetDisplayBounds(display, &screen) == 0)
+            X11Desktop::place(m_window, screen.x, screen.y, screen.w, screen.h);
+    }
+    if (!full && wasFull && m_windowedWidth > 0 && m_windowedHeight > 0) {
+        // Without a window manager, X keeps the full-screen size and place.
         SDL_SetWindowSize(m_window, m_windowedWidth, m_windowedHeight);
+        if (unmanaged) SDL_SetWindowPosition(m_window, m_windowedX, m_windowedY);
+    }
     return wanted;
 }
 

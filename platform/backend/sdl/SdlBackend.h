@@ -59,9 +59,10 @@ private:
     bool m_initialised = false;
     bool m_audioAttached = false;
     std::unique_ptr<SdlInput> m_input;
-    // The window's own size while it fills the screen, put back on leaving full screen (without a
-    // window manager, X keeps the full-screen size).
+    // The window's own size and place while it fills the screen, put back on leaving full screen
+    // (without a window manager, X keeps the full-screen size and place).
     int m_windowedWidth = 0, m_windowedHeight = 0;
+    int m_windowedX = 0, m_windowedY = 0;
 
     // Pacing, in performance-counter ticks.
     std::uint64_t m_frameTicks = 0;

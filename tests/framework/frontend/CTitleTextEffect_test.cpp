@@ -4,10 +4,13 @@
 #include "engine/CMainTimer.h"
 #include "framework/frontend/CTitleTextEffect.h"
 #include "platform/flash/display/Bitmap.h"
+#include "platform/flash/display/BitmapData.h"
+#include "platform/flash/display/MovieClip.h"
 #include "platform/flash/display/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -59,6 +62,32 @@ TEST_F(CTitleTextEffectTest, ABlurredCopyGoesUnderTheObjectAndPulses) {
     EXPECT_EQ(glow->m_pObject, nullptr);
     frame();
     EXPECT_EQ(glowCallbacks(), 0);
+}
+
+TEST_F(CTitleTextEffectTest, ArtDrawnAboutItsCentreGetsItsWholeGlowOverIt) {
+    // Fault guarded: a logo drawn about its centre got a copy of one corner only, beside the logo.
+    const auto logo = flash::display::create<flash::display::MovieClip>();
+    logo->graphics().beginFill(0xF0F0F0);
+    logo->graphics().drawRect(-60, -20, 120, 40);
+    logo->graphics().endFill();
+    logo->set_x(300);
+    logo->set_y(200);
+    CG::root->addChild(logo);
+    const auto glow = corecode::create<CTitleTextEffect>(logo);
+    ASSERT_NE(glow->m_pBlurryImg, nullptr);
+    EXPECT_EQ(glow->m_pBlurryImg->x(), -60);
+    EXPECT_EQ(glow->m_pBlurryImg->y(), -20);
+    const auto& copy = *glow->m_pBlurryImg->bitmapData();
+    ASSERT_EQ(copy.width(), 120);
+    ASSERT_EQ(copy.height(), 40);
+    // Every quarter of the logo is in the copy, solid away from the blurred rim.
+    for (const auto& [x, y] : {std::pair{20, 12}, {100, 12}, {20, 28}, {100, 28}})
+        EXPECT_EQ(copy.getPixel32(x, y) >> 24, 0xFFu) << x << ", " << y;
+    // The logo's bounds did not grow: the glow lies exactly under it.
+    const auto bounds = logo->getBounds(logo.get());
+    EXPECT_EQ(bounds.x, -60);
+    EXPECT_EQ(bounds.width, 120);
+    glow->destructor();
 }
 
 TEST_F(CTitleTextEffectTest, AnObjectWithNoAreaOrNoObjectGetsNoGlowAndNoCrash) {
