@@ -18,4 +18,6 @@ inline constexpr const char* book = "book";
 inline constexpr const char* drawerHandle = "drawerHandle";
 inline constexpr const char* padlockKey = "padlockKey";
 inline constexpr const char* gateKey = "gateKey";
+// The church key, found in the book on the lectern; it opens the church door.
+inline constexpr const char* churchKey = "churchKey";
 } // namespace item

@@ -7,6 +7,10 @@
 #include "locations/house/cellar/CCellarDoorLock_scene.h"
 #include "locations/house/cellar/CCellarUnderDoor_scene.h"
 #include "locations/house/cellar/CCellar_scene.h"
+#include "locations/house/church/CChurchDoorLock_scene.h"
+#include "locations/house/church/CChurchEnt_scene.h"
+#include "locations/house/church/CChurchLectern_scene.h"
+#include "locations/house/church/CChurch_scene.h"
 #include "locations/house/hallway/CBookPuzzle_scene.h"
 #include "locations/house/hallway/CBookcase_scene.h"
 #include "locations/house/hallway/CHallway_scene.h"
@@ -56,6 +60,11 @@ constexpr SceneClass kSceneClasses[] = {
     {house::scene::BookPuzzle, add<CBookPuzzle_scene>},
     {house::scene::Clock, add<CClock_scene>},
     {house::scene::Chest, add<CChest_scene>},
+    // The church and the end of the game.
+    {house::scene::ChurchEnt, add<CChurchEnt_scene>},
+    {house::scene::Church, add<CChurch_scene>},
+    {house::scene::ChurchLectern, add<CChurchLectern_scene>},
+    {house::scene::ChurchDoorLock, add<CChurchDoorLock_scene>},
 };
 
 void registerScenes() {
@@ -77,8 +86,9 @@ const std::vector<std::string>& registeredScenes() {
 
 const std::vector<std::string>& scenesStillToBuild() {
     static const std::vector<std::string> names{house::scene::Landing, house::scene::Specimen,
-                                                house::scene::Conservatory, house::scene::Landing2,
-                                                house::scene::Attic};
+                                                house::scene::Conservatory, house::scene::Landing2, house::scene::Attic,
+                                                // Where the church entrance's back button leads.
+                                                house::scene::TunnelExit};
     return names;
 }
 

@@ -30,6 +30,12 @@ inline constexpr const char* Clock = "CClock_scene";
 inline constexpr const char* Chest = "CChest_scene";
 inline constexpr const char* Landing2 = "CLanding2_scene";
 inline constexpr const char* Attic = "CAttic_scene";
+// The church at the tunnel's end, where the game ends, and the way it is reached.
+inline constexpr const char* TunnelExit = "CTunnelExit_scene";
+inline constexpr const char* ChurchEnt = "CChurchEnt_scene";
+inline constexpr const char* Church = "CChurch_scene";
+inline constexpr const char* ChurchLectern = "CChurchLectern_scene";
+inline constexpr const char* ChurchDoorLock = "CChurchDoorLock_scene";
 } // namespace scene
 
 namespace key {
@@ -59,6 +65,9 @@ inline constexpr const char* clock = "FS_clock";
 inline constexpr const char* sceneClockPuzzle = "FS_sceneClockPuzzle";
 inline constexpr const char* atticChest = "FS_atticChest";
 inline constexpr const char* chestLid = "FS_chestLid";
+// The church's book on the lectern (never stored) and its door lock.
+inline constexpr const char* churchBook = "FS_churchBook";
+inline constexpr const char* churchLock = "FS_churchLock";
 } // namespace key
 
 } // namespace house
