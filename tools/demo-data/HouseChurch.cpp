@@ -72,9 +72,14 @@ void addChurch(AreaData& a) {
                        clip("FS_churchBook", {0, 0, 700, 330})
                            .withFrames(2)
                            .withColor(0xFF7A1E1E)
-                           .saying({"a closed book", "the book lies open"})
+                           .withoutCaption()
+                           .child("cover",
+                                  clip("cover", {0, 0, 660, 290}).withColor(0xFF6A1616).captioned("a closed book"), 20,
+                                  20, 1, 1)
                            .child("book_link", hotspot("book_link", 700, 330), 0, 0, 1, 1)
-                           .child("page_left", plain("page_left", {0, 0, 320, 290}, 0xFFE8DEC4), 20, 20, 2, 2)
+                           .child("page_left",
+                                  clip("page_left", {0, 0, 320, 290}).withColor(0xFFE8DEC4).captioned("a journal page"),
+                                  20, 20, 2, 2)
                            .child("page_right", plain("page_right", {0, 0, 320, 290}, 0xFFE8DEC4), 360, 20, 2, 2)
                            .child("journal_link", hotspot("journal_link", 280, 250), 40, 40, 2, 2)
                            .child("key", clip("key", {0, 0, 160, 60}).withColor(kGold).captioned("church key"), 440,
