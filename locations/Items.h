@@ -20,4 +20,9 @@ inline constexpr const char* padlockKey = "padlockKey";
 inline constexpr const char* gateKey = "gateKey";
 // The church key, found in the book on the lectern; it opens the church door.
 inline constexpr const char* churchKey = "churchKey";
+// The fuse box, the barrel and the tunnel.
+inline constexpr const char* pliers = "pliers";
+inline constexpr const char* fuse = "fuse";
+inline constexpr const char* spigot = "spigot";
+inline constexpr const char* bucket = "bucket";
 } // namespace item

@@ -4,13 +4,16 @@
 #include "framework/CSceneManager.h"
 #include "locations/house/HouseNames.h"
 #include "locations/house/attic/CChest_scene.h"
+#include "locations/house/cellar/CBarrel_scene.h"
 #include "locations/house/cellar/CCellarDoorLock_scene.h"
 #include "locations/house/cellar/CCellarUnderDoor_scene.h"
 #include "locations/house/cellar/CCellar_scene.h"
+#include "locations/house/cellar/CHatch_scene.h"
 #include "locations/house/church/CChurchDoorLock_scene.h"
 #include "locations/house/church/CChurchEnt_scene.h"
 #include "locations/house/church/CChurchLectern_scene.h"
 #include "locations/house/church/CChurch_scene.h"
+#include "locations/house/fusebox/CFusebox_scene.h"
 #include "locations/house/hallway/CBookPuzzle_scene.h"
 #include "locations/house/hallway/CBookcase_scene.h"
 #include "locations/house/hallway/CHallway_scene.h"
@@ -25,6 +28,8 @@
 #include "locations/house/study/CStudyBureau_scene.h"
 #include "locations/house/study/CStudyTree_scene.h"
 #include "locations/house/study/CStudy_scene.h"
+#include "locations/house/tunnel/CTunnelExit_scene.h"
+#include "locations/house/tunnel/CTunnel_scene.h"
 
 namespace locations {
 namespace {
@@ -60,6 +65,12 @@ constexpr SceneClass kSceneClasses[] = {
     {house::scene::BookPuzzle, add<CBookPuzzle_scene>},
     {house::scene::Clock, add<CClock_scene>},
     {house::scene::Chest, add<CChest_scene>},
+    // The fuse box, the barrel, and the way down to the church.
+    {house::scene::Fusebox, add<CFusebox_scene>},
+    {house::scene::Barrel, add<CBarrel_scene>},
+    {house::scene::Hatch, add<CHatch_scene>},
+    {house::scene::Tunnel, add<CTunnel_scene>},
+    {house::scene::TunnelExit, add<CTunnelExit_scene>},
     // The church and the end of the game.
     {house::scene::ChurchEnt, add<CChurchEnt_scene>},
     {house::scene::Church, add<CChurch_scene>},
@@ -86,9 +97,8 @@ const std::vector<std::string>& registeredScenes() {
 
 const std::vector<std::string>& scenesStillToBuild() {
     static const std::vector<std::string> names{house::scene::Landing, house::scene::Specimen,
-                                                house::scene::Conservatory, house::scene::Landing2, house::scene::Attic,
-                                                // Where the church entrance's back button leads.
-                                                house::scene::TunnelExit};
+                                                house::scene::Conservatory, house::scene::Landing2,
+                                                house::scene::Attic};
     return names;
 }
 

@@ -10,8 +10,10 @@ CORECODE_METHODS(kit::DragController, corecode::CObject)
 
 namespace kit {
 
-DragController::DragController(std::shared_ptr<flash::display::MovieClip> clip, std::string callbackName)
-    : m_pClip(std::move(clip)), m_szCallbackName(std::move(callbackName)) {}
+DragController::DragController(std::shared_ptr<flash::display::MovieClip> clip, std::string callbackName,
+                               std::shared_ptr<flash::display::MovieClip> pressClip)
+    : m_pClip(std::move(clip)), m_szCallbackName(std::move(callbackName)), m_downClip(pressClip ? pressClip : m_pClip) {
+}
 
 DragController::~DragController() { unregister(); }
 
@@ -19,9 +21,8 @@ void DragController::init() {
     const auto me = self<DragController>();
     m_downFunc = corecode::MouseFunc::bind<&DragController::pressed>(me);
     m_upFunc = corecode::MouseFunc::bind<&DragController::released>(me);
-    m_downClip = m_pClip;
     if (CG::mouse) {
-        if (m_pClip) CG::mouse->registerMDownListener(m_pClip, m_downFunc);
+        if (const auto clip = m_downClip.lock()) CG::mouse->registerMDownListener(clip, m_downFunc);
         CG::mouse->registerMUpListener(nullptr, m_upFunc);
     }
     m_cbTimer = corecode::CMainTimer::addCallback(m_szCallbackName, me, &DragController::tick);

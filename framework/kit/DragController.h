@@ -21,10 +21,13 @@ namespace kit {
 // owner's scene in the mouse's lists or the timer's.
 //
 // Made with corecode::create<T>(clip, ...): init() registers the listeners and the callback.
+// A widget pressed on one clip but moving another (a lever in its housing, a barrel in its
+// picture) passes the clip it is pressed on as `pressClip`; the pointer is still read in `clip`.
 class DragController : public corecode::CObject {
     CORECODE_REFLECT
 public:
-    DragController(std::shared_ptr<flash::display::MovieClip> clip, std::string callbackName);
+    DragController(std::shared_ptr<flash::display::MovieClip> clip, std::string callbackName,
+                   std::shared_ptr<flash::display::MovieClip> pressClip = nullptr);
     ~DragController() override;
     void init() override;
     void destructor() override;

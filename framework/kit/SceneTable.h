@@ -51,6 +51,17 @@ public:
                                   [&field] { field = nullptr; }});
         return *this;
     }
+    // The same for a class whose constructor takes more than the clip (a screw and its callback).
+    template <class T, class... Args>
+    SceneTable& frameObject(std::shared_ptr<T>& field, std::string child, Args... args) {
+        m_frameObjects.push_back({std::move(child),
+                                  [&field, args...](ClipPtr clip) {
+                                      field = corecode::create<T>(std::move(clip), args...);
+                                      return field;
+                                  },
+                                  [&field] { field = nullptr; }});
+        return *this;
+    }
     // A frame-saved object that is nothing but its rows (a link object).
     SceneTable& frameObject(std::string child, std::vector<State> rows, State always = State());
     // The scene's own hotspots, animations (stopped until the scene plays them) and items.

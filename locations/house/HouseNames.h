@@ -30,9 +30,14 @@ inline constexpr const char* Clock = "CClock_scene";
 inline constexpr const char* Chest = "CChest_scene";
 inline constexpr const char* Landing2 = "CLanding2_scene";
 inline constexpr const char* Attic = "CAttic_scene";
-// The church at the tunnel's end, where the game ends, and the way it is reached.
+// The fuse box, the barrel and the way down through the tunnel to the church.
+inline constexpr const char* Fusebox = "CFusebox_scene";
+inline constexpr const char* Barrel = "CBarrel_scene";
+inline constexpr const char* Hatch = "CHatch_scene";
+inline constexpr const char* Tunnel = "CTunnel_scene";
 inline constexpr const char* TunnelExit = "CTunnelExit_scene";
 inline constexpr const char* ChurchEnt = "CChurchEnt_scene";
+// The church at the tunnel's end, where the game ends.
 inline constexpr const char* Church = "CChurch_scene";
 inline constexpr const char* ChurchLectern = "CChurchLectern_scene";
 inline constexpr const char* ChurchDoorLock = "CChurchDoorLock_scene";
@@ -68,6 +73,16 @@ inline constexpr const char* chestLid = "FS_chestLid";
 // The church's book on the lectern (never stored) and its door lock.
 inline constexpr const char* churchBook = "FS_churchBook";
 inline constexpr const char* churchLock = "FS_churchLock";
+// The fuse box, its picture in the cellar, and what the power lights (the landing).
+inline constexpr const char* fusebox = "FS_fusebox";
+inline constexpr const char* sceneFusebox = "FS_sceneFusebox";
+inline constexpr const char* landingAccess = "FS_landingAccess";
+// The garden gate's screws take the screwdriver too; whichever job ends last keeps it.
+inline constexpr const char* gardenGate = "FS_gardenGate";
+// The barrel in the cellar, its spigot, and the bucket the well drops into the tunnel.
+inline constexpr const char* cellarBarrel = "FS_cellarBarrel";
+inline constexpr const char* cellarBarrelSpigot = "FS_cellarBarrelSpigot";
+inline constexpr const char* tunnelBucket = "FS_tunnelBucket";
 } // namespace key
 
 } // namespace house

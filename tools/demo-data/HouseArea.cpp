@@ -36,6 +36,7 @@ AreaData houseArea() {
     };
     // The house's locations.
     addCellar(a);
+    addTunnel(a);
     addPrelobby(a);
     addHallway(a);
     addStudy(a);

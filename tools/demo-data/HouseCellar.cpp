@@ -2,6 +2,70 @@
 
 namespace demodata {
 
+namespace {
+
+// The fuse box close-up: the box with its lid and four screws, the screwdriver, and the main
+// switch in its plate (the lever first, as the switch finds it).
+ClipSpec fuseboxScene() {
+    ClipSpec scene = clip("CFusebox_scene_mc", {0, 0, 1363, 768}).withColor(0xFF33302A);
+    scene.child(
+        "FS_fusebox",
+        clip("FS_fusebox", {0, 0, 500, 520})
+            .withFrames(5)
+            .withColor(0xFF5E5E58)
+            .saying({"", "", "burnt fuse", "empty slot", "powered"})
+            .child("lid", clip("lid", {0, 0, 500, 520}).withColor(0xFF8A8A80).captioned("lid"), 0, 0, 1, 1)
+            .child("anim", anim("anim", {0, 0, 500, 520}, 30).withColor(0xFF8A8A80).captioned("lid falls"), 0, 0, 2, 2)
+            .child("oldFuse", clip("oldFuse", {0, 0, 80, 140}).withColor(0xFF3A2A22).withoutCaption(), 210, 190, 3, 3)
+            .child("dodgy_fuse_link", hotspot("dodgy_fuse_link", 80, 140), 210, 190, 3, 3)
+            .child("fusedrop_link", hotspot("fusedrop_link", 80, 140), 210, 190, 4, 4)
+            .child("newFuse", clip("newFuse", {0, 0, 80, 140}).withColor(0xFFD0C070).withoutCaption(), 210, 190, 5, 5),
+        430, 120);
+    const std::pair<double, double> corners[] = {{450, 140}, {880, 140}, {450, 590}, {880, 590}};
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "screw" + std::to_string(i + 1);
+        scene.child(
+            name,
+            clip(name, {0, 0, 50, 50})
+                .withFrames(3)
+                .withColor(0xFFB0A890)
+                .saying({"+", "", "o"}, 24)
+                .child("screw_link", hotspot("screw_link", 50, 50), 0, 0, 1, 1)
+                .child("anim", anim("anim", {0, 0, 50, 50}, 20).withColor(0xFFC8C0A0).withoutCaption(), 0, 0, 2, 2),
+            corners[i].first, corners[i].second);
+    }
+    scene.child("screwdriver", clip("screwdriver", {0, 0, 180, 40}).withColor(0xFFC04030).captioned("screwdriver"), 150,
+                640);
+    scene.child("switchPlate", clip("switchPlate", {0, 0, 140, 170}).withColor(0xFF45423C).captioned("main switch"),
+                1030, 200);
+    scene.child("onswitch",
+                clip("onswitch", {0, 0, 1, 1})
+                    .bare()
+                    .child("lever", clip("lever", {-50, -15, 100, 30}).withColor(0xFFD8B040).captioned("lever"), 0, 0)
+                    .child("stop", clip("stop", {-50, 0, 100, 4}).withColor(0xFF202020).withoutCaption(), 0, 75),
+                1100, 260);
+    return scene;
+}
+
+// The barrel close-up: the newspaper lying on it and the tap hole that takes the spigot.
+ClipSpec barrelScene() {
+    return clip("CBarrel_scene_mc", {0, 0, 1363, 768})
+        .withColor(0xFF2E2418)
+        .child(
+            "FS_cellarBarrelSpigot",
+            clip("FS_cellarBarrelSpigot", {0, 0, 560, 500})
+                .withFrames(4)
+                .withColor(0xFF6A4426)
+                .saying({"tap hole", "spigot fitted", "wine running", "empty"})
+                .child("spigot", clip("spigot", {0, 0, 90, 50}).withColor(0xFFB8B8B0).withoutCaption(), 230, 330, 2, 4)
+                .child("wine", clip("wine", {0, 0, 30, 140}).withColor(0xFF7A1030).withoutCaption(), 260, 380, 3, 3)
+                .child("barrel_link", hotspot("barrel_link", 140, 120), 205, 300, 1, 2),
+            480, 140)
+        .child("newspaper", clip("newspaper", {0, 0, 260, 110}).withColor(0xFFD8D0B8).captioned("newspaper"), 150, 180);
+}
+
+} // namespace
+
 void addCellar(AreaData& a) {
     a.assets.clips.insert(
         a.assets.clips.end(),
@@ -12,16 +76,30 @@ void addCellar(AreaData& a) {
                 .child("FS_sceneFusebox",
                        clip("FS_sceneFusebox", {0, 0, 140, 180})
                            .withFrames(4)
+                           .withColor(0xFF6E6E68)
+                           .saying({"fuse box\nscrewdriver", "fuse box", "fuse box\nlid off", "fuse box\nnew fuse"}, 20)
                            .child("fusebox_link", hotspot("fusebox_link", 140, 180), 0, 0),
                        80, 300)
-                .child("FS_cellarBarrel",
-                       clip("FS_cellarBarrel", {0, 0, 300, 220})
-                           .withFrames(4)
-                           .child("barrel_link", hotspot("barrel_link", 300, 220), 0, 0, 1, 2)
-                           .child("barrelInfo_link", hotspot("barrelInfo_link", 80, 60), 220, 0, 1, 2)
-                           .child("barrel", clip("barrel", {-110, -90, 220, 180}), 150, 110, 3, 3)
-                           .child("tunnel_link", hotspot("tunnel_link", 200, 120), 50, 100, 4, 4),
-                       300, 400)
+                // The barrel stands on the hatch; drained, it rolls right to x 240 and shows it.
+                .child(
+                    "FS_cellarBarrel",
+                    clip("FS_cellarBarrel", {0, 0, 300, 220})
+                        .withFrames(4)
+                        .withColor(0xFF2F2A24)
+                        .withoutCaption()
+                        .child("hatch", clip("hatch", {-70, 40, 140, 40}).withColor(0xFF1A120C), 70, 110, 3, 4)
+                        .child("fullBarrel",
+                               clip("fullBarrel", {-60, -90, 120, 180}).withColor(0xFF6A4426).captioned("wine barrel"),
+                               70, 110, 1, 2)
+                        .child("barrel_link", hotspot("barrel_link", 120, 180), 10, 20, 1, 2)
+                        .child("barrelInfo_link", hotspot("barrelInfo_link", 80, 60), 190, 60, 1, 2)
+                        .child("barrel", clip("barrel", {-60, -60, 120, 120}).withColor(0xFF7A5230).captioned("empty"),
+                               70, 110, 3, 3)
+                        .child("barrelAside",
+                               clip("barrelAside", {-60, -60, 120, 120}).withColor(0xFF7A5230).withoutCaption(), 240,
+                               110, 4, 4)
+                        .child("tunnel_link", hotspot("tunnel_link", 140, 60), 0, 130, 4, 4),
+                    300, 400)
                 .child("FS_cellarDoor",
                        clip("FS_cellarDoor", {0, 0, 300, 500})
                            .withFrames(2)
@@ -32,6 +110,12 @@ void addCellar(AreaData& a) {
                        820, 140)
                 // Drawn last: the blurred view of someone waking, over the whole cellar.
                 .child("wake_up", anim("wake_up", {0, 0, 1363, 768}, 90).withColor(0xB0101010), 0, 0),
+            fuseboxScene(),
+            barrelScene(),
+            clip("CHatch_scene_mc", {0, 0, 1363, 768})
+                .withColor(0xFF2A2622)
+                .child("hatch", clip("hatch", {0, 0, 420, 300}).withColor(0xFF3A2A1A).captioned("open hatch"), 470, 230)
+                .child("tunnel_link", hotspot("tunnel_link", 420, 300), 470, 230),
             clip("CCellarUnderDoor_scene_mc", {0, 0, 1363, 768})
                 .withColor(0xFF30281E)
                 .child("FS_newspaper",
@@ -61,7 +145,26 @@ void addCellar(AreaData& a) {
     a.texts.insert(a.texts.end(), {
                                       {"cellar3", "The window is far too high to reach."},
                                       {"cellar4", "There is a gap under the door."},
+                                      {"cellar2", "A big old barrel, still full of wine. Far too heavy to move."},
+                                      {"cellar7", "That fuse is burnt. I cannot pull it out with my fingers."},
+                                      {"cellar8", "Power! I can hear the house hum upstairs."},
+                                      {"cellar9", "A hatch! There was a way out under the barrel all along."},
+                                      {"cellar10", "It will not budge while it is full."},
+                                      {"cellar11", "An empty slot. A new fuse would fit."},
+                                      {"tunnel1", "It is pitch dark down here."},
                                   });
+    a.hints.insert(a.hints.end(), {{48, "Pliers could pull the burnt fuse out of the box.", ""},
+                                   {49, "A new fuse goes into the empty slot.", ""},
+                                   {50, "Push the main switch down.", ""},
+                                   {90, "With a spigot in the barrel, the wine could be let out.", ""},
+                                   {91, "The empty barrel can be rolled aside.", ""},
+                                   {92, "You need light in the tunnel.", ""}});
+    for (const char* path :
+         {"SFX/shared/unscrew.ogg", "SFX/cellar_scene/fuse_plate_off.ogg", "SFX/cellar_scene/pull_old_fuse.ogg",
+          "SFX/cellar_scene/insert_fuse.ogg", "SFX/cellar_scene/fuse_on.ogg", "SFX/cellar_scene/electricity_on.ogg",
+          "SFX/cellar_scene/fuse_auto_off.ogg", "SFX/cellar_scene/add_spigot.ogg", "SFX/cellar_scene/turn_spigot.ogg",
+          "SFX/yard_scene/fill_watering_can.ogg", "SFX/cellar_scene/barrel_moved.ogg"})
+        a.sounds.push_back({path, {261.63, 196.0}, 120, 0.4});
     for (const char* path : {"SFX/cellar_scene/newspaper_slide.ogg", "SFX/cellar_scene/screwdriver_push_key.ogg",
                              "SFX/shared/unlock_twice.ogg", "SFX/cellar_scene/try_handle.ogg"})
         a.sounds.push_back({path, {392.0, 329.63}, 120, 0.4});

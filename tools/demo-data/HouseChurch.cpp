@@ -99,9 +99,6 @@ void addChurch(AreaData& a) {
                            .child("anim", anim("anim", {0, 0, 160, 160}, 40).withColor(kGold), 70, 110, 2, 2),
                        530, 200),
         });
-    // A stand-in for the tunnel's exit, which the entrance builds ahead; it goes when the tunnel's
-    // own symbol arrives.
-    a.assets.clips.push_back(clip("CTunnelExit_scene_mc", {0, 0, 1363, 768}).withColor(0xFF141216));
     a.texts.insert(a.texts.end(), {
                                       {"church1", "A church at the end of the tunnel. It is very still in here."},
                                       {"church2", "The church door is locked. There must be a key somewhere."},

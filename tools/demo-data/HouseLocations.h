@@ -14,6 +14,8 @@ inline ClipSpec anim(const std::string& name, Box box, int frames) {
 }
 
 void addCellar(AreaData& house);
+// The tunnel under the hatch and its exit towards the church.
+void addTunnel(AreaData& house);
 // The prelobby, its vase and the lobby.
 void addPrelobby(AreaData& house);
 // The hallway and the bookcase close-up.

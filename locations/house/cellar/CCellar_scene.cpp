@@ -2,6 +2,8 @@
 
 #include "framework/CSimpleAnim.h"
 #include "locations/house/HouseNames.h"
+#include "locations/house/cellar/CFS_cellarBarrel.h"
+#include "locations/house/fusebox/CFS_sceneFusebox.h"
 #include "platform/flash/display/MovieClip.h"
 
 CORECODE_METHODS(CCellar_scene, kit::Location, {"onWokenUp", corecode::method(&CCellar_scene::onWokenUp)})
@@ -13,7 +15,8 @@ CCellar_scene::CCellar_scene() : Location(scene::Cellar) {}
 kit::SceneTable CCellar_scene::table() {
     return kit::SceneTable()
         .back(std::nullopt)
-        // The fuse box's and the barrel's pictures come first, once their close-ups exist.
+        .frameObject(fusebox_link, key::sceneFusebox)
+        .frameObject(barrel, key::cellarBarrel)
         .frameObject(key::cellarDoor, {kit::state(1)
                                            .link("underDoor_link", kit::goTo(scene::CellarUnderDoor, "door clicked"))
                                            .link("doorLock_link", kit::goTo(scene::CellarDoorLock, "lock clicked")),

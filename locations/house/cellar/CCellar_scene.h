@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/kit/Location.h"
 
+class CFS_cellarBarrel;
+class CFS_sceneFusebox;
 class CSimpleAnim;
 
 // The cellar, where the game starts: a new game wakes up here (the blurred wake-up animation and
@@ -14,6 +16,8 @@ public:
 
     virtual void onWokenUp();
 
+    std::shared_ptr<CFS_sceneFusebox> fusebox_link;
+    std::shared_ptr<CFS_cellarBarrel> barrel;
     std::shared_ptr<CSimpleAnim> m_pBlurAnim;
 
 protected:
