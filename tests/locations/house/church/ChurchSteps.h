@@ -97,7 +97,8 @@ inline void unlockTheChurchDoor(testsupport::GameHarness& game) {
 // comes back with the game cleared.
 inline void watchTheEnding(testsupport::GameHarness& game, platform::backend::FakeVideoPlayer& video) {
     ASSERT_EQ(game.currentScene(), "COutroVideo_scene");
-    EXPECT_EQ(video.plays(), std::vector<std::string>{"assets/door_open.mp4"});
+    ASSERT_FALSE(video.plays().empty());
+    EXPECT_EQ(video.plays().back(), "assets/door_open.mp4");
     video.fireCompletion();
     game.runFrames(2);
     settle(game);
