@@ -9,18 +9,6 @@ using namespace house;
 CChurch_scene::CChurch_scene() : Location(scene::Church) {}
 
 kit::SceneTable CChurch_scene::table() {
-    const kit::Light window{
-        .x = 0, .y = 0, .speed = 6, .addToCurve = 3, .divideCurveBy = 11, .flicker = false, .alpha = 1};
-    kit::Light left = window;
-    left.x = 40.25;
-    left.y = -13.9;
-    left.width = 216.45;
-    left.height = 420.8;
-    kit::Light right = window;
-    right.x = 381.35;
-    right.y = -60.85;
-    right.width = 259.55;
-    right.height = 418.9;
     return kit::SceneTable()
         .back(scene::ChurchEnt)
         .link("lectern_link", kit::goTo(scene::ChurchLectern))
@@ -36,7 +24,24 @@ kit::SceneTable CChurch_scene::table() {
                       .turbulenceScale = 2,
                       .turbulenceSpeed = 0.005,
                       .map = "Cdust_map_church"},
-            left,
-            right,
+            // The light of the two high windows.
+            kit::Light{.x = 40.25,
+                       .y = -13.9,
+                       .speed = 6,
+                       .addToCurve = 3,
+                       .divideCurveBy = 11,
+                       .flicker = false,
+                       .alpha = 1,
+                       .width = 216.45,
+                       .height = 420.8},
+            kit::Light{.x = 381.35,
+                       .y = -60.85,
+                       .speed = 6,
+                       .addToCurve = 3,
+                       .divideCurveBy = 11,
+                       .flicker = false,
+                       .alpha = 1,
+                       .width = 259.55,
+                       .height = 418.9},
         });
 }
