@@ -16,10 +16,10 @@ ClipSpec fuseboxScene() {
             .saying({"", "", "burnt fuse", "empty slot", "powered"})
             .child("lid", clip("lid", {0, 0, 500, 520}).withColor(0xFF8A8A80).captioned("lid"), 0, 0, 1, 1)
             .child("anim", anim("anim", {0, 0, 500, 520}, 30).withColor(0xFF8A8A80).captioned("lid falls"), 0, 0, 2, 2)
-            .child("oldFuse", clip("oldFuse", {0, 0, 80, 140}).withColor(0xFF3A2A22).withoutCaption(), 210, 190, 3, 3)
-            .child("dodgy_fuse_link", hotspot("dodgy_fuse_link", 80, 140), 210, 190, 3, 3)
-            .child("fusedrop_link", hotspot("fusedrop_link", 80, 140), 210, 190, 4, 4)
-            .child("newFuse", clip("newFuse", {0, 0, 80, 140}).withColor(0xFFD0C070).withoutCaption(), 210, 190, 5, 5),
+            .child("oldFuse", clip("oldFuse", {0, 0, 80, 140}).withColor(0xFF3A2A22).captioned("burnt"), 330, 300, 3, 3)
+            .child("dodgy_fuse_link", hotspot("dodgy_fuse_link", 80, 140), 330, 300, 3, 3)
+            .child("fusedrop_link", hotspot("fusedrop_link", 80, 140), 330, 300, 4, 4)
+            .child("newFuse", clip("newFuse", {0, 0, 80, 140}).withColor(0xFFD0C070).captioned("new"), 330, 300, 5, 5),
         430, 120);
     const std::pair<double, double> corners[] = {{450, 140}, {880, 140}, {450, 590}, {880, 590}};
     for (int i = 0; i < 4; ++i) {
@@ -36,8 +36,9 @@ ClipSpec fuseboxScene() {
     }
     scene.child("screwdriver", clip("screwdriver", {0, 0, 180, 40}).withColor(0xFFC04030).captioned("screwdriver"), 150,
                 640);
-    scene.child("switchPlate", clip("switchPlate", {0, 0, 140, 170}).withColor(0xFF45423C).captioned("main switch"),
-                1030, 200);
+    scene.child("switchPlate", clip("switchPlate", {0, 0, 140, 170}).withColor(0xFF45423C).withoutCaption(), 1030, 200);
+    scene.child("switchLabel", clip("switchLabel", {0, 0, 140, 30}).withColor(0xFF45423C).captioned("main switch"),
+                1030, 165);
     scene.child("onswitch",
                 clip("onswitch", {0, 0, 1, 1})
                     .bare()

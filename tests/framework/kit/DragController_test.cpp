@@ -11,7 +11,9 @@ namespace {
 
 class Probe : public kit::DragController {
 public:
-    explicit Probe(std::shared_ptr<flash::display::MovieClip> clip) : DragController(std::move(clip), "probeUpdate") {}
+    explicit Probe(std::shared_ptr<flash::display::MovieClip> clip,
+                   std::shared_ptr<flash::display::MovieClip> pressClip = nullptr)
+        : DragController(std::move(clip), "probeUpdate", std::move(pressClip)) {}
     void onMDown() override { log.push_back("down"); }
     void onMUp() override { log.push_back("up"); }
     void update() override {
@@ -94,6 +96,23 @@ TEST_F(DragControllerTest, APressOnTheClipAndAReleaseAnywhereReachIt) {
     release(900, 700); // far away
     EXPECT_EQ(probe->log, (std::vector<std::string>{"up", "down", "up"}));
     probe->destructor();
+}
+
+TEST_F(DragControllerTest, PressedOnAnotherClipItStillReadsThePointerInItsOwn) {
+    const std::size_t downs = CG::mouse->m_aMDownListeners.size();
+    auto lever = boxOnLayer("scene", "lever", 300, 200, 100, 40);
+    auto plate = boxOnLayer("scene", "plate", 600, 400, 100, 100);
+    auto probe = corecode::create<Probe>(lever, plate);
+    press(320, 210); // on the moving clip, not where it is pressed
+    release(320, 210);
+    press(650, 450);
+    frame();
+    EXPECT_EQ(probe->log, (std::vector<std::string>{"up", "down"}));
+    EXPECT_NEAR(probe->seen.x, 350, 1e-6);
+    EXPECT_NEAR(probe->seen.y, 250, 1e-6);
+    release(650, 450);
+    probe->destructor();
+    EXPECT_EQ(CG::mouse->m_aMDownListeners.size(), downs) << "the press clip's listener goes too";
 }
 
 TEST_F(DragControllerTest, ItLeavesTheMouseAndTheTimerWhenItsOwnerGoes) {
