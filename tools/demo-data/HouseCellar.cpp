@@ -78,7 +78,7 @@ void addCellar(AreaData& a) {
                        clip("FS_sceneFusebox", {0, 0, 140, 180})
                            .withFrames(4)
                            .withColor(0xFF6E6E68)
-                           .saying({"fuse box\nscrewdriver", "fuse box", "fuse box\nlid off", "fuse box\nnew fuse"}, 20)
+                           .saying({"box + screwdriver", "fuse box", "lid off", "new fuse"}, 20)
                            .child("fusebox_link", hotspot("fusebox_link", 140, 180), 0, 0),
                        80, 300)
                 // The barrel stands on the hatch; drained, it rolls right to x 240 and shows it.
