@@ -24,6 +24,8 @@ inline constexpr const char* telescopeLens = "telescopeLens";
 inline constexpr const char* hosepipe = "hosepipe";
 inline constexpr const char* spider = "spider";
 inline constexpr const char* smallKey = "smallKey";
+// The church key, found in the book on the lectern; it opens the church door.
+inline constexpr const char* churchKey = "churchKey";
 // The fuse box, the barrel and the tunnel.
 inline constexpr const char* pliers = "pliers";
 inline constexpr const char* fuse = "fuse";

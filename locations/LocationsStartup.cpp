@@ -9,6 +9,10 @@
 #include "locations/house/cellar/CCellarUnderDoor_scene.h"
 #include "locations/house/cellar/CCellar_scene.h"
 #include "locations/house/cellar/CHatch_scene.h"
+#include "locations/house/church/CChurchDoorLock_scene.h"
+#include "locations/house/church/CChurchEnt_scene.h"
+#include "locations/house/church/CChurchLectern_scene.h"
+#include "locations/house/church/CChurch_scene.h"
 #include "locations/house/fusebox/CFusebox_scene.h"
 #include "locations/house/hallway/CBookPuzzle_scene.h"
 #include "locations/house/hallway/CBookcase_scene.h"
@@ -78,6 +82,11 @@ constexpr SceneClass kSceneClasses[] = {
     {house::scene::Hatch, add<CHatch_scene>},
     {house::scene::Tunnel, add<CTunnel_scene>},
     {house::scene::TunnelExit, add<CTunnelExit_scene>},
+    // The church and the end of the game.
+    {house::scene::ChurchEnt, add<CChurchEnt_scene>},
+    {house::scene::Church, add<CChurch_scene>},
+    {house::scene::ChurchLectern, add<CChurchLectern_scene>},
+    {house::scene::ChurchDoorLock, add<CChurchDoorLock_scene>},
 };
 
 void registerScenes() {
@@ -99,7 +108,7 @@ const std::vector<std::string>& registeredScenes() {
 
 const std::vector<std::string>& scenesStillToBuild() {
     static const std::vector<std::string> names{house::scene::Landing, house::scene::Conservatory,
-                                                house::scene::Landing2, house::scene::Attic, house::scene::ChurchEnt};
+                                                house::scene::Landing2, house::scene::Attic};
     return names;
 }
 

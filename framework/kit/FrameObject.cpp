@@ -34,6 +34,12 @@ Action FrameObject::to(int n) {
     };
 }
 
+Action FrameObject::show(int n) {
+    return [weak = weak_from_this(), n] {
+        if (const auto me = std::dynamic_pointer_cast<FrameObject>(weak.lock())) me->gotoSaveFrame(n);
+    };
+}
+
 std::shared_ptr<CPause> FrameObject::after(double ms, Action action) {
     auto pause = CPause::create(ms, std::move(action));
     m_always.keep(pause);

@@ -55,8 +55,10 @@ protected:
     // Real code after a state's row is wired.
     virtual void onState(int /*n*/) {}
 
-    // Table shorthands.
+    // Table shorthands: to(n) stores state n and shows it; show(n) only shows it (and wires it) for
+    // this visit, so the next build of the scene shows the stored state again.
     Action to(int n);
+    Action show(int n);
     // A delay that belongs to the object: it goes with the object (not with the state).
     std::shared_ptr<CPause> after(double ms, Action action);
     // Keeps an object made by hand until the state is left.

@@ -42,6 +42,10 @@ inline constexpr const char* Hatch = "CHatch_scene";
 inline constexpr const char* Tunnel = "CTunnel_scene";
 inline constexpr const char* TunnelExit = "CTunnelExit_scene";
 inline constexpr const char* ChurchEnt = "CChurchEnt_scene";
+// The church at the tunnel's end, where the game ends.
+inline constexpr const char* Church = "CChurch_scene";
+inline constexpr const char* ChurchLectern = "CChurchLectern_scene";
+inline constexpr const char* ChurchDoorLock = "CChurchDoorLock_scene";
 } // namespace scene
 
 namespace key {
@@ -73,6 +77,9 @@ inline constexpr const char* atticChest = "FS_atticChest";
 inline constexpr const char* chestLid = "FS_chestLid";
 // The specimen room's wallpaper: loosened (2) by the attic painting, torn (3) in the close-up.
 inline constexpr const char* wallpaper = "FS_wallpaper";
+// The church's book on the lectern (never stored) and its door lock.
+inline constexpr const char* churchBook = "FS_churchBook";
+inline constexpr const char* churchLock = "FS_churchLock";
 // The fuse box, its picture in the cellar, and what the power lights (the landing).
 inline constexpr const char* fusebox = "FS_fusebox";
 inline constexpr const char* sceneFusebox = "FS_sceneFusebox";

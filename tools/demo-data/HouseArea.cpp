@@ -49,6 +49,8 @@ AreaData houseArea() {
     addClock(a);
     addChest(a);
     addPuzzleNeighbours(a);
+    // The church and the end of the game.
+    addChurch(a);
     return a;
 }
 

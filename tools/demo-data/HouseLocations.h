@@ -33,5 +33,7 @@ void addBookPuzzle(AreaData& house);
 void addClock(AreaData& house);
 void addChest(AreaData& house);
 void addPuzzleNeighbours(AreaData& house);
+// The church at the tunnel's end, where the game ends.
+void addChurch(AreaData& house);
 
 } // namespace demodata

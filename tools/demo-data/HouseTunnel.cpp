@@ -32,9 +32,6 @@ void addTunnel(AreaData& a) {
                        clip("steps", {0, 0, 300, 360}).withColor(0xFF4A4236).captioned("steps up to the church"), 530,
                        160)
                 .child("out_link", hotspot("out_link", 300, 360), 530, 160),
-            // A stand-in for the church entrance the exit builds ahead; it goes when the
-            // church's own symbol arrives.
-            clip("CChurchEnt_scene_mc", {0, 0, 1363, 768}).withColor(0xFF3A3A44),
         });
     a.sounds.push_back({"SFX/tunnel_scene/torch.ogg", {523.25}, 100, 0.4});
 }

@@ -25,6 +25,21 @@ protected:
     void onState(int n) override { log.push_back("state " + std::to_string(n)); }
 };
 
+// A lid that opens for one visit only: state 3 is shown, never stored.
+class CFS_peek : public kit::FrameObject {
+public:
+    using FrameObject::FrameObject;
+    std::vector<std::string> log;
+
+protected:
+    kit::States states() override {
+        return {
+            kit::state(1).link("open_link", show(3)),
+            kit::state(3).link("done_link", [this] { log.push_back("done clicked"); }),
+        };
+    }
+};
+
 class FrameObjectTest : public KitTest {};
 
 } // namespace
@@ -81,6 +96,19 @@ TEST_F(FrameObjectTest, ARowThatStoresItsResultStoresItWhenShown) {
     EXPECT_EQ(box->frame(), 2);
     EXPECT_EQ(CProgress::GETFRAME("FS_box"), 3);
     box->destructor();
+}
+
+TEST_F(FrameObjectTest, AStateShownForOneVisitIsWiredButNeverStored) {
+    auto peek = corecode::create<CFS_peek>(boxClip());
+    clickChild(peek->m_pClip, "open_link");
+    ASSERT_EQ(peek->frame(), 3);
+    clickChild(peek->m_pClip, "done_link");
+    EXPECT_EQ(peek->log, (std::vector<std::string>{"done clicked"}));
+    EXPECT_EQ(CProgress::GETFRAME("FS_box"), 1);
+    peek->destructor();
+    auto again = corecode::create<CFS_peek>(boxClip());
+    EXPECT_EQ(again->frame(), 1);
+    again->destructor();
 }
 
 TEST_F(FrameObjectTest, TheSharedItemRuleAsksTheOtherSitesKey) {
