@@ -377,13 +377,17 @@ namespace {
 // tint and alpha under an alpha or tint from above); false for anything else.
 bool factorsOf(const flash::geom::ColorTransform& ct, TileRasterizer::Factors& k) {
     if (ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0 || ct.alphaOffset != 0) return false;
-    for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier})
-        if (!(v >= 0 && v <= 1)) return false;
+    // A colour multiplier below zero takes its channel to zero as zero does, and one over 1 by a
+    // rounding error leaves it as 1 does (a colour fade ends 1e-14 past its last colour).
     const double a = ct.alphaMultiplier;
+    auto colour = [](double v) { return v < 0 ? 0.0 : v > 1 && v < 1 + 1e-9 ? 1.0 : v; };
+    const double r = colour(ct.redMultiplier), g = colour(ct.greenMultiplier), b = colour(ct.blueMultiplier);
+    for (double v : {r, g, b, a})
+        if (!(v >= 0 && v <= 1)) return false;
     k.a = TileRasterizer::factorOf(a);
-    k.r = TileRasterizer::factorOf(ct.redMultiplier * a);
-    k.g = TileRasterizer::factorOf(ct.greenMultiplier * a);
-    k.b = TileRasterizer::factorOf(ct.blueMultiplier * a);
+    k.r = TileRasterizer::factorOf(r * a);
+    k.g = TileRasterizer::factorOf(g * a);
+    k.b = TileRasterizer::factorOf(b * a);
     return true;
 }
 } // namespace

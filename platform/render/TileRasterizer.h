@@ -39,6 +39,10 @@ public:
     void draw(const Target& target, const flash::geom::Matrix& tileToTarget, const Factors& k, bool smooth,
               bool add) const;
 
+    // Off: one pixel at a time even where the processor could take four (the reference the wide
+    // steps are checked against).
+    void setWideSteps(bool on) { m_wide = on; }
+
     // The factor cairo and pixman use for an alpha (through its 16-bit colour), so a faded tile
     // comes out as it would from a compositor call.
     static uint32_t factorOf(double v);
@@ -50,6 +54,7 @@ private:
 
     std::vector<uint64_t> m_texels; // (w + 2) x (h + 2), channels spread to 16-bit lanes
     int m_w = 0, m_h = 0;
+    bool m_wide = true;
 };
 
 } // namespace platform::render

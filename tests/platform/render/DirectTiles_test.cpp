@@ -172,3 +172,26 @@ TEST(DirectTiles, TintedCopiesFollowTheTintAndTheSheet) {
     EXPECT_PIXEL(*renderInto(renderer, shape, 20, 20), 10, 10, 0xFF28FF00, 1) << "the first tint on the new pixels";
     EXPECT_EQ(renderer.stats().directTiles, 0u);
 }
+
+// Guards against a slow path taken every frame: a colour fade ends a rounding error past its
+// last colour (a multiplier of 1 + 1e-14 or -1e-14), which must still draw directly and look as
+// the compositor draws it.
+TEST(DirectTiles, TintsARoundingErrorOutsideZeroToOneStayDirect) {
+    const std::vector<std::vector<double>> tints = {
+        {1 + 1e-14, -1e-14, 0.5}, {-1e-15, 1, 1 + 4e-12}, {0.25, 1 + 1e-10, -0.0}};
+    for (const auto& t : tints) {
+        SCOPED_TRACE(::testing::Message() << t[0] << ", " << t[1] << ", " << t[2]);
+        auto shape = std::make_shared<Shape>();
+        shape->graphics().drawTiles(sheet(), {10, 10, 1, t[0], t[1], t[2], 0.8, 30, 14, 0, t[0], t[1], t[2], 1}, true,
+                                    T::TILE_RGB | T::TILE_ALPHA | T::TILE_BLEND_ADD);
+        Sprite root;
+        root.addChild(shape);
+        Renderer direct, reference;
+        reference.setDirectPaths(false);
+        const auto a = renderInto(direct, root, 48, 24, kBackground);
+        const auto b = renderInto(reference, root, 48, 24, kBackground);
+        EXPECT_EQ(direct.stats().directTiles, 2u);
+        EXPECT_EQ(direct.stats().compositedTiles, 0u);
+        EXPECT_LE(compare(*a, *b, kBackground).interior, 1);
+    }
+}
