@@ -185,7 +185,7 @@ struct RowWalker {
           // bordered tile, a nearest pixel in the tile itself.
           first(bilinear ? -1 : 0) {}
 
-    bool span(int y, int& xs, int& xe, int64_t& u, int64_t& v) const {
+    __attribute__((always_inline)) bool span(int y, int& xs, int& xe, int64_t& u, int64_t& v) const {
         const double yc = y + 0.5;
         // At target x: u = inv.a * (x + 0.5) + inv.c * yc + inv.tx (and likewise v).
         const double u0 = inv.a * 0.5 + inv.c * yc + inv.tx - off;

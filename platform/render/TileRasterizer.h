@@ -32,6 +32,7 @@ public:
     // 255 when `opaque`), kept with a transparent border so sampling at the edges reads zeros.
     void setTile(const uint32_t* pixels, int strideWords, int w, int h, bool opaque);
     bool hasTile() const { return m_w > 0; }
+    size_t bytes() const { return m_texels.size() * sizeof(uint64_t); }
 
     // Draws the tile with `tileToTarget` mapping tile pixels to target pixels. `smooth` samples
     // bilinearly (edges fade over a pixel); otherwise each target pixel takes the tile pixel under

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace flash::display;
 using platform::render::Renderer;
@@ -194,4 +195,45 @@ TEST(DirectTiles, TintsARoundingErrorOutsideZeroToOneStayDirect) {
         EXPECT_EQ(direct.stats().compositedTiles, 0u);
         EXPECT_LE(compare(*a, *b, kBackground).interior, 1);
     }
+}
+
+// Guards against stale tile pixels: the pixels a tile is drawn from are kept from frame to frame,
+// and must follow every change of the sheet's bitmap (and a sheet on another bitmap).
+TEST(DirectTiles, KeptTilePixelsFollowTheSheet) {
+    auto image = std::make_shared<BitmapData>(8, 8, true, 0xFFFF0000);
+    auto tiles = std::make_shared<Tilesheet>(image);
+    tiles->addTileRect({0, 0, 4, 8}, {2, 4});
+    tiles->addTileRect({4, 0, 4, 8}, {2, 4});
+    Shape shape;
+    shape.graphics().drawTiles(tiles, {5, 5, 0, 15, 5, 1}, false, 0);
+    Renderer renderer;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        uint32_t left, right;
+    } steps[] = {
+        {"as made", [] {}, 0xFFFF0000, 0xFFFF0000},
+        {"unchanged, drawn again", [] {}, 0xFFFF0000, 0xFFFF0000},
+        {"the whole sheet refilled", [&] { image->fillRect(image->rect(), 0xFF00FF00); }, 0xFF00FF00, 0xFF00FF00},
+        {"one pixel of the second tile", [&] { image->setPixel32(6, 3, 0xFF0000FF); }, 0xFF00FF00, 0xFF0000FF},
+        {"a sheet on a new bitmap",
+         [&] {
+             auto other = std::make_shared<BitmapData>(8, 8, true, 0xFFFFFF00);
+             auto sheet = std::make_shared<Tilesheet>(other);
+             sheet->addTileRect({0, 0, 4, 8}, {2, 4});
+             sheet->addTileRect({4, 0, 4, 8}, {2, 4});
+             shape.graphics().clear();
+             shape.graphics().drawTiles(sheet, {5, 5, 0, 15, 5, 1}, false, 0);
+         },
+         0xFFFFFF00, 0xFFFFFF00},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.change();
+        renderer.nextFrame();
+        const auto out = renderInto(renderer, shape, 20, 10, kBackground);
+        EXPECT_PIXEL(*out, 4, 4, s.left, 0);
+        EXPECT_PIXEL(*out, 15, 4, s.right, 0);
+    }
+    EXPECT_GT(renderer.stats().directTiles, 0u);
 }
