@@ -65,17 +65,25 @@ __attribute__((target("avx2"))) inline __m256i mul255(__m256i x, __m256i a) {
     return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
-// addRun eight pixels to a step, the layer's pixel held in 16-bit lanes between the sources; the
-// same pixels.
+// Eight pixels, or those of them the mask keeps (the others read as clear, and not from memory).
+__attribute__((target("avx2"))) inline __m256i loadPixels(const uint32_t* p, bool whole, __m256i mask) {
+    return whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))
+                 : _mm256_maskload_epi32(reinterpret_cast<const int*>(p), mask);
+}
+
+// addRun eight pixels to a step (the last step masked to the run's end), the layer's pixel held in
+// 16-bit lanes between the sources; the same pixels.
 __attribute__((target("avx2"))) void addRunAvx2(uint32_t* d, const Run& run, int n, uint32_t groupAlpha) {
     const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(0xFF);
     const __m256i g = _mm256_set1_epi16(short(groupAlpha));
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int i = 0; i < n; i += 8) {
+        const bool whole = i + 8 <= n;
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lanes);
         __m256i lo = zero, hi = zero, any = zero;
         for (int k = 0; k < run.count; ++k) {
-            const __m256i s = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(run.src[k] + i)),
-                                              _mm256_set1_epi32(int(run.force[k])));
+            const __m256i s = _mm256_or_si256(loadPixels(run.src[k] + i, whole, mask),
+                                              _mm256_and_si256(_mm256_set1_epi32(int(run.force[k])), mask));
             if (_mm256_testz_si256(s, s)) continue; // a clear source leaves the pixels alone
             __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
             if (run.alpha[k] != 255) {
@@ -102,10 +110,12 @@ __attribute__((target("avx2"))) void addRunAvx2(uint32_t* d, const Run& run, int
             lo = mul255(lo, g);
             hi = mul255(hi, g);
         }
-        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_adds_epu8(dv, _mm256_packus_epi16(lo, hi)));
+        const __m256i sum = _mm256_adds_epu8(loadPixels(d + i, whole, mask), _mm256_packus_epi16(lo, hi));
+        if (whole)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sum);
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), mask, sum);
     }
-    addRun(d, run, i, n, groupAlpha);
 }
 #endif
 } // namespace
