@@ -24,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -249,6 +251,63 @@ void BM_TitleEffectsUpdateOnly(benchmark::State& state) {
     for (auto _ : state) effects.update();
 }
 BENCHMARK(BM_TitleEffectsUpdateOnly)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+double medianOf(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// The effects' own cost under the same machine load (the machine may be shared): the scene with
+// the effects and the same scene without them are drawn alternately, and effects_ms is the median
+// of the per-frame differences (update included). The reported time is the scene with effects.
+template <class Update>
+void timeOnTopOfBackground(benchmark::State& state, Scene& with, Scene& without, Update&& update) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> on, off, extra;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        update();
+        with.render();
+        const auto t1 = Clock::now();
+        without.render();
+        const auto t2 = Clock::now();
+        const double a = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        const double b = std::chrono::duration<double, std::milli>(t2 - t1).count();
+        on.push_back(a);
+        off.push_back(b);
+        extra.push_back(a - b);
+        state.SetIterationTime(a / 1000);
+    }
+    if (on.empty()) return;
+    state.counters["effects_ms"] = medianOf(extra);
+    state.counters["with_ms"] = medianOf(on);
+    state.counters["background_ms"] = medianOf(off);
+    state.counters["ratio"] = medianOf(off) > 0 ? medianOf(on) / medianOf(off) : 0;
+    state.counters["best_effects_ms"] =
+        *std::min_element(on.begin(), on.end()) - *std::min_element(off.begin(), off.end());
+}
+
+void BM_Particles500OnTopOfBackground(benchmark::State& state) {
+    if (!loadArt()) return state.SkipWithError("effect art did not load");
+    Scene scene(true), bare(true);
+    auto engine = particles(scene);
+    scene.render();
+    bare.render();
+    timeOnTopOfBackground(state, scene, bare, [&] { engine->update(); });
+    engine->destructor();
+}
+BENCHMARK(BM_Particles500OnTopOfBackground)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TitleEffectsOnTopOfBackground(benchmark::State& state) {
+    if (!loadArt()) return state.SkipWithError("effect art did not load");
+    Scene scene(true), bare(true);
+    TitleEffects effects(scene);
+    scene.render();
+    bare.render();
+    timeOnTopOfBackground(state, scene, bare, [&] { effects.update(); });
+}
+BENCHMARK(BM_TitleEffectsOnTopOfBackground)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

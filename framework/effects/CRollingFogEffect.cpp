@@ -84,13 +84,16 @@ void CRollingFogEffect::dynamicallyCreateImage() {
     m_mcFogClips.clear();
     m_aAlphaAdjusts.clear();
     addChild(m_mcBase);
-    const auto measured = fogImage(__image1);
-    const double w = measured ? measured->width() : 0;
-    addFogClip(-w / 2, __image1, 0.7);
+    // The first copy measures the art. (A clip made only to be measured and dropped would also
+    // drop the drawing the library shares with the next clips of the same art, so every fog would
+    // get its own copy of the pixels to draw from instead of one for all.)
+    addFogClip(0, __image1, 0.7);
+    const double w = m_mcFogClips.empty() ? 0 : m_mcFogClips.front()->width();
+    if (!m_mcFogClips.empty()) m_mcFogClips.front()->set_x(-w / 2);
     addFogClip(0, __image1, 0.5);
     addFogClip(w / 2, __image1, 0.6);
     addFogClip(w, __image1, 0.4);
-    if (!measured) return;
+    if (m_mcFogClips.empty()) return;
     set_blendMode(__additiveBlend ? flash::display::BlendMode::ADD : flash::display::BlendMode::NORMAL);
     m_nBoundLeft = w * 0.5;
     m_nBoundRight = w * 0.5 * 3;

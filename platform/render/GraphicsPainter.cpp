@@ -377,16 +377,50 @@ namespace {
 // tint and alpha under an alpha or tint from above); false for anything else.
 bool factorsOf(const flash::geom::ColorTransform& ct, TileRasterizer::Factors& k) {
     if (ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0 || ct.alphaOffset != 0) return false;
-    for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier})
-        if (!(v >= 0 && v <= 1)) return false;
+    // A colour multiplier below zero takes its channel to zero as zero does, and one over 1 by a
+    // rounding error leaves it as 1 does (a colour fade ends 1e-14 past its last colour).
     const double a = ct.alphaMultiplier;
+    auto colour = [](double v) { return v < 0 ? 0.0 : v > 1 && v < 1 + 1e-9 ? 1.0 : v; };
+    const double r = colour(ct.redMultiplier), g = colour(ct.greenMultiplier), b = colour(ct.blueMultiplier);
+    for (double v : {r, g, b, a})
+        if (!(v >= 0 && v <= 1)) return false;
     k.a = TileRasterizer::factorOf(a);
-    k.r = TileRasterizer::factorOf(ct.redMultiplier * a);
-    k.g = TileRasterizer::factorOf(ct.greenMultiplier * a);
-    k.b = TileRasterizer::factorOf(ct.blueMultiplier * a);
+    k.r = TileRasterizer::factorOf(r * a);
+    k.g = TileRasterizer::factorOf(g * a);
+    k.b = TileRasterizer::factorOf(b * a);
     return true;
 }
 } // namespace
+
+size_t GraphicsPainter::TileKeyHash::operator()(const TileKey& k) const {
+    uint64_t h = k.version * 0x9E3779B97F4A7C15ull;
+    for (int v : {k.x0, k.y0, k.x1, k.y1, int(k.opaque)}) h = (h ^ uint64_t(uint32_t(v))) * 0x100000001B3ull;
+    return size_t(h ^ (h >> 29));
+}
+
+TileRasterizer& GraphicsPainter::tileRaster(const TileKey& key, const uint32_t* pixels, int strideWords) {
+    // Tiles not drawn for a while, or all of them past the budget, are let go once a frame.
+    constexpr uint64_t kUnusedFrames = 120;
+    constexpr size_t kBudget = size_t(32) << 20;
+    if (m_tileSweepFrame != m_frame) {
+        m_tileSweepFrame = m_frame;
+        for (auto it = m_tileRasters.begin(); it != m_tileRasters.end();) {
+            if (it->second.lastFrame + kUnusedFrames < m_frame || m_tileBytes > kBudget) {
+                m_tileBytes -= it->second.raster.bytes();
+                it = m_tileRasters.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    CachedTile& c = m_tileRasters[key];
+    c.lastFrame = m_frame;
+    if (!c.raster.hasTile()) {
+        c.raster.setTile(pixels, strideWords, key.x1 - key.x0, key.y1 - key.y0, key.opaque);
+        m_tileBytes += c.raster.bytes();
+    }
+    return c.raster;
+}
 
 void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, const flash::geom::Matrix& m,
                             const flash::geom::ColorTransform& ct) {
@@ -409,7 +443,7 @@ void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, con
     if (canDirect) {
         if (direct.clips.empty()) return; // nothing of the target may change
         direct.begin();
-        m_tileRasters.clear();
+        m_batchTiles.assign(size_t(t.sheet->tileCount()), nullptr);
     }
     bool wroteDirect = false;
 
@@ -449,10 +483,11 @@ void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, con
         TileRasterizer::Factors factors;
         if (canDirect && factorsOf(total, factors)) {
             if (factors.none()) continue; // fades to nothing at 8-bit precision
-            TileRasterizer& raster = m_tileRasters[id];
-            if (!raster.hasTile())
-                raster.setTile(sheet->row(rect.y0) + rect.x0, sheet->strideWords(), rect.width(), rect.height(),
-                               opaqueSheet);
+            TileRasterizer*& slot = m_batchTiles[size_t(id)];
+            if (!slot)
+                slot = &tileRaster({image->version(), rect.x0, rect.y0, rect.x1, rect.y1, opaqueSheet},
+                                   sheet->row(rect.y0) + rect.x0, sheet->strideWords());
+            const TileRasterizer& raster = *slot;
             const flash::geom::Matrix toTarget = toDevice * flash::geom::Matrix(1, 0, 0, 1, direct.dx, direct.dy);
             for (const IntRect& clip : direct.clips)
                 raster.draw({direct.pixels, direct.strideWords, clip}, toTarget, factors, smooth, add);

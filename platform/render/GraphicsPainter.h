@@ -75,7 +75,31 @@ private:
     bool m_forceSmooth = false;
     bool m_directPaths = true;
     DirectTarget m_direct;
-    std::unordered_map<int, TileRasterizer> m_tileRasters; // the current batch's tiles by id
+
+    // A tile's pixels as TileRasterizer reads them, kept while the sheet's pixels stay as they
+    // were (a sheet's bitmap changes version with every write) and the tile is drawn now and then.
+    struct TileKey {
+        uint64_t version;
+        int x0, y0, x1, y1;
+        bool opaque;
+        bool operator==(const TileKey&) const = default;
+    };
+    struct TileKeyHash {
+        size_t operator()(const TileKey& k) const;
+    };
+    struct CachedTile {
+        TileRasterizer raster;
+        uint64_t lastFrame = 0;
+    };
+    TileRasterizer& tileRaster(const TileKey& key, const uint32_t* pixels, int strideWords);
+    std::unordered_map<TileKey, CachedTile, TileKeyHash> m_tileRasters;
+    size_t m_tileBytes = 0;
+    uint64_t m_tileSweepFrame = 0;
+    std::vector<TileRasterizer*> m_batchTiles; // the current batch's tiles by id
+
+public:
+    // How many tiles' pixels are kept for drawing (tests).
+    size_t cachedTiles() const { return m_tileRasters.size(); }
 };
 
 } // namespace platform::render

@@ -4,9 +4,11 @@
 #include "platform/flash/utils/Trace.h"
 #include "platform/render/BlendCompositor.h"
 #include "platform/render/ContentSignature.h"
+#include "platform/render/DirectTarget.h"
 #include "platform/render/FilterProcessor.h"
 #include "platform/render/NodeContent.h"
 #include "platform/render/PixelTransform.h"
+#include "platform/render/TileRasterizer.h"
 
 #include <cmath>
 
@@ -160,6 +162,8 @@ void RenderPass::drawResolved(const flash::display::DisplayObject& o, const flas
         drawContent(o, m, ct, layer, CAIRO_OPERATOR_ADD);
         cairo_restore(layer.cr);
         ++m_res.stats.directAdds;
+    } else if (blend == BlendMode::ADD && m_res.painter.directPaths() && addsByRows(o, m, ct, layer)) {
+        ++m_res.stats.rowComposedAdds;
     } else {
         // ALPHA and ERASE only cut into an enclosing layer; at the top they draw nothing.
         if (BlendCompositor::needsLayerBackdrop(blend) && !layer.isGroup) return;
@@ -215,6 +219,109 @@ bool RenderPass::addsWithoutLayer(const flash::display::DisplayObject& o, const 
         for (size_t j = i + 1; j < pieces.size(); ++j)
             if (!pieces[i].intersect(pieces[j]).empty()) return false;
     return true;
+}
+
+bool RenderPass::collectRowPieces(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                                  const flash::geom::ColorTransform& ct, int depth) {
+    // The same walk as drawContent, taking only what it would place 1:1 on whole pixels.
+    constexpr size_t kMaxPieces = 64;
+    if (depth > 16 || m_rowPieces.size() >= kMaxPieces) return false;
+    auto place = [&](const std::shared_ptr<const Surface>& pixels, int x, int y) {
+        const double alpha = PixelTransform::clampedAlpha(ct);
+        RowCompositor::Piece piece;
+        piece.pixels = pixels->pixels();
+        piece.strideWords = pixels->strideWords();
+        piece.rect = {x, y, IntRect::sat(int64_t(x) + pixels->width()), IntRect::sat(int64_t(y) + pixels->height())};
+        piece.alpha = TileRasterizer::factorOf(alpha);
+        piece.opaque = cairo_image_surface_get_format(pixels->get()) == CAIRO_FORMAT_RGB24;
+        m_rowPieces.push_back(piece);
+        m_rowSurfaces.push_back(pixels);
+    };
+    auto onWholePixels = [](const flash::geom::Matrix& d) {
+        return d.a == 1 && d.b == 0 && d.c == 0 && d.d == 1 && d.tx == std::floor(d.tx) && d.ty == std::floor(d.ty) &&
+               std::abs(d.tx) < IntRect::kLimit && std::abs(d.ty) < IntRect::kLimit;
+    };
+    if (!PixelTransform::alphaOnly(ct)) return false;
+    if (o.kind() == DisplayKind::Bitmap) {
+        const auto& b = static_cast<const flash::display::Bitmap&>(o);
+        const auto& data = b.bitmapData();
+        if (!data || !data->valid()) return true;
+        if (data->width() == 1 && data->height() == 1) return false; // drawn as a solid fill
+        const flash::geom::Matrix d = snapped(m, b.pixelSnapping());
+        if (!onWholePixels(d)) return false;
+        auto surface = m_res.bitmaps.wrap(data, m_res.frame);
+        if (!surface || !*surface || cairo_surface_get_type(surface->get()) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+        surface->flush();
+        place(surface, int(d.tx), int(d.ty));
+        return true;
+    }
+    if (o.kind() != DisplayKind::Shape && o.kind() != DisplayKind::Container) return false;
+    if (const flash::display::Graphics* g = NodeContent::graphicsOf(o); g && !g->data()->empty()) {
+        const flash::display::GraphicsData& data = *g->data();
+        // Only a shape drawCachedShape would place as its raster stands.
+        if (GraphicsPainter::hasTiles(data) ||
+            (GraphicsPainter::isSingleRectangle(data) && !GraphicsPainter::resamplesBitmap(data, m)))
+            return false;
+        const uint64_t content = ContentSignature::mix(ContentSignature::ofGraphics(data), uint64_t(m_smoothing));
+        auto entry = m_res.rasters.find({o.serial(), RasterPurpose::Shape}, m_res.frame);
+        if (!entry || !entry->has() || entry->content != content || !sameLinear(m, entry->device) ||
+            entry->surface->get() == nullptr ||
+            cairo_image_surface_get_format(entry->surface->get()) != CAIRO_FORMAT_ARGB32)
+            return false;
+        m_rowShapes.push_back({entry.get(), content, m});
+        const int x = IntRect::sat(int64_t(entry->originX) + int64_t(std::round(m.tx - entry->device.tx)));
+        const int y = IntRect::sat(int64_t(entry->originY) + int64_t(std::round(m.ty - entry->device.ty)));
+        entry->surface->flush();
+        place(std::shared_ptr<const Surface>(entry, entry->surface.get()), x, y);
+    }
+    if (o.kind() != DisplayKind::Shape) {
+        flash::geom::Matrix placement;
+        if (o.rasterizedContent(std::hypot(m.a, m.b), std::hypot(m.c, m.d), placement)) return false;
+    }
+    if (const flash::display::DisplayObjectContainer* c = NodeContent::containerOf(o)) {
+        for (const auto& child : c->children()) {
+            if (!child || !child->visible()) continue;
+            flash::geom::ColorTransform childCt = ct;
+            childCt.concat(child->colorTransform());
+            if (PixelTransform::invisible(childCt)) continue;
+            if (child->blendMode() != BlendMode::NORMAL || hasAnyFilter(child->filtersView())) return false;
+            const flash::geom::Matrix cm = child->matrix() * m;
+            if (!cm.isFinite() || cm.determinant() == 0) continue;
+            if (!collectRowPieces(*child, cm, childCt, depth + 1)) return false;
+        }
+    }
+    return true;
+}
+
+bool RenderPass::addsByRows(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                            const flash::geom::ColorTransform& ct, Layer& layer) {
+    if (!PixelTransform::alphaOnly(ct)) return false;
+    DirectTarget target;
+    if (!target.attach(layer.cr) || target.add) return false;
+    m_rowPieces.clear();
+    m_rowShapes.clear();
+    m_rowSurfaces.clear();
+    const bool ok = collectRowPieces(o, m, flash::geom::ColorTransform(), 0);
+    if (ok) {
+        // The cache learns of each use as drawCachedShape's placing tells it.
+        for (const PlacedShape& s : m_rowShapes) {
+            s.entry->used = true;
+            s.entry->lastContent = s.content;
+            s.entry->lastDevice = s.m;
+            ++m_res.stats.shapeCacheHits;
+        }
+        // What the layer would cover: its pixels outside stay clear and add nothing.
+        const IntRect region = IntRect::covering(o.boundsIn(m)).inflate(1, 1, 1, 1);
+        const uint32_t groupAlpha = TileRasterizer::factorOf(PixelTransform::clampedAlpha(ct));
+        for (RowCompositor::Piece& p : m_rowPieces) p.rect = p.rect.offset(target.dx, target.dy);
+        target.begin();
+        for (const IntRect& clip : target.clips)
+            m_rows.add(target.pixels, target.strideWords, clip.intersect(region.offset(target.dx, target.dy)),
+                       m_rowPieces, groupAlpha);
+        target.end();
+    }
+    m_rowSurfaces.clear();
+    return ok;
 }
 
 void RenderPass::drawContent(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,

@@ -8,6 +8,7 @@
 #include "platform/render/IntRect.h"
 #include "platform/render/LayerPool.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/RowCompositor.h"
 #include "platform/render/Surface.h"
 
 #include <vector>
@@ -66,6 +67,13 @@ private:
     // An ADD object whose pieces never overlap can be added piece by piece, with no layer.
     bool addsWithoutLayer(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
                           const flash::geom::ColorTransform& ct);
+    // An ADD group made only of pixels placed on whole pixels (cached shape rasters, bitmaps) under
+    // alpha-only transforms is composed row by row, without a layer. False (nothing drawn, no cache
+    // touched) for anything else.
+    bool addsByRows(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                    const flash::geom::ColorTransform& ct, Layer& layer);
+    bool collectRowPieces(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                          const flash::geom::ColorTransform& ct, int depth);
     void drawContent(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
                      const flash::geom::ColorTransform& ct, Layer& layer, cairo_operator_t op);
     void drawBitmap(const flash::display::Bitmap& b, const flash::geom::Matrix& m,
@@ -95,6 +103,16 @@ private:
 
     Resources m_res;
     std::vector<IntRect> m_pieces; // scratch of addsWithoutLayer
+    // Scratch of addsByRows: the pieces, and the cached shapes they come from with their matrix.
+    struct PlacedShape {
+        CachedRaster* entry;
+        uint64_t content;
+        flash::geom::Matrix m;
+    };
+    std::vector<RowCompositor::Piece> m_rowPieces;
+    std::vector<PlacedShape> m_rowShapes;
+    std::vector<std::shared_ptr<const Surface>> m_rowSurfaces; // held while the pieces are read
+    RowCompositor m_rows;
     double m_filterScale;
     bool m_smoothing;
 };

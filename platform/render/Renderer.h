@@ -73,6 +73,7 @@ struct RenderStats {
     uint64_t directTiles = 0;         // tiles written straight into the target's pixels
     uint64_t compositedTiles = 0;     // tiles drawn each with a compositor call of their own
     uint64_t directAdds = 0;          // ADD objects added piece by piece instead of through a layer
+    uint64_t rowComposedAdds = 0;     // ADD groups composed row by row instead of through a layer
 };
 
 // Software renderer of the display list into premultiplied ARGB32 pixels, with caches of vector

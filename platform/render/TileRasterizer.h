@@ -32,12 +32,17 @@ public:
     // 255 when `opaque`), kept with a transparent border so sampling at the edges reads zeros.
     void setTile(const uint32_t* pixels, int strideWords, int w, int h, bool opaque);
     bool hasTile() const { return m_w > 0; }
+    size_t bytes() const { return m_texels.size() * sizeof(uint64_t); }
 
     // Draws the tile with `tileToTarget` mapping tile pixels to target pixels. `smooth` samples
     // bilinearly (edges fade over a pixel); otherwise each target pixel takes the tile pixel under
     // its centre. `add` adds channels (saturating); otherwise the tile is laid over the target.
     void draw(const Target& target, const flash::geom::Matrix& tileToTarget, const Factors& k, bool smooth,
               bool add) const;
+
+    // Off: one pixel at a time even where the processor could take four (the reference the wide
+    // steps are checked against).
+    void setWideSteps(bool on) { m_wide = on; }
 
     // The factor cairo and pixman use for an alpha (through its 16-bit colour), so a faded tile
     // comes out as it would from a compositor call.
@@ -50,6 +55,7 @@ private:
 
     std::vector<uint64_t> m_texels; // (w + 2) x (h + 2), channels spread to 16-bit lanes
     int m_w = 0, m_h = 0;
+    bool m_wide = true;
 };
 
 } // namespace platform::render

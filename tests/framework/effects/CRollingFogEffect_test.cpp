@@ -1,4 +1,6 @@
 #include "framework/effects/CRollingFogEffect.h"
+#include "platform/flash/display/BitmapData.h"
+#include "platform/render/Renderer.h"
 #include "tests/framework/effects/EffectsTestEnv.h"
 
 #include <gtest/gtest.h>
@@ -164,3 +166,31 @@ TEST_F(RollingFogEffectTest, TheMainTimerScrollsTheFogEveryFrame) {
 }
 
 } // namespace
+
+// Guards against every fog keeping its own copy of the same pixels (a clip made only to measure the
+// art dropped the drawing the library shares): the copies of all fogs of one art share one
+// drawing, so the renderer makes one raster for all of them.
+TEST_F(RollingFogEffectTest, FogsOfOneArtDrawFromOneRaster) {
+    demodata::LibrarySymbols art;
+    art.bitmaps = {{"CFogArt", 100, 25, demodata::Pattern::Fog, 0x80E6EAF0}};
+    art.clips = {demodata::clip("CRollingFogImg1", {0, 0, 200, 50}).showing("CFogArt")};
+    loadLibraries({}, art);
+    std::vector<std::shared_ptr<CRollingFogEffect>> fogs;
+    for (int i = 0; i < 2; ++i) {
+        auto f = flash::display::create<CRollingFogEffect>();
+        f->set_y(60 * i);
+        CG::root->addChild(f);
+        f->dynamicallyCreateImage();
+        fogs.push_back(f);
+    }
+    platform::render::Renderer renderer;
+    flash::display::BitmapData target(400, 140, true, 0);
+    for (int frame = 0; frame < 4; ++frame) {
+        for (const auto& f : fogs) f->update();
+        renderer.nextFrame();
+        renderer.render(*CG::root, platform::render::RenderTarget::of(target), {});
+    }
+    EXPECT_EQ(renderer.stats().shapeRasterizations, 1u);
+    EXPECT_EQ(renderer.stats().shapeRasterShares, 7u);
+    for (const auto& f : fogs) f->destructor();
+}

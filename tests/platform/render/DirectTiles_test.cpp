@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace flash::display;
 using platform::render::Renderer;
@@ -110,6 +111,22 @@ TEST(DirectTiles, DrawWhatOneCompositorCallPerTileDraws) {
          false,
          2,
          64},
+        {"over the frame's edges, scaled and turned",
+         T::TILE_SCALE | T::TILE_ROTATION | T::TILE_ALPHA,
+         {-2, 3, 0, 1.4, 0.5, 0.8, 70, 45, 1, 2.2, -0.7, 1},
+         true,
+         1,
+         false,
+         2,
+         64},
+        {"faded to nothing beside a drawn tile",
+         T::TILE_SCALE | T::TILE_ALPHA | T::TILE_BLEND_ADD,
+         {20, 20, 0, 1.01, 0, 44, 20, 0, 0.99, 0.5},
+         true,
+         1,
+         false,
+         2,
+         64},
         {"every field",
          T::TILE_SCALE | T::TILE_ROTATION | T::TILE_RGB | T::TILE_ALPHA | T::TILE_BLEND_ADD,
          {16, 18, 0, 1.8, 0.3, 1, 0.6, 0.2, 0.7, 50, 24, 1, 1.2, 2.5, 0.4, 1, 1, 0.9},
@@ -171,4 +188,68 @@ TEST(DirectTiles, TintedCopiesFollowTheTintAndTheSheet) {
     draw(0.5, 1);
     EXPECT_PIXEL(*renderInto(renderer, shape, 20, 20), 10, 10, 0xFF28FF00, 1) << "the first tint on the new pixels";
     EXPECT_EQ(renderer.stats().directTiles, 0u);
+}
+
+// Guards against a slow path taken every frame: a colour fade ends a rounding error past its
+// last colour (a multiplier of 1 + 1e-14 or -1e-14), which must still draw directly and look as
+// the compositor draws it.
+TEST(DirectTiles, TintsARoundingErrorOutsideZeroToOneStayDirect) {
+    const std::vector<std::vector<double>> tints = {
+        {1 + 1e-14, -1e-14, 0.5}, {-1e-15, 1, 1 + 4e-12}, {0.25, 1 + 1e-10, -0.0}};
+    for (const auto& t : tints) {
+        SCOPED_TRACE(::testing::Message() << t[0] << ", " << t[1] << ", " << t[2]);
+        auto shape = std::make_shared<Shape>();
+        shape->graphics().drawTiles(sheet(), {10, 10, 1, t[0], t[1], t[2], 0.8, 30, 14, 0, t[0], t[1], t[2], 1}, true,
+                                    T::TILE_RGB | T::TILE_ALPHA | T::TILE_BLEND_ADD);
+        Sprite root;
+        root.addChild(shape);
+        Renderer direct, reference;
+        reference.setDirectPaths(false);
+        const auto a = renderInto(direct, root, 48, 24, kBackground);
+        const auto b = renderInto(reference, root, 48, 24, kBackground);
+        EXPECT_EQ(direct.stats().directTiles, 2u);
+        EXPECT_EQ(direct.stats().compositedTiles, 0u);
+        EXPECT_LE(compare(*a, *b, kBackground).interior, 1);
+    }
+}
+
+// Guards against stale tile pixels: the pixels a tile is drawn from are kept from frame to frame,
+// and must follow every change of the sheet's bitmap (and a sheet on another bitmap).
+TEST(DirectTiles, KeptTilePixelsFollowTheSheet) {
+    auto image = std::make_shared<BitmapData>(8, 8, true, 0xFFFF0000);
+    auto tiles = std::make_shared<Tilesheet>(image);
+    tiles->addTileRect({0, 0, 4, 8}, {2, 4});
+    tiles->addTileRect({4, 0, 4, 8}, {2, 4});
+    Shape shape;
+    shape.graphics().drawTiles(tiles, {5, 5, 0, 15, 5, 1}, false, 0);
+    Renderer renderer;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        uint32_t left, right;
+    } steps[] = {
+        {"as made", [] {}, 0xFFFF0000, 0xFFFF0000},
+        {"unchanged, drawn again", [] {}, 0xFFFF0000, 0xFFFF0000},
+        {"the whole sheet refilled", [&] { image->fillRect(image->rect(), 0xFF00FF00); }, 0xFF00FF00, 0xFF00FF00},
+        {"one pixel of the second tile", [&] { image->setPixel32(6, 3, 0xFF0000FF); }, 0xFF00FF00, 0xFF0000FF},
+        {"a sheet on a new bitmap",
+         [&] {
+             auto other = std::make_shared<BitmapData>(8, 8, true, 0xFFFFFF00);
+             auto sheet = std::make_shared<Tilesheet>(other);
+             sheet->addTileRect({0, 0, 4, 8}, {2, 4});
+             sheet->addTileRect({4, 0, 4, 8}, {2, 4});
+             shape.graphics().clear();
+             shape.graphics().drawTiles(sheet, {5, 5, 0, 15, 5, 1}, false, 0);
+         },
+         0xFFFFFF00, 0xFFFFFF00},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.change();
+        renderer.nextFrame();
+        const auto out = renderInto(renderer, shape, 20, 10, kBackground);
+        EXPECT_PIXEL(*out, 4, 4, s.left, 0);
+        EXPECT_PIXEL(*out, 15, 4, s.right, 0);
+    }
+    EXPECT_GT(renderer.stats().directTiles, 0u);
 }

@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/render/IntRect.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform::render {
+
+// Adds a group of images to a target as a layer of their own would: the images laid over one
+// another on a cleared layer, each under its own alpha, and the layer then added under the group's
+// alpha. It works one run of a row at a time with the layer's pixel held in registers, so no layer
+// is allocated, cleared or read back; the pixels are those the compositor gives the layer (its
+// rounding, bytes clamped after each source).
+// Overlapping fog copies drawn with ADD each frame are the case it is for.
+class RowCompositor {
+public:
+    // A premultiplied ARGB32 image placed on whole target pixels (`rect`, its size the image's),
+    // under an alpha factor (0..255, as TileRasterizer::factorOf gives); `opaque` reads its alpha
+    // as 255 (an RGB24 surface).
+    struct Piece {
+        const uint32_t* pixels = nullptr;
+        int strideWords = 0;
+        IntRect rect;
+        uint32_t alpha = 255;
+        bool opaque = false;
+    };
+
+    // Adds the group of pieces (drawn in order) to the target pixels inside clip.
+    void add(uint32_t* target, int strideWords, const IntRect& clip, const std::vector<Piece>& pieces,
+             uint32_t groupAlpha);
+
+    // Off: one pixel at a time even where the processor could take eight (the reference the wide
+    // steps are checked against).
+    void setWideSteps(bool on) { m_wide = on; }
+
+private:
+    // Scratch: a row's run ends and one run's sources.
+    std::vector<int> m_edges;
+    std::vector<const uint32_t*> m_src;
+    std::vector<uint32_t> m_alpha, m_force;
+    bool m_wide = true;
+};
+
+} // namespace platform::render
