@@ -268,7 +268,8 @@ void RenderPass::drawBitmap(const flash::display::Bitmap& b, const flash::geom::
         const uint32_t argb = data->getPixel32(0, 0);
         if ((argb >> 24) == 0 || IntRect::covering(toDevice.transformRect(data->rect())).intersect(layer.clip).empty())
             return;
-        GraphicsPainter::paintSolid(layer.cr, argb, 1, 1, toDevice, PixelTransform::clampedAlpha(ct));
+        GraphicsPainter::paintSolid(layer.cr, argb, 1, 1, toDevice, PixelTransform::clampedAlpha(ct),
+                                    m_res.painter.directPaths());
         return;
     }
     drawImage(layer, data, snapped(m, b.pixelSnapping()), ct, b.smoothing(), op);
