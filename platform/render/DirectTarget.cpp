@@ -1,11 +1,13 @@
 #include "platform/render/DirectTarget.h"
 
+#include "platform/render/BlockOccupancy.h"
 #include "platform/render/OverKernels.h"
 
 #include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform::render {
 
@@ -84,14 +86,34 @@ bool DirectTarget::blit(cairo_surface_t* image, const IntRect& from, int x, int 
     const int originX = placed.x0 - part.x0, originY = placed.y0 - part.y0;
     if (format == CAIRO_FORMAT_ARGB32 && !add && alpha >= 1 && OverKernels::fast()) {
         // The common case (a see-through image drawn as it is) in wide row loops, which also skip
-        // runs of clear pixels and copy runs of opaque ones.
+        // runs of clear pixels and copy runs of opaque ones; where the image's blocks are known,
+        // clear ones are not even read.
+        const BlockOccupancy* blocks = BlockOccupancy::forDraw(image);
         for (const IntRect& clip : clips) {
             const IntRect r = placed.intersect(clip);
             for (int ty = r.y0; ty < r.y1; ++ty) {
+                const int iy = ty - originY;
                 const auto* srcRow = reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(data) +
-                                                                       size_t(ty - originY) * size_t(imageStride));
-                OverKernels::image(pixels + size_t(ty) * size_t(strideWords) + r.x0, srcRow + (r.x0 - originX),
-                                   r.width());
+                                                                       size_t(iy) * size_t(imageStride));
+                uint32_t* dstRow = pixels + size_t(ty) * size_t(strideWords);
+                const int first = r.x0 - originX, to = r.x1 - originX; // image columns
+                if (!blocks) {
+                    OverKernels::image(dstRow + r.x0, srcRow + first, r.width());
+                    continue;
+                }
+                const int by = iy / BlockOccupancy::kBlock;
+                for (int ix = first; ix < to;) {
+                    // A run of blocks of one kind along the row.
+                    const BlockOccupancy::Block kind = blocks->at(ix / BlockOccupancy::kBlock, by);
+                    int end = std::min(to, (ix / BlockOccupancy::kBlock + 1) * BlockOccupancy::kBlock);
+                    while (end < to && blocks->at(end / BlockOccupancy::kBlock, by) == kind)
+                        end = std::min(to, end + BlockOccupancy::kBlock);
+                    if (kind == BlockOccupancy::Block::Opaque)
+                        std::memcpy(dstRow + (ix + originX), srcRow + ix, size_t(end - ix) * 4);
+                    else if (kind == BlockOccupancy::Block::Mixed)
+                        OverKernels::image(dstRow + (ix + originX), srcRow + ix, end - ix);
+                    ix = end;
+                }
             }
         }
         return true;

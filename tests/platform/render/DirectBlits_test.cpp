@@ -154,27 +154,35 @@ std::shared_ptr<BitmapData> render(Renderer& r, const DisplayObject& root, bool 
     return ::testing::AssertionSuccess();
 }
 
+// Each stage is drawn three times: the first draws meet a picture whose blocks are not learnt yet,
+// the last one uses them.
 TEST(DirectBlits, PicturesDrawWhatCairoDraws) {
-    Renderer direct, reference;
+    Renderer reference;
     reference.setDirectPaths(false);
     for (const Subject& subject : kSubjects)
         for (const auto& [kind, kindName] : kKinds)
             for (const Placement& p : kPlacements) {
+                Renderer direct;
                 const auto root = stageWith(drawn(subject.make(), kind), p);
-                const auto fast = render(direct, *root, p.clipped), slow = render(reference, *root, p.clipped);
-                EXPECT_TRUE(samePixels(*fast, *slow)) << subject.name << ", " << kindName << ", " << p.name;
+                const auto slow = render(reference, *root, p.clipped);
+                for (int frame = 0; frame < 3; ++frame) {
+                    const auto fast = render(direct, *root, p.clipped);
+                    EXPECT_TRUE(samePixels(*fast, *slow))
+                        << subject.name << ", " << kindName << ", " << p.name << ", frame " << frame;
+                }
             }
 }
 
-// Regression: a picture drawn once and then changed in place (fillRect, setPixel32, its pixels
+// Regression: a picture drawn a few times and then changed in place (fillRect, setPixel32, its pixels
 // written directly) must show its new pixels on the next frame, not what was learnt of the old ones.
 TEST(DirectBlits, APictureChangedAfterItsFirstDrawShowsItsNewPixels) {
     const std::pair<const char*, std::function<void(BitmapData&)>> changes[] = {
         {"cleared where it was opaque", [](BitmapData& b) { b.fillRect(flash::geom::Rectangle(64, 0, 64, 100), 0); }},
         {"painted where it was clear",
          [](BitmapData& b) { b.fillRect(flash::geom::Rectangle(0, 0, 64, 64), 0xFF00FF00); }},
+        {"one translucent pixel where it was clear", [](BitmapData& b) { b.setPixel32(5, 70, 0x80FF0000); }},
         {"made translucent", [](BitmapData& b) { b.fillRect(b.rect(), 0x80FF0000); }},
-        {"one pixel set", [](BitmapData& b) { b.setPixel32(70, 70, 0x00000000); }},
+        {"one clear pixel where it was opaque", [](BitmapData& b) { b.setPixel32(70, 70, 0x00000000); }},
         {"written directly",
          [](BitmapData& b) {
              for (int i = 0; i < b.width() * 10; ++i) b.data()[i] = 0xFF0000FFu;
@@ -185,9 +193,14 @@ TEST(DirectBlits, APictureChangedAfterItsFirstDrawShowsItsNewPixels) {
         for (Kind kind : {Kind::Bitmap, Kind::WholeFill}) {
             Renderer direct, reference;
             reference.setDirectPaths(false);
-            const auto data = kSubjects[3].make();
+            // Blocks of 64: a clear column, an opaque one and a mixed one.
+            const auto data = picture(192, 128, true, [](int x, int y) -> uint32_t {
+                if (x < 64) return 0;
+                if (x < 128) return 0xFF000000u | hash(uint32_t(x), uint32_t(y), 8);
+                return uint32_t(x + y) % 256 << 24 | 0x406080;
+            });
             const auto root = stageWith(drawn(data, kind), kPlacements[0]);
-            render(direct, *root, false);
+            for (int frame = 0; frame < 3; ++frame) render(direct, *root, false);
             change(*data);
             const auto fast = render(direct, *root, false), slow = render(reference, *root, false);
             EXPECT_TRUE(samePixels(*fast, *slow)) << name << (kind == Kind::Bitmap ? " (bitmap)" : " (fill)");
