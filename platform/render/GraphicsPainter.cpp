@@ -414,22 +414,38 @@ void GraphicsPainter::fillWithBitmap(cairo_t* cr, const FillStyle& s, const flas
     cairo_restore(cr);
 }
 
-bool GraphicsPainter::fillBitmapDirect(cairo_t* cr, const FillPath& f, const flash::geom::Matrix& m,
-                                       const flash::geom::ColorTransform& ct) {
+namespace {
+// Where a bitmap fill lands 1:1: the device rectangle it fills and the bitmap's part shown there.
+bool bitmapFillPlacement(const FillPath& f, const flash::geom::Matrix& m, IntRect& area, IntRect& from) {
     const FillStyle& s = f.style;
     const PathCommand* c = rectangleCorners(f);
-    if (!c || !s.bitmap || !s.bitmap->valid()) return false;
+    if (!c || s.type != FillStyle::Type::Bitmap || !s.bitmap || !s.bitmap->valid()) return false;
     const flash::geom::Matrix d = s.matrix * m;
     if (!nearIntegerTranslation(d) || std::abs(d.tx) > IntRect::kLimit || std::abs(d.ty) > IntRect::kLimit)
         return false;
     BoundsSink bounds;
     for (int i = 0; i < 4; ++i) bounds.add(devicePoint(m, c[i].x, c[i].y));
     const PixelSpan span = pixelSpan(bounds.x0, bounds.y0, bounds.x1, bounds.y1);
+    area = span.inner;
+    from = area.offset(-int(std::round(d.tx)), -int(std::round(d.ty)));
+    return span.aligned() && !area.empty() && IntRect{0, 0, s.bitmap->width(), s.bitmap->height()}.contains(from);
+}
+} // namespace
+
+bool GraphicsPainter::opaqueCover(const flash::display::GraphicsData& g, const flash::geom::Matrix& m, IntRect& out) {
+    if (g.items.size() != 1) return false;
+    const auto* f = std::get_if<FillPath>(&g.items[0]);
+    IntRect from;
+    return f && f->style.type == FillStyle::Type::Bitmap && f->style.bitmap && !f->style.bitmap->transparent() &&
+           bitmapFillPlacement(*f, m, out, from);
+}
+
+bool GraphicsPainter::fillBitmapDirect(cairo_t* cr, const FillPath& f, const flash::geom::Matrix& m,
+                                       const flash::geom::ColorTransform& ct) {
     // A rectangle on whole pixels inside the bitmap: its pixels copied 1:1, as cairo samples them.
-    const int ox = int(std::round(d.tx)), oy = int(std::round(d.ty));
-    const IntRect from = span.inner.offset(-ox, -oy);
-    if (!span.aligned() || span.inner.empty() || !IntRect{0, 0, s.bitmap->width(), s.bitmap->height()}.contains(from))
-        return false;
+    const FillStyle& s = f.style;
+    IntRect area, from;
+    if (!bitmapFillPlacement(f, m, area, from)) return false;
     const bool alphaOnly = PixelTransform::alphaOnly(ct);
     const double alpha = alphaOnly ? PixelTransform::clampedAlpha(ct) : 1.0;
     if (!(alpha > 0)) return true;
@@ -438,7 +454,7 @@ bool GraphicsPainter::fillBitmapDirect(cairo_t* cr, const FillPath& f, const fla
     DirectTarget target;
     if (!target.attach(cr)) return false;
     target.begin();
-    const bool drawn = target.blit(surface->get(), from, span.inner.x0, span.inner.y0, alpha);
+    const bool drawn = target.blit(surface->get(), from, area.x0, area.y0, alpha);
     target.end();
     return drawn;
 }

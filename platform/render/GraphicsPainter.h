@@ -44,6 +44,10 @@ public:
     // lands on whole pixels and is copied 1:1, as an unscaled Bitmap is (otherwise m).
     static flash::geom::Matrix pixelAligned(const flash::display::GraphicsData& g, const flash::geom::Matrix& m);
 
+    // The device pixels a drawing paints opaque, each with a pixel of its bitmap as it is, when it
+    // is one rectangle filled 1:1 with a bitmap that has no alpha (m as drawGraphics places it).
+    static bool opaqueCover(const flash::display::GraphicsData& g, const flash::geom::Matrix& m, IntRect& out);
+
     // Draws an image whose pixel space maps to device space through imageToDevice, over its own
     // rectangle only. Returns false when the matrix cannot be used.
     // `direct`: an image placed on whole pixels may be written to the target's pixels directly.

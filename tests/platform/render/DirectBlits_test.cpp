@@ -16,6 +16,7 @@
 using namespace flash::display;
 using flash::geom::ColorTransform;
 using flash::geom::Matrix;
+using flash::geom::Point;
 using platform::render::Renderer;
 using platform::render::RenderOptions;
 using platform::render::RenderTarget;
@@ -245,3 +246,94 @@ TEST(DirectBlits, StretchedPixelsDrawWhatCairoDraws) {
 }
 
 } // namespace
+
+namespace {
+// Renders with the target holding old pixels first, so any pixel the stage fill missed shows.
+std::shared_ptr<BitmapData> renderOverOldPixels(Renderer& r, const DisplayObject& root, bool clipped) {
+    auto target = picture(kW, kH, true, [](int x, int y) { return 0xFF000000u | hash(uint32_t(x), uint32_t(y), 9); });
+    RenderOptions o;
+    o.clearColor = 0xFF405060;
+    if (clipped) o.clipRect = flash::geom::Rectangle(33, 21, 101, 57);
+    r.render(root, RenderTarget::of(*target), o);
+    return target;
+}
+} // namespace
+
+// The fill of the whole target is left out only where the first thing drawn is an opaque picture
+// placed 1:1 (it would paint those pixels over anyway): never under anything translucent, scaled,
+// tinted, blended or filtered, and never outside the clip.
+TEST(DirectBlits, TheTargetFillIsLeftOutOnlyUnderAnOpaqueBackdrop) {
+    const auto opaque = [] {
+        return picture(150, 100, false, [](int x, int y) { return 0xFF000000u | hash(uint32_t(x), uint32_t(y), 10); });
+    };
+    const auto asFill = [](const std::shared_ptr<BitmapData>& b) {
+        auto s = std::make_shared<Shape>();
+        s->graphics().beginBitmapFill(b, nullptr, false);
+        s->graphics().drawRect(0, 0, b->width(), b->height());
+        s->graphics().endFill();
+        return std::static_pointer_cast<DisplayObject>(s);
+    };
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<DisplayObject>()> first;
+        bool clipped = false;
+    } cases[] = {
+        {"opaque bitmap", [&] { return std::make_shared<Bitmap>(opaque()); }},
+        {"opaque bitmap through a clip", [&] { return std::make_shared<Bitmap>(opaque()); }, true},
+        {"opaque bitmap fill", [&] { return asFill(opaque()); }},
+        {"opaque bitmap under alpha",
+         [&] {
+             auto b = std::make_shared<Bitmap>(opaque());
+             b->set_alpha(0.5);
+             return std::static_pointer_cast<DisplayObject>(b);
+         }},
+        {"opaque bitmap scaled",
+         [&] {
+             auto b = std::make_shared<Bitmap>(opaque());
+             b->set_scaleX(1.5);
+             return std::static_pointer_cast<DisplayObject>(b);
+         }},
+        {"opaque bitmap tinted",
+         [&] {
+             auto b = std::make_shared<Bitmap>(opaque());
+             b->set_colorTransform(ColorTransform(0.5, 1, 1, 1, 10, 0, 0, 0));
+             return std::static_pointer_cast<DisplayObject>(b);
+         }},
+        {"opaque bitmap added",
+         [&] {
+             auto b = std::make_shared<Bitmap>(opaque());
+             b->set_blendMode(BlendMode::ADD);
+             return std::static_pointer_cast<DisplayObject>(b);
+         }},
+        {"see-through bitmap", [&] { return std::make_shared<Bitmap>(kSubjects[3].make()); }},
+        {"opaque one-pixel bitmap",
+         [&] { return std::make_shared<Bitmap>(render_test::filled(1, 1, 0xFF00FF00, false)); }},
+        {"translucent shape",
+         [&] { return std::static_pointer_cast<DisplayObject>(render_test::box(0, 0, 90, 60, 0x00FF00, 0.5)); }},
+        {"nothing at all", [&] { return std::make_shared<Sprite>(); }},
+    };
+    Renderer reference;
+    reference.setDirectPaths(false);
+    for (const auto& c : cases)
+        for (const Point& at : {Point(20, 10), Point(-30, -20), Point(0, 0)}) {
+            // In a container moved by whole pixels, with a second picture over it.
+            auto root = std::make_shared<Sprite>();
+            auto holder = std::make_shared<Sprite>();
+            holder->set_x(3);
+            holder->set_y(2);
+            auto first = c.first();
+            first->set_x(at.x);
+            first->set_y(at.y);
+            holder->addChild(first);
+            root->addChild(holder);
+            auto over = std::make_shared<Bitmap>(kSubjects[4].make());
+            over->set_x(40);
+            over->set_y(30);
+            root->addChild(over);
+            Renderer direct;
+            for (int frame = 0; frame < 2; ++frame)
+                EXPECT_TRUE(samePixels(*renderOverOldPixels(direct, *root, c.clipped),
+                                       *renderOverOldPixels(reference, *root, c.clipped)))
+                    << c.name << " at " << at.x << ", " << at.y << ", frame " << frame;
+        }
+}
