@@ -27,6 +27,9 @@ __attribute__((target("avx2"))) void solidAvx2(uint32_t* dst, int count, uint32_
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_adds_epu8(scaled(d, factor, factor), src));
     }
+    // Clean upper register halves before any SSE code runs (ours or the compositor's): without
+    // it every later SSE instruction pays a transition penalty.
+    _mm256_zeroupper();
     OverKernels::solidPlain(dst + i, count - i, premultiplied);
 }
 
@@ -50,6 +53,7 @@ __attribute__((target("avx2"))) void imageAvx2(uint32_t* dst, const uint32_t* sr
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_adds_epu8(scaled(d, factorLo, factorHi), s));
     }
+    _mm256_zeroupper(); // as above
     OverKernels::imagePlain(dst + i, src + i, count - i);
 }
 
