@@ -1,5 +1,6 @@
 #include "platform/render/BitmapSurfaces.h"
 
+#include "platform/render/BlockOccupancy.h"
 #include "platform/render/ContentSignature.h"
 #include "platform/render/PixelTransform.h"
 
@@ -51,10 +52,13 @@ std::shared_ptr<const Surface> BitmapSurfaces::wrap(const std::shared_ptr<const 
         w.height = bitmap->height();
         w.version = bitmap->version();
         w.surface = wrapPixels(*bitmap);
+        // Its pixels change only with its version, so what 1:1 draws learn of them holds till then.
+        if (w.surface) BlockOccupancy::attach(w.surface->get());
         ++m_stats.bitmapWraps;
     } else if (w.version != bitmap->version()) {
         w.version = bitmap->version();
         w.surface->markDirty();
+        BlockOccupancy::invalidate(w.surface->get());
     }
     return w.surface;
 }

@@ -1,9 +1,13 @@
 #include "platform/render/DirectTarget.h"
 
+#include "platform/render/BlockOccupancy.h"
+#include "platform/render/OverKernels.h"
+
 #include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform::render {
 
@@ -61,6 +65,12 @@ void DirectTarget::end() const {
 
 bool DirectTarget::blit(cairo_surface_t* image, int x, int y, double alpha) const {
     if (!image || cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    return blit(image, {0, 0, cairo_image_surface_get_width(image), cairo_image_surface_get_height(image)}, x, y,
+                alpha);
+}
+
+bool DirectTarget::blit(cairo_surface_t* image, const IntRect& from, int x, int y, double alpha) const {
+    if (!image || cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE) return false;
     const cairo_format_t format = cairo_image_surface_get_format(image);
     if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
     if (!(alpha > 0)) return true;
@@ -68,9 +78,48 @@ bool DirectTarget::blit(cairo_surface_t* image, int x, int y, double alpha) cons
     auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(image));
     const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
     if (!data || w <= 0 || h <= 0) return false;
-    const IntRect placed = IntRect{x, y, x + w, y + h}.offset(dx, dy); // in target pixels, saturated far outside
+    const IntRect part = from.intersect({0, 0, w, h});
+    if (part.empty()) return true;
+    const int imageStride = cairo_image_surface_get_stride(image);
+    // In target pixels, saturated far outside; the image's pixel (0, 0) lands on (originX, originY).
+    const IntRect placed = IntRect{x, y, x + part.width(), y + part.height()}.offset(dx, dy);
+    const int originX = placed.x0 - part.x0, originY = placed.y0 - part.y0;
+    if (format == CAIRO_FORMAT_ARGB32 && !add && alpha >= 1 && OverKernels::fast()) {
+        // The common case (a see-through image drawn as it is) in wide row loops, which also skip
+        // runs of clear pixels and copy runs of opaque ones; where the image's blocks are known,
+        // clear ones are not even read.
+        const BlockOccupancy* blocks = BlockOccupancy::forDraw(image);
+        for (const IntRect& clip : clips) {
+            const IntRect r = placed.intersect(clip);
+            for (int ty = r.y0; ty < r.y1; ++ty) {
+                const int iy = ty - originY;
+                const auto* srcRow = reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(data) +
+                                                                       size_t(iy) * size_t(imageStride));
+                uint32_t* dstRow = pixels + size_t(ty) * size_t(strideWords);
+                const int first = r.x0 - originX, to = r.x1 - originX; // image columns
+                if (!blocks) {
+                    OverKernels::image(dstRow + r.x0, srcRow + first, r.width());
+                    continue;
+                }
+                const int by = iy / BlockOccupancy::kBlock;
+                for (int ix = first; ix < to;) {
+                    // A run of blocks of one kind along the row.
+                    const BlockOccupancy::Block kind = blocks->at(ix / BlockOccupancy::kBlock, by);
+                    int end = std::min(to, (ix / BlockOccupancy::kBlock + 1) * BlockOccupancy::kBlock);
+                    while (end < to && blocks->at(end / BlockOccupancy::kBlock, by) == kind)
+                        end = std::min(to, end + BlockOccupancy::kBlock);
+                    if (kind == BlockOccupancy::Block::Opaque)
+                        std::memcpy(dstRow + (ix + originX), srcRow + ix, size_t(end - ix) * 4);
+                    else if (kind == BlockOccupancy::Block::Mixed)
+                        OverKernels::image(dstRow + (ix + originX), srcRow + ix, end - ix);
+                    ix = end;
+                }
+            }
+        }
+        return true;
+    }
     pixman_image_t* src = pixman_image_create_bits(format == CAIRO_FORMAT_RGB24 ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, w,
-                                                   h, data, cairo_image_surface_get_stride(image));
+                                                   h, data, imageStride);
     pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, pixels, strideWords * 4);
     pixman_image_t* mask = nullptr;
     if (alpha < 1) {
@@ -83,13 +132,30 @@ bool DirectTarget::blit(cairo_surface_t* image, int x, int y, double alpha) cons
         for (const IntRect& clip : clips) {
             const IntRect r = placed.intersect(clip);
             if (r.empty()) continue;
-            const int sx = r.x0 - placed.x0, sy = r.y0 - placed.y0;
-            pixman_image_composite32(op, src, mask, dst, sx, sy, 0, 0, r.x0, r.y0, r.width(), r.height());
+            pixman_image_composite32(op, src, mask, dst, r.x0 - originX, r.y0 - originY, 0, 0, r.x0, r.y0, r.width(),
+                                     r.height());
         }
     }
     if (mask) pixman_image_unref(mask);
     if (dst) pixman_image_unref(dst);
     if (src) pixman_image_unref(src);
+    return true;
+}
+
+bool DirectTarget::fillSolid(const IntRect& area, uint32_t premultiplied) const {
+    if (add || !OverKernels::fast()) return false;
+    if (premultiplied == 0) return true; // adds nothing
+    const IntRect placed = area.offset(dx, dy);
+    for (const IntRect& clip : clips) {
+        const IntRect r = placed.intersect(clip);
+        for (int ty = r.y0; ty < r.y1; ++ty) {
+            uint32_t* row = pixels + size_t(ty) * size_t(strideWords) + r.x0;
+            if ((premultiplied >> 24) == 255)
+                std::fill_n(row, r.width(), premultiplied);
+            else
+                OverKernels::solid(row, r.width(), premultiplied);
+        }
+    }
     return true;
 }
 

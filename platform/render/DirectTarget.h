@@ -31,6 +31,12 @@ struct DirectTarget {
     // Draws a whole image with its pixel (0, 0) at device (x, y) under an alpha, with the
     // operator the context had. Returns false (nothing drawn) for image formats it does not handle.
     bool blit(cairo_surface_t* image, int x, int y, double alpha) const;
+    // The same for the part `from` of the image (in its pixels), its corner placed at device (x, y).
+    bool blit(cairo_surface_t* image, const IntRect& from, int x, int y, double alpha) const;
+    // Composites one premultiplied colour over the device rectangle `area` with the OVER operator.
+    // Returns false (nothing drawn) where the compositor must do it (another operator, or no fast
+    // row loops on this processor).
+    bool fillSolid(const IntRect& area, uint32_t premultiplied) const;
 };
 
 } // namespace platform::render

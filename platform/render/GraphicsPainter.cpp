@@ -179,6 +179,84 @@ void imageAreaPath(cairo_t* cr, const flash::geom::Matrix& m, int width, int hei
         cairo_close_path(cr);
     }
 }
+
+// A device rectangle split by pixels: `inner` is what it covers whole, `outer` every pixel it
+// touches. Coordinates closer to a pixel edge than cairo's 1/256-pixel grid can tell count as on it.
+struct PixelSpan {
+    IntRect inner, outer;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0; // the rectangle itself
+    bool aligned() const {
+        return inner.x0 == outer.x0 && inner.y0 == outer.y0 && inner.x1 == outer.x1 && inner.y1 == outer.y1;
+    }
+};
+
+PixelSpan pixelSpan(double x0, double y0, double x1, double y1) {
+    constexpr double kOnEdge = 1.0 / 1024;
+    const auto lower = [](double v, bool inside) {
+        const double r = std::round(v);
+        return IntRect::clampCoord(std::abs(v - r) < kOnEdge ? r : inside ? std::ceil(v) : std::floor(v));
+    };
+    const auto upper = [](double v, bool inside) {
+        const double r = std::round(v);
+        return IntRect::clampCoord(std::abs(v - r) < kOnEdge ? r : inside ? std::floor(v) : std::ceil(v));
+    };
+    return {{lower(x0, true), lower(y0, true), upper(x1, true), upper(y1, true)},
+            {lower(x0, false), lower(y0, false), upper(x1, false), upper(y1, false)},
+            x0,
+            y0,
+            x1,
+            y1};
+}
+
+// The span of the area (0, 0, width, height) through m, when m does not turn or skew it.
+bool areaSpan(const flash::geom::Matrix& m, double width, double height, PixelSpan& out) {
+    if (m.b != 0 || m.c != 0) return false;
+    const flash::geom::Point p = devicePoint(m, 0, 0), q = devicePoint(m, width, height);
+    out = pixelSpan(std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y));
+    return true;
+}
+
+// A straight colour with its alpha as cairo hands it to the compositor: each channel premultiplied
+// and rounded to 16 bits, then cut to 8.
+uint32_t compositorColor(uint32_t rgb, double alpha) {
+    const auto toShort = [](double v) { return static_cast<uint32_t>(static_cast<uint16_t>(v * 65535.0 + 0.5)); };
+    const double r = ((rgb >> 16) & 0xFF) / 255.0, g = ((rgb >> 8) & 0xFF) / 255.0, b = (rgb & 0xFF) / 255.0;
+    return (toShort(alpha) >> 8) << 24 | (toShort(r * alpha) >> 8) << 16 | (toShort(g * alpha) >> 8) << 8 |
+           toShort(b * alpha) >> 8;
+}
+
+// Composites a colour (straight rgb, alpha 0..1) over a device rectangle onto cr's pixels without
+// cairo's path and span machinery; false when cr or the processor needs cairo.
+bool paintSolidDirect(cairo_t* cr, uint32_t rgb, double alpha, const IntRect& area) {
+    DirectTarget target;
+    if (!target.attach(cr) || target.add) return false;
+    target.begin();
+    const bool drawn = target.fillSolid(area, compositorColor(rgb, alpha));
+    target.end();
+    return drawn;
+}
+// The first of the four corners when a fill's path is one axis-aligned rectangle; null otherwise.
+const PathCommand* rectangleCorners(const FillPath& f) {
+    // Moves that draw nothing (the pen position a fill starts at, a final move) do not count.
+    size_t first = 0, end = f.commands.size();
+    const auto& all = f.commands;
+    while (first + 1 < end && all[first + 1].op == PathCommand::MoveTo) ++first;
+    while (end > first && all[end - 1].op == PathCommand::MoveTo) --end;
+    // A move plus four (closing) or three line segments along the axes.
+    const size_t n = end - first;
+    if (n != 4 && n != 5) return nullptr;
+    const PathCommand* c = &all[first];
+    if (c[0].op != PathCommand::MoveTo) return nullptr;
+    for (size_t i = 1; i < n; ++i) {
+        if (c[i].op != PathCommand::LineTo) return nullptr;
+        const bool horizontal = c[i].y == c[i - 1].y, vertical = c[i].x == c[i - 1].x;
+        if (horizontal == vertical) return nullptr;                            // diagonal or zero-length
+        if (i > 1 && (c[i - 1].y == c[i - 2].y) == horizontal) return nullptr; // sides must alternate
+    }
+    if (n == 5 && (c[4].x != c[0].x || c[4].y != c[0].y)) return nullptr;
+    return c;
+}
+
 } // namespace
 
 bool GraphicsPainter::paintImage(cairo_t* cr, cairo_surface_t* image, int width, int height,
@@ -212,14 +290,31 @@ bool GraphicsPainter::paintImage(cairo_t* cr, cairo_surface_t* image, int width,
 }
 
 bool GraphicsPainter::paintSolid(cairo_t* cr, uint32_t argb, int width, int height,
-                                 const flash::geom::Matrix& imageToDevice, double alpha) {
+                                 const flash::geom::Matrix& imageToDevice, double alpha, bool direct) {
     const double a = ((argb >> 24) & 0xFF) / 255.0 * std::min(alpha, 1.0);
     if (width <= 0 || height <= 0 || !(a > 0)) return false;
     flash::geom::Matrix inverse;
     if (!invertible(imageToDevice, inverse)) return false;
+    PixelSpan span;
+    const bool inner = direct && areaSpan(imageToDevice, width, height, span) && !span.inner.empty() &&
+                       paintSolidDirect(cr, argb, a, span.inner);
+    if (inner && span.aligned()) return true;
     cairo_save(cr);
     cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0, a);
-    imageAreaPath(cr, imageToDevice, width, height);
+    if (inner) {
+        // Only the partly covered pixels around the inner part are left to cairo: strips whose
+        // outer edges are the area's own, so each pixel gets the coverage the whole area gives it.
+        const IntRect& i = span.inner;
+        const IntRect& o = span.outer;
+        const double x0 = span.x0, y0 = span.y0, x1 = span.x1, y1 = span.y1;
+        cairo_new_path(cr);
+        if (i.y0 > o.y0) cairo_rectangle(cr, x0, y0, x1 - x0, i.y0 - y0);
+        if (o.y1 > i.y1) cairo_rectangle(cr, x0, i.y1, x1 - x0, y1 - i.y1);
+        if (i.x0 > o.x0) cairo_rectangle(cr, x0, i.y0, i.x0 - x0, i.height());
+        if (o.x1 > i.x1) cairo_rectangle(cr, i.x1, i.y0, x1 - i.x1, i.height());
+    } else {
+        imageAreaPath(cr, imageToDevice, width, height);
+    }
     cairo_fill(cr);
     cairo_restore(cr);
     return true;
@@ -228,25 +323,7 @@ bool GraphicsPainter::paintSolid(cairo_t* cr, uint32_t argb, int width, int heig
 bool GraphicsPainter::isSingleRectangle(const flash::display::GraphicsData& g) {
     if (g.items.size() != 1) return false;
     const auto* f = std::get_if<FillPath>(&g.items[0]);
-    if (!f) return false;
-    // Moves that draw nothing (the pen position a fill starts at, a final move) do not count.
-    size_t first = 0, end = f->commands.size();
-    const auto& all = f->commands;
-    while (first + 1 < end && all[first + 1].op == PathCommand::MoveTo) ++first;
-    while (end > first && all[end - 1].op == PathCommand::MoveTo) --end;
-    // A move plus four (closing) or three line segments along the axes.
-    const size_t n = end - first;
-    if (n != 4 && n != 5) return false;
-    const PathCommand* c = &all[first];
-    if (c[0].op != PathCommand::MoveTo) return false;
-    for (size_t i = 1; i < n; ++i) {
-        if (c[i].op != PathCommand::LineTo) return false;
-        const bool horizontal = c[i].y == c[i - 1].y, vertical = c[i].x == c[i - 1].x;
-        if (horizontal == vertical) return false;                            // diagonal or zero-length
-        if (i > 1 && (c[i - 1].y == c[i - 2].y) == horizontal) return false; // sides must alternate
-    }
-    if (n == 5 && (c[4].x != c[0].x || c[4].y != c[0].y)) return false;
-    return true;
+    return f && rectangleCorners(*f);
 }
 
 bool GraphicsPainter::hasTiles(const flash::display::GraphicsData& g) {
@@ -302,6 +379,7 @@ void GraphicsPainter::fill(cairo_t* cr, const FillPath& f, const flash::geom::Ma
         cairo_fill(cr);
         return;
     }
+    if (f.style.type == FillStyle::Type::Bitmap && m_directPaths && fillBitmapDirect(cr, f, m, ct)) return;
     if (!emitPath(cr, f.commands, m)) return;
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     switch (f.style.type) {
@@ -334,6 +412,51 @@ void GraphicsPainter::fillWithBitmap(cairo_t* cr, const FillStyle& s, const flas
     cairo_pattern_destroy(p);
     fillWithAlpha(cr, alpha);
     cairo_restore(cr);
+}
+
+namespace {
+// Where a bitmap fill lands 1:1: the device rectangle it fills and the bitmap's part shown there.
+bool bitmapFillPlacement(const FillPath& f, const flash::geom::Matrix& m, IntRect& area, IntRect& from) {
+    const FillStyle& s = f.style;
+    const PathCommand* c = rectangleCorners(f);
+    if (!c || s.type != FillStyle::Type::Bitmap || !s.bitmap || !s.bitmap->valid()) return false;
+    const flash::geom::Matrix d = s.matrix * m;
+    if (!nearIntegerTranslation(d) || std::abs(d.tx) > IntRect::kLimit || std::abs(d.ty) > IntRect::kLimit)
+        return false;
+    BoundsSink bounds;
+    for (int i = 0; i < 4; ++i) bounds.add(devicePoint(m, c[i].x, c[i].y));
+    const PixelSpan span = pixelSpan(bounds.x0, bounds.y0, bounds.x1, bounds.y1);
+    area = span.inner;
+    from = area.offset(-int(std::round(d.tx)), -int(std::round(d.ty)));
+    return span.aligned() && !area.empty() && IntRect{0, 0, s.bitmap->width(), s.bitmap->height()}.contains(from);
+}
+} // namespace
+
+bool GraphicsPainter::opaqueCover(const flash::display::GraphicsData& g, const flash::geom::Matrix& m, IntRect& out) {
+    if (g.items.size() != 1) return false;
+    const auto* f = std::get_if<FillPath>(&g.items[0]);
+    IntRect from;
+    return f && f->style.type == FillStyle::Type::Bitmap && f->style.bitmap && !f->style.bitmap->transparent() &&
+           bitmapFillPlacement(*f, m, out, from);
+}
+
+bool GraphicsPainter::fillBitmapDirect(cairo_t* cr, const FillPath& f, const flash::geom::Matrix& m,
+                                       const flash::geom::ColorTransform& ct) {
+    // A rectangle on whole pixels inside the bitmap: its pixels copied 1:1, as cairo samples them.
+    const FillStyle& s = f.style;
+    IntRect area, from;
+    if (!bitmapFillPlacement(f, m, area, from)) return false;
+    const bool alphaOnly = PixelTransform::alphaOnly(ct);
+    const double alpha = alphaOnly ? PixelTransform::clampedAlpha(ct) : 1.0;
+    if (!(alpha > 0)) return true;
+    auto surface = alphaOnly ? m_bitmaps.wrap(s.bitmap, m_frame) : m_bitmaps.transformed(s.bitmap, ct, m_frame);
+    if (!surface) return false;
+    DirectTarget target;
+    if (!target.attach(cr)) return false;
+    target.begin();
+    const bool drawn = target.blit(surface->get(), from, area.x0, area.y0, alpha);
+    target.end();
+    return drawn;
 }
 
 void GraphicsPainter::fillWithGradient(cairo_t* cr, const FillStyle& s, const flash::geom::Matrix& m,

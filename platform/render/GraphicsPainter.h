@@ -44,6 +44,10 @@ public:
     // lands on whole pixels and is copied 1:1, as an unscaled Bitmap is (otherwise m).
     static flash::geom::Matrix pixelAligned(const flash::display::GraphicsData& g, const flash::geom::Matrix& m);
 
+    // The device pixels a drawing paints opaque, each with a pixel of its bitmap as it is, when it
+    // is one rectangle filled 1:1 with a bitmap that has no alpha (m as drawGraphics places it).
+    static bool opaqueCover(const flash::display::GraphicsData& g, const flash::geom::Matrix& m, IntRect& out);
+
     // Draws an image whose pixel space maps to device space through imageToDevice, over its own
     // rectangle only. Returns false when the matrix cannot be used.
     // `direct`: an image placed on whole pixels may be written to the target's pixels directly.
@@ -51,8 +55,9 @@ public:
                            const flash::geom::Matrix& imageToDevice, double alpha, bool smooth, bool direct = true);
     // Fills the image's area (0, 0, width, height) through imageToDevice with one straight ARGB
     // colour under an extra alpha: what a stretched one-pixel image draws, without sampling it.
+    // `direct`: an area on whole pixels may be composited onto the target's pixels directly.
     static bool paintSolid(cairo_t* cr, uint32_t argb, int width, int height, const flash::geom::Matrix& imageToDevice,
-                           double alpha);
+                           double alpha, bool direct = true);
 
     // Device coordinates are kept well inside cairo's fixed-point range.
     static constexpr double kCoordLimit = 4194304.0;
@@ -65,6 +70,10 @@ private:
     // Fills the current path with a surface pattern (bitmap fills).
     void fillWithBitmap(cairo_t* cr, const flash::display::FillStyle& s, const flash::geom::Matrix& m,
                         const flash::geom::ColorTransform& ct);
+    // A bitmap fill whose rectangle and bitmap sit 1:1 on whole pixels, written straight onto the
+    // target's pixels; false when it is not one (nothing drawn).
+    bool fillBitmapDirect(cairo_t* cr, const flash::display::FillPath& f, const flash::geom::Matrix& m,
+                          const flash::geom::ColorTransform& ct);
     void fillWithGradient(cairo_t* cr, const flash::display::FillStyle& s, const flash::geom::Matrix& m,
                           const flash::geom::ColorTransform& ct);
 

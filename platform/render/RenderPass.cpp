@@ -10,6 +10,7 @@
 #include "platform/render/PixelTransform.h"
 #include "platform/render/TileRasterizer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::render {
@@ -69,6 +70,7 @@ struct LayerContext {
 template <class Draw>
 void RenderPass::drawLayer(const flash::geom::Rectangle& bounds, const flash::geom::ColorTransform& ct, BlendMode blend,
                            Layer& layer, Draw&& draw) {
+    settleClear(layer, {});
     const IntRect region = IntRect::covering(bounds).inflate(1, 1, 1, 1).intersect(layer.clip);
     if (region.empty()) return;
     LayerPool::Lease lease = m_res.layers.acquire(region.width(), region.height());
@@ -94,6 +96,7 @@ void RenderPass::run(const flash::display::DisplayObject& root, const Surface& t
     cairo_rectangle(cr, area.x0, area.y0, area.width(), area.height());
     cairo_clip(cr);
     Layer layer{&target, cr, 0, 0, area, targetIsLayer, false};
+    m_target = &target;
     if (applyRootTransform) {
         drawObject(root, base, ct, layer);
     } else {
@@ -101,8 +104,66 @@ void RenderPass::run(const flash::display::DisplayObject& root, const Surface& t
         static const flash::filters::FilterList none;
         if (!PixelTransform::invisible(ct)) drawResolved(root, base, ct, blend, none, layer);
     }
+    if (m_pendingClear) fillTargetExcept({}); // nothing was drawn
     if (!cr.ok())
         flash::utils::trace(std::string("renderer: drawing failed: ") + cairo_status_to_string(cairo_status(cr)));
+}
+
+namespace {
+bool unitTranslation(const flash::geom::Matrix& d) {
+    return d.a == 1 && d.d == 1 && d.b == 0 && d.c == 0 && d.tx == std::floor(d.tx) && d.ty == std::floor(d.ty) &&
+           std::abs(d.tx) < IntRect::kLimit && std::abs(d.ty) < IntRect::kLimit;
+}
+
+bool drawnAsItIs(const flash::geom::ColorTransform& ct) {
+    return PixelTransform::alphaOnly(ct) && PixelTransform::clampedAlpha(ct) >= 1;
+}
+} // namespace
+
+IntRect RenderPass::opaqueCover(const flash::display::Bitmap& b, const flash::geom::Matrix& m,
+                                const flash::geom::ColorTransform& ct) const {
+    // As drawBitmap places it; a one-pixel bitmap is filled as a colour instead.
+    const auto& data = b.bitmapData();
+    const flash::geom::Matrix d = snapped(m, b.pixelSnapping());
+    if (!drawnAsItIs(ct) || !data || !data->valid() || data->transparent() || data->width() * data->height() <= 1 ||
+        data->data() == m_res.bitmaps.target() || !unitTranslation(d))
+        return {};
+    return {int(d.tx), int(d.ty), int(d.tx) + data->width(), int(d.ty) + data->height()};
+}
+
+IntRect RenderPass::opaqueCover(const flash::display::GraphicsData& g, const flash::geom::Matrix& m,
+                                const flash::geom::ColorTransform& ct) const {
+    // As drawGraphics paints a rectangle directly.
+    IntRect covered;
+    if (!drawnAsItIs(ct) || GraphicsPainter::hasTiles(g) || !GraphicsPainter::isSingleRectangle(g) ||
+        GraphicsPainter::resamplesBitmap(g, m) ||
+        !GraphicsPainter::opaqueCover(g, GraphicsPainter::pixelAligned(g, m), covered))
+        return {};
+    const auto& fill = std::get<flash::display::FillPath>(g.items[0]);
+    return fill.style.bitmap->data() == m_res.bitmaps.target() ? IntRect{} : covered;
+}
+
+void RenderPass::settleClear(const Layer& layer, const IntRect& covered) {
+    if (m_pendingClear) fillTargetExcept(layer.isGroup ? IntRect{} : covered.intersect(layer.clip));
+}
+
+void RenderPass::fillTargetExcept(const IntRect& covered) {
+    if (!m_pendingClear || !m_target) return;
+    const uint32_t colour = *m_pendingClear;
+    m_pendingClear.reset();
+    const Surface& t = *m_target;
+    t.flush();
+    for (int y = 0; y < t.height(); ++y) {
+        uint32_t* row = t.row(y);
+        if (y < covered.y0 || y >= covered.y1) {
+            std::fill_n(row, t.width(), colour);
+        } else {
+            std::fill_n(row, std::max(0, covered.x0), colour);
+            if (covered.x1 < t.width())
+                std::fill_n(row + std::max(0, covered.x1), t.width() - std::max(0, covered.x1), colour);
+        }
+    }
+    t.markDirty();
 }
 
 void RenderPass::runImage(const Surface& image, const Surface& target, const flash::geom::Matrix& m,
@@ -365,6 +426,7 @@ void RenderPass::paintOnto(Layer& layer, const Surface& image, const flash::geom
 
 void RenderPass::drawBitmap(const flash::display::Bitmap& b, const flash::geom::Matrix& m,
                             const flash::geom::ColorTransform& ct, Layer& layer, cairo_operator_t op) {
+    if (m_pendingClear) settleClear(layer, op == CAIRO_OPERATOR_OVER ? opaqueCover(b, m, ct) : IntRect{});
     const auto& data = b.bitmapData();
     // A one-pixel bitmap stretched over an area (a blocker, a dimmed background) is one colour:
     // filled as such it costs a plain fill, and a transparent one costs nothing, instead of
@@ -375,7 +437,8 @@ void RenderPass::drawBitmap(const flash::display::Bitmap& b, const flash::geom::
         const uint32_t argb = data->getPixel32(0, 0);
         if ((argb >> 24) == 0 || IntRect::covering(toDevice.transformRect(data->rect())).intersect(layer.clip).empty())
             return;
-        GraphicsPainter::paintSolid(layer.cr, argb, 1, 1, toDevice, PixelTransform::clampedAlpha(ct));
+        GraphicsPainter::paintSolid(layer.cr, argb, 1, 1, toDevice, PixelTransform::clampedAlpha(ct),
+                                    m_res.painter.directPaths());
         return;
     }
     drawImage(layer, data, snapped(m, b.pixelSnapping()), ct, b.smoothing(), op);
@@ -386,6 +449,7 @@ void RenderPass::drawRasterized(const flash::display::DisplayObject& o, const fl
     flash::geom::Matrix placement;
     const auto bitmap = o.rasterizedContent(std::hypot(m.a, m.b), std::hypot(m.c, m.d), placement);
     if (!bitmap) return;
+    settleClear(layer, {});
     // Content made at device scale lands on whole pixels, 1:1; anything else is resampled smoothly.
     drawImage(layer, bitmap, snapped(placement * m, flash::display::PixelSnapping::AUTO), ct, true,
               CAIRO_OPERATOR_OVER);
@@ -394,6 +458,8 @@ void RenderPass::drawRasterized(const flash::display::DisplayObject& o, const fl
 void RenderPass::drawGraphics(const flash::display::DisplayObject& o, const flash::display::GraphicsData& g,
                               const flash::geom::Matrix& m, const flash::geom::ColorTransform& ct, Layer& layer) {
     if (g.empty()) return;
+    if (m_pendingClear)
+        settleClear(layer, cairo_get_operator(layer.cr) == CAIRO_OPERATOR_OVER ? opaqueCover(g, m, ct) : IntRect{});
     // Tiles change nearly every frame and a rectangle is cheaper to fill than to cache, unless
     // its bitmap is scaled or turned: resampling it every frame costs far more than placing a
     // raster made at device scale.
@@ -507,6 +573,7 @@ void RenderPass::drawCachedShape(const flash::display::DisplayObject& o, const f
 void RenderPass::drawFiltered(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
                               const flash::geom::ColorTransform& ct, BlendMode blend,
                               const flash::filters::FilterList& filters, Layer& layer) {
+    settleClear(layer, {});
     const FilterExtent ext = FilterProcessor::extent(filters, m_filterScale);
     // Filtered objects sit on whole pixels (as cached bitmaps do), so a move reuses the output.
     flash::geom::Matrix ms = m;

@@ -11,6 +11,7 @@
 #include "platform/render/RowCompositor.h"
 #include "platform/render/Surface.h"
 
+#include <optional>
 #include <vector>
 
 namespace platform::render {
@@ -44,6 +45,11 @@ public:
     void runImage(const Surface& image, const Surface& target, const flash::geom::Matrix& m,
                   const flash::geom::ColorTransform& ct, flash::display::BlendMode blend, const IntRect& clip,
                   bool targetIsLayer);
+
+    // The target is to be filled with this premultiplied colour before anything is drawn on it.
+    // The fill waits for the first object drawn: where that is an image without alpha placed 1:1
+    // (a scene's backdrop), it would only be painted over, so it is left out there.
+    void deferClear(uint32_t premultiplied) { m_pendingClear = premultiplied; }
 
     // Largest layer or cached raster, in pixels; beyond it only the visible part is rendered.
     static constexpr int64_t kMaxCachedArea = int64_t(2048) * 2048;
@@ -101,7 +107,19 @@ private:
     void drawCachedShape(const flash::display::DisplayObject& o, const flash::display::GraphicsData& g,
                          const flash::geom::Matrix& m, const flash::geom::ColorTransform& ct, Layer& layer);
 
+    // Settles a deferred fill before anything is drawn: the pixels `covered` (which the drawing
+    // about to happen paints opaque) are left out.
+    void settleClear(const Layer& layer, const IntRect& covered);
+    // What a bitmap or a drawing paints opaque, each pixel from its bitmap as it is; empty if not so.
+    IntRect opaqueCover(const flash::display::Bitmap& b, const flash::geom::Matrix& m,
+                        const flash::geom::ColorTransform& ct) const;
+    IntRect opaqueCover(const flash::display::GraphicsData& g, const flash::geom::Matrix& m,
+                        const flash::geom::ColorTransform& ct) const;
+    void fillTargetExcept(const IntRect& covered);
+
     Resources m_res;
+    std::optional<uint32_t> m_pendingClear;
+    const Surface* m_target = nullptr;
     std::vector<IntRect> m_pieces; // scratch of addsWithoutLayer
     // Scratch of addsByRows: the pieces, and the cached shapes they come from with their matrix.
     struct PlacedShape {

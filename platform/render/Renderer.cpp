@@ -51,14 +51,16 @@ struct Renderer::Impl {
     uint64_t frame = 1;
 
     // Draws with `draw(pass, targetSurface, clip)` onto the target after the common set-up.
+    // `deferClear`: the pass fills the target itself, leaving out what its first object covers.
     template <class F>
-    void run(const RenderTarget& target, const RenderOptions& o, F&& draw) {
+    void run(const RenderTarget& target, const RenderOptions& o, F&& draw, bool deferClear = false) {
         if (!target.valid()) return;
         if (!o.matrix.isFinite()) {
             flash::utils::trace("renderer: refused a matrix that is not finite");
             return;
         }
-        if (o.clearColor) fill(target, *o.clearColor);
+        deferClear = deferClear && o.clearColor && painter.directPaths();
+        if (o.clearColor && !deferClear) fill(target, *o.clearColor);
         Surface surface = Surface::wrap(target.pixels, target.width, target.height, target.strideBytes);
         if (!surface) return;
         // Content drawn during a pass (text rasterising itself) may start a pass of its own.
@@ -68,6 +70,7 @@ struct Renderer::Impl {
         painter.setFrame(frame);
         painter.setForceSmooth(o.smoothing);
         RenderPass pass({bitmaps, rasters, shared, layers, painter, stats, frame}, o.filterScale, o.smoothing);
+        if (deferClear) pass.deferClear(flash::display::BitmapData::premultiply(*o.clearColor));
         draw(pass, surface, clipOf(target, o));
         painter.setForceSmooth(outerSmooth);
         bitmaps.setTarget(outerTarget);
@@ -105,9 +108,13 @@ void Renderer::renderStage(const flash::display::Stage& stage, const RenderTarge
 }
 
 void Renderer::render(const flash::display::DisplayObject& root, const RenderTarget& target, const RenderOptions& o) {
-    m_impl->run(target, o, [&](RenderPass& pass, const Surface& surface, const IntRect& clip) {
-        pass.run(root, surface, o.matrix, o.colorTransform, o.blendMode, clip, o.applyRootTransform, o.targetIsLayer);
-    });
+    m_impl->run(
+        target, o,
+        [&](RenderPass& pass, const Surface& surface, const IntRect& clip) {
+            pass.run(root, surface, o.matrix, o.colorTransform, o.blendMode, clip, o.applyRootTransform,
+                     o.targetIsLayer);
+        },
+        true);
 }
 
 void Renderer::renderBitmap(const flash::display::BitmapData& source, const RenderTarget& target,
