@@ -357,6 +357,8 @@ bool RenderPass::collectRowPieces(const flash::display::DisplayObject& o, const 
 bool RenderPass::addsByRows(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
                             const flash::geom::ColorTransform& ct, Layer& layer) {
     if (!PixelTransform::alphaOnly(ct)) return false;
+    // The rows add onto the target's pixels, so its background must be there first.
+    settleClear(layer, {});
     DirectTarget target;
     if (!target.attach(layer.cr) || target.add) return false;
     m_rowPieces.clear();
