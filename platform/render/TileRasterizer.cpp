@@ -58,21 +58,17 @@ bool cpuHasAvx2() {
     return has;
 }
 
-// Taps of 0..255 in 16-bit lanes blended by 7-bit weights: across by wx (in both halves of each
-// 32-bit lane), exactly in 15 bits, then down by wy8 (the weight times 256, for a rounding
-// multiply), rounded back to 0..255 once.
-__attribute__((target("avx2"))) inline __m256i bilinear(__m256i l0, __m256i r0, __m256i l1, __m256i r1, __m256i wx,
-                                                        __m256i wy8) {
-    const __m256i top = _mm256_add_epi16(_mm256_slli_epi16(l0, 7), _mm256_mullo_epi16(_mm256_sub_epi16(r0, l0), wx));
-    const __m256i bot = _mm256_add_epi16(_mm256_slli_epi16(l1, 7), _mm256_mullo_epi16(_mm256_sub_epi16(r1, l1), wx));
-    const __m256i mid = _mm256_add_epi16(top, _mm256_mulhrs_epi16(_mm256_sub_epi16(bot, top), wy8));
-    return _mm256_srli_epi16(_mm256_add_epi16(mid, _mm256_set1_epi16(64)), 7);
-}
-
 // Lanes of two bytes' products divided by 255 with the compositor's rounding.
 __attribute__((target("avx2"))) inline __m256i scale255(__m256i x, __m256i f) {
     const __m256i m = _mm256_add_epi16(_mm256_mullo_epi16(x, f), _mm256_set1_epi16(0x80));
     return _mm256_srli_epi16(_mm256_add_epi16(m, _mm256_srli_epi16(m, 8)), 8);
+}
+
+// Two rows of samples blended across (times 128, less 128 * 128) blended down by wy (the 7-bit
+// weight times 256, for a rounding multiply) and brought back to 0..255 with one rounding.
+__attribute__((target("avx2"))) inline __m256i downColumn(__m256i top, __m256i bottom, __m256i wy, __m256i unbias) {
+    const __m256i mid = _mm256_add_epi16(top, _mm256_mulhrs_epi16(_mm256_sub_epi16(bottom, top), wy));
+    return _mm256_srli_epi16(_mm256_add_epi16(mid, unbias), 7);
 }
 
 // The left and right taps of eight pixels in one row (`row` + idx[i] and the next word).
@@ -91,22 +87,32 @@ __attribute__((target("avx2"))) inline void tapsOfRow(const int* row, const int3
 
 // Bilinear samples for n pixels of a row, eight to a step, in 16-bit fixed point with the 7-bit
 // weights of the one-pixel path but rounded once at the end instead of after each blend: a channel
-// may differ from one pixel at a time by a level or two. Each pixel's channels are split into two
-// registers of 16-bit pairs (blue and red, green and alpha), so a pixel's weight is simply its
-// 32-bit lane repeated in both halves. Every sample must lie inside the bordered tile, and u, v,
-// du, dv fit the 16.16 steps in 32 bits (the caller checks both).
+// may differ from one pixel at a time by a level or two. The left and right taps' bytes are paired
+// for one multiply-add by the weights (128 - wx, wx); the taps are taken less 128 so they fit its
+// signed operand, which takes 128 * 128 off every sum and cancels out of the blend down the
+// column. Every sample must lie inside the bordered tile, and u, v, du, dv fit the 16.16 steps in
+// 32 bits (the caller checks both).
 template <bool Add, bool Uniform>
 __attribute__((target("avx2"))) inline void smoothSpanAvx2(uint32_t* dst, int n, int room, int32_t u, int32_t v,
                                                            int32_t du, int32_t dv, const uint32_t* texels, int32_t pw,
                                                            const TileRasterizer::Factors& k) {
-    const __m256i low7 = _mm256_set1_epi32(0x7F), bytes = _mm256_set1_epi32(0x00FF00FF);
-    const __m256i full = _mm256_set1_epi16(0xFF);
+    const __m256i low7 = _mm256_set1_epi32(0x7F), w128 = _mm256_set1_epi32(128), flip = _mm256_set1_epi8(char(0x80));
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(0xFF);
+    const __m256i unbias = _mm256_set1_epi16(128 * 128 + 64);
     const __m256i pwv = _mm256_set1_epi32(pw), lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i stepU = _mm256_set1_epi32(8 * du), stepV = _mm256_set1_epi32(8 * dv);
-    const __m256i kRb = _mm256_set1_epi32(int32_t(k.r << 16 | k.b)), kAg = _mm256_set1_epi32(int32_t(k.a << 16 | k.g));
-    // The alpha of each pixel (the high half of its green-alpha lane) in both halves.
-    const __m256i alphaBoth = _mm256_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15, 2, 3, 2, 3, 6, 7,
-                                               6, 7, 10, 11, 10, 11, 14, 15, 14, 15);
+    const __m256i factors = _mm256_setr_epi16(short(k.b), short(k.g), short(k.r), short(k.a), short(k.b), short(k.g),
+                                              short(k.r), short(k.a), short(k.b), short(k.g), short(k.r), short(k.a),
+                                              short(k.b), short(k.g), short(k.r), short(k.a));
+    // A pixel's 16-bit weight (low half of its 32-bit lane) over its four channels, for the pixels
+    // the low and high byte unpacks hold (0, 1 | 4, 5 and 2, 3 | 6, 7); and each pixel's alpha over
+    // its channels.
+    const __m256i firstTwo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4,
+                                              5, 4, 5, 4, 5, 4, 5);
+    const __m256i lastTwo = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9,
+                                             8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
+                                            7, 14, 15, 14, 15, 14, 15, 14, 15);
     const bool scaled = !Uniform || k.a != 255;
     __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(du)));
     __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)));
@@ -118,45 +124,46 @@ __attribute__((target("avx2"))) inline void smoothSpanAvx2(uint32_t* dst, int n,
         const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count), lanes);
         __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vv, 16), pwv), _mm256_srai_epi32(uu, 16));
         // Pixels past the run read the first one's taps and are neither read from nor written to the row.
-        if (count < 8) at = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(at, _mm256_setzero_si256()), at, mask);
+        if (count < 8) at = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(at, zero), at, mask);
         alignas(32) int32_t idx[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(idx), at);
-        // Each pixel's two taps of a row are neighbours: eight 64-bit loads a row, dealt into the
-        // left and right taps (plain loads beat the processor's gathers here).
         __m256i tl, tr, bl, br;
         tapsOfRow(base, idx, tl, tr);
         tapsOfRow(below, idx, bl, br);
         const __m256i any = _mm256_or_si256(_mm256_or_si256(tl, tr), _mm256_or_si256(bl, br));
         if (_mm256_testz_si256(any, any)) continue; // eight clear pixels change nothing
-        __m256i wx = _mm256_and_si256(_mm256_srli_epi32(uu, 9), low7);
-        __m256i wy = _mm256_and_si256(_mm256_srli_epi32(vv, 9), low7);
-        wx = _mm256_or_si256(wx, _mm256_slli_epi32(wx, 16));
-        wy = _mm256_or_si256(_mm256_slli_epi32(wy, 8), _mm256_slli_epi32(wy, 24)); // for mulhrs: w / 128
-        __m256i rb = bilinear(_mm256_and_si256(tl, bytes), _mm256_and_si256(tr, bytes), _mm256_and_si256(bl, bytes),
-                              _mm256_and_si256(br, bytes), wx, wy);
-        __m256i ag = bilinear(_mm256_and_si256(_mm256_srli_epi32(tl, 8), bytes),
-                              _mm256_and_si256(_mm256_srli_epi32(tr, 8), bytes),
-                              _mm256_and_si256(_mm256_srli_epi32(bl, 8), bytes),
-                              _mm256_and_si256(_mm256_srli_epi32(br, 8), bytes), wx, wy);
+        const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(uu, 9), low7);
+        const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(w128, wx), _mm256_slli_epi32(wx, 8));
+        const __m256i wy = _mm256_slli_epi32(_mm256_and_si256(_mm256_srli_epi32(vv, 9), low7), 8);
+        // Across (exact, less 128 * 128), then down with one rounding.
+        tl = _mm256_xor_si256(tl, flip);
+        tr = _mm256_xor_si256(tr, flip);
+        bl = _mm256_xor_si256(bl, flip);
+        br = _mm256_xor_si256(br, flip);
+        // Across (exact, less 128 * 128), then down with one rounding.
+        const __m256i wxLo = _mm256_shuffle_epi8(wxPair, firstTwo), wxHi = _mm256_shuffle_epi8(wxPair, lastTwo);
+        __m256i lo = downColumn(_mm256_maddubs_epi16(wxLo, _mm256_unpacklo_epi8(tl, tr)),
+                                _mm256_maddubs_epi16(wxLo, _mm256_unpacklo_epi8(bl, br)),
+                                _mm256_shuffle_epi8(wy, firstTwo), unbias);
+        __m256i hi = downColumn(_mm256_maddubs_epi16(wxHi, _mm256_unpackhi_epi8(tl, tr)),
+                                _mm256_maddubs_epi16(wxHi, _mm256_unpackhi_epi8(bl, br)),
+                                _mm256_shuffle_epi8(wy, lastTwo), unbias);
         if (scaled) {
-            rb = scale255(rb, kRb);
-            ag = scale255(ag, kAg);
+            lo = scale255(lo, factors);
+            hi = scale255(hi, factors);
         }
         // A short last step rewrites the pixels after the run unchanged where the clip still holds
         // them: masked stores are slow on some processors.
         const bool whole = i + 8 <= room;
         const __m256i d = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i))
                                 : _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), mask);
-        __m256i dRb = _mm256_and_si256(d, bytes), dAg = _mm256_and_si256(_mm256_srli_epi32(d, 8), bytes);
+        __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
         if (!Add) {
-            const __m256i keep = _mm256_sub_epi16(full, _mm256_shuffle_epi8(ag, alphaBoth));
-            dRb = scale255(dRb, keep);
-            dAg = scale255(dAg, keep);
+            dLo = scale255(dLo, _mm256_sub_epi16(full, _mm256_shuffle_epi8(lo, alphas)));
+            dHi = scale255(dHi, _mm256_sub_epi16(full, _mm256_shuffle_epi8(hi, alphas)));
         }
-        // Rounding may take a blended channel a level past its alpha: clamp as the one-pixel path does.
-        rb = _mm256_min_epu16(_mm256_add_epi16(dRb, rb), full);
-        ag = _mm256_min_epu16(_mm256_add_epi16(dAg, ag), full);
-        __m256i out = _mm256_or_si256(rb, _mm256_slli_epi32(ag, 8));
+        // Saturating as the one-pixel path does (rounding may take a channel a level past its alpha).
+        __m256i out = _mm256_packus_epi16(_mm256_add_epi16(dLo, lo), _mm256_add_epi16(dHi, hi));
         if (whole) {
             if (count < 8) out = _mm256_blendv_epi8(d, out, mask);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
