@@ -90,16 +90,19 @@ __attribute__((target("avx2"))) inline void tapsOfRow(const int* row, const int3
 // may differ from one pixel at a time by a level or two. The left and right taps' bytes are paired
 // for one multiply-add by the weights (128 - wx, wx); the taps are taken less 128 so they fit its
 // signed operand, which takes 128 * 128 off every sum and cancels out of the blend down the
-// column. Every sample must lie inside the bordered tile, and u, v, du, dv fit the 16.16 steps in
-// 32 bits (the caller checks both).
+// column. The texels have a clear row below the bordered tile, and u, v, du, dv fit the 16.16 steps in
+// 32 bits (the caller checks both); samples off it draw nothing.
 template <bool Add, bool Uniform>
 __attribute__((target("avx2"))) inline void smoothSpanAvx2(uint32_t* dst, int n, int room, int32_t u, int32_t v,
                                                            int32_t du, int32_t dv, const uint32_t* texels, int32_t pw,
-                                                           const TileRasterizer::Factors& k) {
+                                                           int32_t w, int32_t h, const TileRasterizer::Factors& k) {
     const __m256i low7 = _mm256_set1_epi32(0x7F), w128 = _mm256_set1_epi32(128), flip = _mm256_set1_epi8(char(0x80));
     const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(0xFF);
     const __m256i unbias = _mm256_set1_epi16(128 * 128 + 64);
     const __m256i pwv = _mm256_set1_epi32(pw), lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i minusOne = _mm256_set1_epi32(-1), lastU = _mm256_set1_epi32(w - 1), lastV = _mm256_set1_epi32(h - 1);
+    // The clear row below the bordered tile, relative to tap (0, 0).
+    const __m256i clearAt = _mm256_set1_epi32((h + 1) * pw - pw - 1);
     const __m256i stepU = _mm256_set1_epi32(8 * du), stepV = _mm256_set1_epi32(8 * dv);
     const __m256i factors = _mm256_setr_epi16(short(k.b), short(k.g), short(k.r), short(k.a), short(k.b), short(k.g),
                                               short(k.r), short(k.a), short(k.b), short(k.g), short(k.r), short(k.a),
@@ -122,9 +125,14 @@ __attribute__((target("avx2"))) inline void smoothSpanAvx2(uint32_t* dst, int n,
     for (int i = 0; i < n; i += 8, uu = _mm256_add_epi32(uu, stepU), vv = _mm256_add_epi32(vv, stepV)) {
         const int count = std::min(8, n - i);
         const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count), lanes);
-        __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vv, 16), pwv), _mm256_srai_epi32(uu, 16));
-        // Pixels past the run read the first one's taps and are neither read from nor written to the row.
-        if (count < 8) at = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(at, zero), at, mask);
+        const __m256i iu = _mm256_srai_epi32(uu, 16), iv = _mm256_srai_epi32(vv, 16);
+        // Samples off the bordered tile (the run's ends are an estimate) and pixels past the run
+        // read the clear block, which leaves their pixels as they were.
+        const __m256i onTile = _mm256_andnot_si256(
+            _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(minusOne, iu), _mm256_cmpgt_epi32(iu, lastU)),
+                            _mm256_or_si256(_mm256_cmpgt_epi32(minusOne, iv), _mm256_cmpgt_epi32(iv, lastV))),
+            mask);
+        const __m256i at = _mm256_blendv_epi8(clearAt, _mm256_add_epi32(_mm256_mullo_epi32(iv, pwv), iu), onTile);
         alignas(32) int32_t idx[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(idx), at);
         __m256i tl, tr, bl, br;
@@ -207,7 +215,9 @@ struct RowWalker {
           // bordered tile, a nearest pixel in the tile itself.
           first(bilinear ? -1 : 0) {}
 
-    __attribute__((always_inline)) bool span(int y, int& xs, int& xe, int64_t& u, int64_t& v) const {
+    // With `trim` off the run is only the estimate (a pixel or two wider at each end), for callers
+    // that check each sample themselves: trimming costs more than those few samples.
+    __attribute__((always_inline)) bool span(int y, int& xs, int& xe, int64_t& u, int64_t& v, bool trim = true) const {
         const double yc = y + 0.5;
         // At target x: u = inv.a * (x + 0.5) + inv.c * yc + inv.tx (and likewise v).
         const double u0 = inv.a * 0.5 + inv.c * yc + inv.tx - off;
@@ -225,6 +235,7 @@ struct RowWalker {
             u -= 1;
             v -= 1;
         }
+        if (!trim) return true;
         // The samples along a row move in a straight line, so the pixels whose sample lies in the
         // tile form one run: trim the estimate to it exactly, and the loop needs no checks.
         const int start = xs;
@@ -250,10 +261,10 @@ __attribute__((target("avx2"))) void smoothRowsAvx2(const TileRasterizer::Target
     for (int y = walk.rows.y0; y < walk.rows.y1; ++y) {
         int xs = 0, xe = 0;
         int64_t u = 0, v = 0;
-        if (!walk.span(y, xs, xe, u, v)) continue;
+        if (!walk.span(y, xs, xe, u, v, false)) continue;
         uint32_t* row = target.pixels + std::ptrdiff_t(y) * target.strideWords;
         smoothSpanAvx2<Add, Uniform>(row + xs, xe - xs, target.clip.x1 - xs, int32_t(u), int32_t(v), int32_t(walk.du),
-                                     int32_t(walk.dv), texels, pw, k);
+                                     int32_t(walk.dv), texels, pw, walk.w, walk.h, k);
     }
 }
 #endif
@@ -270,7 +281,7 @@ void TileRasterizer::setTile(const uint32_t* pixels, int strideWords, int w, int
     if (!pixels || w <= 0 || h <= 0) return;
     const size_t pw = size_t(w) + 2;
     m_texels.assign(pw * (size_t(h) + 2), 0);
-    m_packed.assign(pw * (size_t(h) + 2), 0);
+    m_packed.assign(pw * (size_t(h) + 3), 0); // and a clear row, whose start is an all-clear 2 x 2 block
     const uint32_t forced = opaque ? 0xFF000000u : 0u;
     for (int y = 0; y < h; ++y) {
         const uint32_t* s = pixels + std::ptrdiff_t(y) * strideWords;
