@@ -58,96 +58,126 @@ bool cpuHasAvx2() {
     return has;
 }
 
-// The taps of two rows blended by their weight w (0..256) below, rounded back to bytes.
-__attribute__((target("avx2"))) inline __m256i blendRows(__m256i top, __m256i bottom, __m256i w, __m256i w256,
-                                                         __m256i half) {
-    const __m256i c =
-        _mm256_add_epi16(_mm256_mullo_epi16(top, _mm256_sub_epi16(w256, w)), _mm256_mullo_epi16(bottom, w));
-    return _mm256_srli_epi16(_mm256_add_epi16(c, half), 8);
+// Lanes of two bytes' products divided by 255 with the compositor's rounding.
+__attribute__((target("avx2"))) inline __m256i scale255(__m256i x, __m256i f) {
+    const __m256i m = _mm256_add_epi16(_mm256_mullo_epi16(x, f), _mm256_set1_epi16(0x80));
+    return _mm256_srli_epi16(_mm256_add_epi16(m, _mm256_srli_epi16(m, 8)), 8);
 }
 
-// Bilinear samples for n pixels of a row, four to a step, with the same integer steps as one pixel
-// at a time (so the pixels come out identical). Every sample must lie inside the bordered tile, and
-// u, v, du, dv fit the 16.16 steps in 32 bits (the caller checks both).
+// Two rows of samples blended across (times 128, less 128 * 128) blended down by wy (the 7-bit
+// weight times 256, for a rounding multiply) and brought back to 0..255 with one rounding.
+__attribute__((target("avx2"))) inline __m256i downColumn(__m256i top, __m256i bottom, __m256i wy, __m256i unbias) {
+    const __m256i mid = _mm256_add_epi16(top, _mm256_mulhrs_epi16(_mm256_sub_epi16(bottom, top), wy));
+    return _mm256_srli_epi16(_mm256_add_epi16(mid, unbias), 7);
+}
+
+// The left and right taps of eight pixels in one row (`row` + idx[i] and the next word).
+__attribute__((target("avx2"))) inline void tapsOfRow(const int* row, const int32_t* idx, __m256i& left,
+                                                      __m256i& right) {
+    auto pair = [row](int32_t i, int32_t j) {
+        const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i));
+        return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(lo), reinterpret_cast<const double*>(row + j)));
+    };
+    // a: pixels 0, 1 | 4, 5 and b: 2, 3 | 6, 7, each as (left, right) pairs.
+    const __m256i a = _mm256_inserti128_si256(_mm256_castsi128_si256(pair(idx[0], idx[1])), pair(idx[4], idx[5]), 1);
+    const __m256i b = _mm256_inserti128_si256(_mm256_castsi128_si256(pair(idx[2], idx[3])), pair(idx[6], idx[7]), 1);
+    left = _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0x88));
+    right = _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0xDD));
+}
+
+// Bilinear samples for n pixels of a row, eight to a step, in 16-bit fixed point with the 7-bit
+// weights of the one-pixel path but rounded once at the end instead of after each blend: a channel
+// may differ from one pixel at a time by a level or two. The left and right taps' bytes are paired
+// for one multiply-add by the weights (128 - wx, wx); the taps are taken less 128 so they fit its
+// signed operand, which takes 128 * 128 off every sum and cancels out of the blend down the
+// column. The texels have a clear row below the bordered tile, and u, v, du, dv fit the 16.16 steps in
+// 32 bits (the caller checks both); samples off it draw nothing.
 template <bool Add, bool Uniform>
-__attribute__((target("avx2"))) inline void smoothSpanAvx2(uint32_t* dst, int n, int32_t u, int32_t v, int32_t du,
-                                                           int32_t dv, const uint64_t* texels, int32_t pw,
-                                                           const TileRasterizer::Factors& k) {
-    const __m128i one = _mm_set1_epi32(1), pwv = _mm_set1_epi32(pw), low7 = _mm_set1_epi32(0x7F);
-    const __m128i stepU = _mm_set1_epi32(4 * du), stepV = _mm_set1_epi32(4 * dv);
-    const __m256i half = _mm256_set1_epi16(0x80), full = _mm256_set1_epi16(0xFF), w256 = _mm256_set1_epi16(256);
+__attribute__((target("avx2"))) inline void smoothSpanAvx2(uint32_t* dst, int n, int room, int32_t u, int32_t v,
+                                                           int32_t du, int32_t dv, const uint32_t* texels, int32_t pw,
+                                                           int32_t w, int32_t h, const TileRasterizer::Factors& k) {
+    const __m256i low7 = _mm256_set1_epi32(0x7F), w128 = _mm256_set1_epi32(128), flip = _mm256_set1_epi8(char(0x80));
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(0xFF);
+    const __m256i unbias = _mm256_set1_epi16(128 * 128 + 64);
+    const __m256i pwv = _mm256_set1_epi32(pw), lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i minusOne = _mm256_set1_epi32(-1), lastU = _mm256_set1_epi32(w - 1), lastV = _mm256_set1_epi32(h - 1);
+    // The clear row below the bordered tile, relative to tap (0, 0).
+    const __m256i clearAt = _mm256_set1_epi32((h + 1) * pw - pw - 1);
+    const __m256i stepU = _mm256_set1_epi32(8 * du), stepV = _mm256_set1_epi32(8 * dv);
     const __m256i factors = _mm256_setr_epi16(short(k.b), short(k.g), short(k.r), short(k.a), short(k.b), short(k.g),
                                               short(k.r), short(k.a), short(k.b), short(k.g), short(k.r), short(k.a),
                                               short(k.b), short(k.g), short(k.r), short(k.a));
-    // Spread one 32-bit weight per pixel over that pixel's lanes: the taps' pairs of pixels 0, 1
-    // and 2, 3 for the rows, and (256 - fx, fx) side by side for the columns.
-    const __m256i firstPair = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1),
-                  secondPair = _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3),
-                  sideBySide = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
-    const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
-    __m128i uu = _mm_setr_epi32(u, u + du, u + 2 * du, u + 3 * du);
-    __m128i vv = _mm_setr_epi32(v, v + dv, v + 2 * dv, v + 3 * dv);
+    // A pixel's 16-bit weight (low half of its 32-bit lane) over its four channels, for the pixels
+    // the low and high byte unpacks hold (0, 1 | 4, 5 and 2, 3 | 6, 7); and each pixel's alpha over
+    // its channels.
+    const __m256i firstTwo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4,
+                                              5, 4, 5, 4, 5, 4, 5);
+    const __m256i lastTwo = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9,
+                                             8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
+                                            7, 14, 15, 14, 15, 14, 15, 14, 15);
     const bool scaled = !Uniform || k.a != 255;
-    for (int i = 0; i < n; i += 4, uu = _mm_add_epi32(uu, stepU), vv = _mm_add_epi32(vv, stepV)) {
-        const __m128i at = _mm_add_epi32(_mm_mullo_epi32(_mm_add_epi32(_mm_srai_epi32(vv, 16), one), pwv),
-                                         _mm_add_epi32(_mm_srai_epi32(uu, 16), one));
-        alignas(16) int32_t idx[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(idx), at);
-        // The last step may hold fewer than four pixels: the missing ones read the first one's
-        // taps and are neither read from nor written to the row.
-        const int count = std::min(4, n - i);
-        for (int l = count; l < 4; ++l) idx[l] = idx[0];
-        const uint64_t *t0 = texels + idx[0], *t1 = texels + idx[1], *t2 = texels + idx[2], *t3 = texels + idx[3];
-        const __m256i top01 =
-            _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(t1), reinterpret_cast<const __m128i*>(t0));
-        const __m256i bottom01 =
-            _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(t1 + pw), reinterpret_cast<const __m128i*>(t0 + pw));
-        const __m256i top23 =
-            _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(t3), reinterpret_cast<const __m128i*>(t2));
-        const __m256i bottom23 =
-            _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(t3 + pw), reinterpret_cast<const __m128i*>(t2 + pw));
-        const __m256i any = _mm256_or_si256(_mm256_or_si256(top01, bottom01), _mm256_or_si256(top23, bottom23));
-        if (_mm256_testz_si256(any, any)) continue; // four clear pixels change nothing
-        const __m128i fy = _mm_slli_epi32(_mm_and_si128(_mm_srai_epi32(vv, 9), low7), 1);
-        const __m128i fx = _mm_slli_epi32(_mm_and_si128(_mm_srai_epi32(uu, 9), low7), 1);
-        const __m128i fyw = _mm_or_si128(fy, _mm_slli_epi32(fy, 16));
-        const __m128i fxw = _mm_or_si128(fx, _mm_slli_epi32(fx, 16));
-        const __m128i nfxw = _mm_sub_epi16(_mm_set1_epi16(256), fxw);
-        const __m256i fy01 = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(fyw), firstPair);
-        const __m256i fy23 = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(fyw), secondPair);
-        const __m256i fx01 =
-            _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(_mm_unpacklo_epi32(nfxw, fxw)), sideBySide);
-        const __m256i fx23 =
-            _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(_mm_unpackhi_epi32(nfxw, fxw)), sideBySide);
-        __m256i a01 = _mm256_mullo_epi16(blendRows(top01, bottom01, fy01, w256, half), fx01);
-        __m256i a23 = _mm256_mullo_epi16(blendRows(top23, bottom23, fy23, w256, half), fx23);
-        a01 = _mm256_add_epi16(a01, _mm256_shuffle_epi32(a01, 0x4E));
-        a23 = _mm256_add_epi16(a23, _mm256_shuffle_epi32(a23, 0x4E));
-        // Pixels 0, 2 | 1, 3 back into their order.
-        __m256i s = _mm256_permute4x64_epi64(_mm256_unpacklo_epi64(a01, a23), 0xD8);
-        s = _mm256_srli_epi16(_mm256_add_epi16(s, half), 8);
+    __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(du)));
+    __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)));
+    // Tap (i, j) of the bordered tile is texels[(j + 1) * pw + i + 1].
+    const int* base = reinterpret_cast<const int*>(texels + pw + 1);
+    const int* below = reinterpret_cast<const int*>(texels + 2 * pw + 1);
+    for (int i = 0; i < n; i += 8, uu = _mm256_add_epi32(uu, stepU), vv = _mm256_add_epi32(vv, stepV)) {
+        const int count = std::min(8, n - i);
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count), lanes);
+        const __m256i iu = _mm256_srai_epi32(uu, 16), iv = _mm256_srai_epi32(vv, 16);
+        // Samples off the bordered tile (the run's ends are an estimate) and pixels past the run
+        // read the clear block, which leaves their pixels as they were.
+        const __m256i onTile = _mm256_andnot_si256(
+            _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(minusOne, iu), _mm256_cmpgt_epi32(iu, lastU)),
+                            _mm256_or_si256(_mm256_cmpgt_epi32(minusOne, iv), _mm256_cmpgt_epi32(iv, lastV))),
+            mask);
+        const __m256i at = _mm256_blendv_epi8(clearAt, _mm256_add_epi32(_mm256_mullo_epi32(iv, pwv), iu), onTile);
+        alignas(32) int32_t idx[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(idx), at);
+        __m256i tl, tr, bl, br;
+        tapsOfRow(base, idx, tl, tr);
+        tapsOfRow(below, idx, bl, br);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(tl, tr), _mm256_or_si256(bl, br));
+        if (_mm256_testz_si256(any, any)) continue; // eight clear pixels change nothing
+        const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(uu, 9), low7);
+        const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(w128, wx), _mm256_slli_epi32(wx, 8));
+        const __m256i wy = _mm256_slli_epi32(_mm256_and_si256(_mm256_srli_epi32(vv, 9), low7), 8);
+        // Across (exact, less 128 * 128), then down with one rounding.
+        tl = _mm256_xor_si256(tl, flip);
+        tr = _mm256_xor_si256(tr, flip);
+        bl = _mm256_xor_si256(bl, flip);
+        br = _mm256_xor_si256(br, flip);
+        // Across (exact, less 128 * 128), then down with one rounding.
+        const __m256i wxLo = _mm256_shuffle_epi8(wxPair, firstTwo), wxHi = _mm256_shuffle_epi8(wxPair, lastTwo);
+        __m256i lo = downColumn(_mm256_maddubs_epi16(wxLo, _mm256_unpacklo_epi8(tl, tr)),
+                                _mm256_maddubs_epi16(wxLo, _mm256_unpacklo_epi8(bl, br)),
+                                _mm256_shuffle_epi8(wy, firstTwo), unbias);
+        __m256i hi = downColumn(_mm256_maddubs_epi16(wxHi, _mm256_unpackhi_epi8(tl, tr)),
+                                _mm256_maddubs_epi16(wxHi, _mm256_unpackhi_epi8(bl, br)),
+                                _mm256_shuffle_epi8(wy, lastTwo), unbias);
         if (scaled) {
-            const __m256i m = _mm256_add_epi16(_mm256_mullo_epi16(s, factors), half);
-            s = _mm256_srli_epi16(_mm256_add_epi16(m, _mm256_srli_epi16(m, 8)), 8);
+            lo = scale255(lo, factors);
+            hi = scale255(hi, factors);
         }
-        const __m128i mask = _mm_cmpgt_epi32(_mm_set1_epi32(count), lanes);
-        const __m128i before = count == 4 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i))
-                                          : _mm_maskload_epi32(reinterpret_cast<const int*>(dst + i), mask);
-        const __m256i d = _mm256_cvtepu8_epi16(before);
-        __m256i r;
-        if (Add) {
-            r = _mm256_add_epi16(d, s);
+        // A short last step rewrites the pixels after the run unchanged where the clip still holds
+        // them: masked stores are slow on some processors.
+        const bool whole = i + 8 <= room;
+        const __m256i d = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i))
+                                : _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), mask);
+        __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
+        if (!Add) {
+            dLo = scale255(dLo, _mm256_sub_epi16(full, _mm256_shuffle_epi8(lo, alphas)));
+            dHi = scale255(dHi, _mm256_sub_epi16(full, _mm256_shuffle_epi8(hi, alphas)));
+        }
+        // Saturating as the one-pixel path does (rounding may take a channel a level past its alpha).
+        __m256i out = _mm256_packus_epi16(_mm256_add_epi16(dLo, lo), _mm256_add_epi16(dHi, hi));
+        if (whole) {
+            if (count < 8) out = _mm256_blendv_epi8(d, out, mask);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
         } else {
-            const __m256i keep = _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF));
-            __m256i m = _mm256_add_epi16(_mm256_mullo_epi16(d, keep), half);
-            m = _mm256_srli_epi16(_mm256_add_epi16(m, _mm256_srli_epi16(m, 8)), 8);
-            r = _mm256_add_epi16(m, s);
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), mask, out);
         }
-        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(r, r), 0x08);
-        if (count == 4)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm256_castsi256_si128(packed));
-        else
-            _mm_maskstore_epi32(reinterpret_cast<int*>(dst + i), mask, _mm256_castsi256_si128(packed));
     }
 }
 #endif
@@ -185,7 +215,9 @@ struct RowWalker {
           // bordered tile, a nearest pixel in the tile itself.
           first(bilinear ? -1 : 0) {}
 
-    __attribute__((always_inline)) bool span(int y, int& xs, int& xe, int64_t& u, int64_t& v) const {
+    // With `trim` off the run is only the estimate (a pixel or two wider at each end), for callers
+    // that check each sample themselves: trimming costs more than those few samples.
+    __attribute__((always_inline)) bool span(int y, int& xs, int& xe, int64_t& u, int64_t& v, bool trim = true) const {
         const double yc = y + 0.5;
         // At target x: u = inv.a * (x + 0.5) + inv.c * yc + inv.tx (and likewise v).
         const double u0 = inv.a * 0.5 + inv.c * yc + inv.tx - off;
@@ -203,6 +235,7 @@ struct RowWalker {
             u -= 1;
             v -= 1;
         }
+        if (!trim) return true;
         // The samples along a row move in a straight line, so the pixels whose sample lies in the
         // tile form one run: trim the estimate to it exactly, and the loop needs no checks.
         const int start = xs;
@@ -220,18 +253,18 @@ struct RowWalker {
 };
 
 #if defined(QUILLANE_TILE_AVX2)
-// The bilinear rows of a tile with four pixels to a step (see smoothSpanAvx2).
+// The bilinear rows of a tile with eight pixels to a step (see smoothSpanAvx2).
 template <bool Add, bool Uniform>
 __attribute__((target("avx2"))) void smoothRowsAvx2(const TileRasterizer::Target& target, const RowWalker& walk,
-                                                    const uint64_t* texels, int32_t pw,
+                                                    const uint32_t* texels, int32_t pw,
                                                     const TileRasterizer::Factors& k) {
     for (int y = walk.rows.y0; y < walk.rows.y1; ++y) {
         int xs = 0, xe = 0;
         int64_t u = 0, v = 0;
-        if (!walk.span(y, xs, xe, u, v)) continue;
+        if (!walk.span(y, xs, xe, u, v, false)) continue;
         uint32_t* row = target.pixels + std::ptrdiff_t(y) * target.strideWords;
-        smoothSpanAvx2<Add, Uniform>(row + xs, xe - xs, int32_t(u), int32_t(v), int32_t(walk.du), int32_t(walk.dv),
-                                     texels, pw, k);
+        smoothSpanAvx2<Add, Uniform>(row + xs, xe - xs, target.clip.x1 - xs, int32_t(u), int32_t(v), int32_t(walk.du),
+                                     int32_t(walk.dv), texels, pw, walk.w, walk.h, k);
     }
 }
 #endif
@@ -248,11 +281,16 @@ void TileRasterizer::setTile(const uint32_t* pixels, int strideWords, int w, int
     if (!pixels || w <= 0 || h <= 0) return;
     const size_t pw = size_t(w) + 2;
     m_texels.assign(pw * (size_t(h) + 2), 0);
+    m_packed.assign(pw * (size_t(h) + 3), 0); // and a clear row, whose start is an all-clear 2 x 2 block
     const uint32_t forced = opaque ? 0xFF000000u : 0u;
     for (int y = 0; y < h; ++y) {
         const uint32_t* s = pixels + std::ptrdiff_t(y) * strideWords;
         uint64_t* d = &m_texels[(size_t(y) + 1) * pw + 1];
-        for (int x = 0; x < w; ++x) d[x] = spread(s[x] | forced);
+        uint32_t* q = &m_packed[(size_t(y) + 1) * pw + 1];
+        for (int x = 0; x < w; ++x) {
+            q[x] = s[x] | forced;
+            d[x] = spread(q[x]);
+        }
     }
     m_w = w;
     m_h = h;
@@ -270,17 +308,17 @@ void TileRasterizer::draw(const Target& target, const flash::geom::Matrix& tileT
     if (rows.empty()) return;
     const bool uniform = k.uniform();
 #if defined(QUILLANE_TILE_AVX2)
-    // Four pixels to a step where the processor has the wide registers and the 16.16 steps fit them.
+    // Eight pixels to a step where the processor has the wide registers and the 16.16 steps fit them.
     if (smooth && m_wide && cpuHasAvx2() && m_w < 16384 && m_h < 16384 && std::abs(inverse.a) < 2048 &&
         std::abs(inverse.b) < 2048) {
         const RowWalker walk(inverse, rows, m_w, m_h, true);
         const int32_t pw = m_w + 2;
         if (add)
-            uniform ? smoothRowsAvx2<true, true>(target, walk, m_texels.data(), pw, k)
-                    : smoothRowsAvx2<true, false>(target, walk, m_texels.data(), pw, k);
+            uniform ? smoothRowsAvx2<true, true>(target, walk, m_packed.data(), pw, k)
+                    : smoothRowsAvx2<true, false>(target, walk, m_packed.data(), pw, k);
         else
-            uniform ? smoothRowsAvx2<false, true>(target, walk, m_texels.data(), pw, k)
-                    : smoothRowsAvx2<false, false>(target, walk, m_texels.data(), pw, k);
+            uniform ? smoothRowsAvx2<false, true>(target, walk, m_packed.data(), pw, k)
+                    : smoothRowsAvx2<false, false>(target, walk, m_packed.data(), pw, k);
         return;
     }
 #endif

@@ -32,7 +32,7 @@ public:
     // 255 when `opaque`), kept with a transparent border so sampling at the edges reads zeros.
     void setTile(const uint32_t* pixels, int strideWords, int w, int h, bool opaque);
     bool hasTile() const { return m_w > 0; }
-    size_t bytes() const { return m_texels.size() * sizeof(uint64_t); }
+    size_t bytes() const { return m_texels.size() * sizeof(uint64_t) + m_packed.size() * sizeof(uint32_t); }
 
     // Draws the tile with `tileToTarget` mapping tile pixels to target pixels. `smooth` samples
     // bilinearly (edges fade over a pixel); otherwise each target pixel takes the tile pixel under
@@ -40,9 +40,11 @@ public:
     void draw(const Target& target, const flash::geom::Matrix& tileToTarget, const Factors& k, bool smooth,
               bool add) const;
 
-    // Off: one pixel at a time even where the processor could take four (the reference the wide
-    // steps are checked against).
+    // Off: one pixel at a time even where the processor could take eight (the reference the wide
+    // steps are checked against). The wide steps round each bilinear sample once rather than after
+    // each of its two blends, so a channel may come out up to kWideTolerance levels apart.
     void setWideSteps(bool on) { m_wide = on; }
+    static constexpr int kWideTolerance = 2;
 
     // The factor cairo and pixman use for an alpha (through its 16-bit colour), so a faded tile
     // comes out as it would from a compositor call.
@@ -54,6 +56,7 @@ private:
                   const Factors& k) const;
 
     std::vector<uint64_t> m_texels; // (w + 2) x (h + 2), channels spread to 16-bit lanes
+    std::vector<uint32_t> m_packed; // the same pixels as they are, for the eight-pixel steps
     int m_w = 0, m_h = 0;
     bool m_wide = true;
 };

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 using platform::render::IntRect;
@@ -57,6 +59,22 @@ std::vector<uint32_t> drawn(bool wide, const flash::geom::Matrix& m, const TileR
     return px;
 }
 
+// The largest difference between two pixels over their four channels.
+int channelGap(uint32_t a, uint32_t b) {
+    int gap = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        gap = std::max(gap, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+    return gap;
+}
+
+// Premultiplied pixels never hold a colour channel above their alpha.
+bool premultiplied(uint32_t p) {
+    const uint32_t a = p >> 24;
+    return ((p >> 16) & 0xFF) <= a && ((p >> 8) & 0xFF) <= a && (p & 0xFF) <= a;
+}
+
+bool inside(const IntRect& r, int x, int y) { return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1; }
+
 flash::geom::Matrix placed(double scale, double rotation, double x, double y) {
     flash::geom::Matrix m;
     m.createBox(scale, scale, rotation, x, y);
@@ -64,9 +82,11 @@ flash::geom::Matrix placed(double scale, double rotation, double x, double y) {
 }
 } // namespace
 
-// Drawing four pixels to a step must give the very pixels one at a time gives: the same sample
-// steps, weights and rounding, including the last, partial step of a run and runs cut by the clip.
-TEST(TileRasterizer, FourPixelStepsDrawWhatOnePixelStepsDraw) {
+// Drawing eight pixels to a step rounds each sample once instead of after each blend, so it may
+// differ from one pixel at a time by the stated tolerance per channel, and nowhere else: the same
+// sample steps and runs, the same pixels left alone (clear taps, the clip, the short last step of
+// a run that rewrites the pixels after it), and premultiplied results.
+TEST(TileRasterizer, EightPixelStepsDrawWhatOnePixelStepsDrawWithinTolerance) {
     const IntRect whole{0, 0, kW, kH};
     const TileRasterizer::Factors opaque, faded{128, 128, 128, 128}, tinted{200, 40, 200, 120}, clear{0, 0, 0, 0},
         blackened{255, 0, 0, 0};
@@ -87,6 +107,7 @@ TEST(TileRasterizer, FourPixelStepsDrawWhatOnePixelStepsDraw) {
         {"over the frame's edges", placed(2.5, 0.2, -6.4, -5.2), tinted, whole},
         {"past the right and bottom edges", placed(2.2, -0.4, 48.6, 36.1), faded, whole},
         {"cut by a clip", placed(3, 0.5, 25, 8), opaque, IntRect{9, 7, 34, 29}},
+        {"runs ending just inside the clip", placed(1, 0, 20.5, 10.5), tinted, IntRect{0, 0, 37, kH}},
     };
     for (const auto& c : cases) {
         for (const bool add : {false, true}) {
@@ -94,15 +115,22 @@ TEST(TileRasterizer, FourPixelStepsDrawWhatOnePixelStepsDraw) {
             const auto wide = drawn(true, c.m, c.k, true, add, c.clip);
             const auto single = drawn(false, c.m, c.k, true, add, c.clip);
             const auto before = backdrop();
-            int changed = 0, differing = 0;
+            int changed = 0, worst = 0, reported = 0;
             for (size_t i = 0; i < wide.size(); ++i) {
+                const int x = int(i % kW), y = int(i / kW);
                 changed += single[i] != before[i];
-                differing += wide[i] != single[i];
-                if (wide[i] != single[i] && differing == 1)
-                    ADD_FAILURE() << "first difference at (" << i % kW << ", " << i / kW << "): " << std::hex << wide[i]
-                                  << " vs " << single[i];
+                const int gap = channelGap(wide[i], single[i]);
+                worst = std::max(worst, gap);
+                // Where one pixel at a time leaves the target alone, so must the wide steps.
+                const bool strayed = single[i] == before[i] && wide[i] != before[i];
+                const bool bad = strayed || gap > TileRasterizer::kWideTolerance || !premultiplied(wide[i]) ||
+                                 !premultiplied(single[i]) || (!inside(c.clip, x, y) && wide[i] != before[i]);
+                if (bad && reported++ < 3)
+                    ADD_FAILURE() << "at (" << x << ", " << y << "): " << std::hex << wide[i] << " vs " << single[i]
+                                  << " over " << before[i];
             }
-            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(reported, 0);
+            EXPECT_LE(worst, TileRasterizer::kWideTolerance);
             if (c.k.a != 0) {
                 EXPECT_GT(changed, 0) << "the tile was drawn";
             } else {
