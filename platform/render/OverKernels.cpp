@@ -1,13 +1,10 @@
 #include "platform/render/OverKernels.h"
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define QUILLANE_OVER_AVX2 1
-#endif
+#include "platform/render/Avx2.h"
 
 namespace platform::render {
 
-#if QUILLANE_OVER_AVX2
+#if defined(QUILLANE_AVX2)
 namespace {
 // Eight pixels of dst scaled by 16-bit factors (one per channel, 0..255), rounded as pixman rounds.
 __attribute__((target("avx2"))) inline __m256i scaled(__m256i dst, __m256i factorLo, __m256i factorHi) {
@@ -57,20 +54,13 @@ __attribute__((target("avx2"))) void imageAvx2(uint32_t* dst, const uint32_t* sr
     OverKernels::imagePlain(dst + i, src + i, count - i);
 }
 
-bool hasAvx2() {
-    static const bool yes = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return yes;
-}
 } // namespace
 
-bool OverKernels::fast() { return hasAvx2(); }
+bool OverKernels::fast() { return cpuHasAvx2(); }
 
 void OverKernels::solid(uint32_t* dst, int count, uint32_t premultiplied) {
     if (count <= 0) return;
-    if (hasAvx2())
+    if (cpuHasAvx2())
         solidAvx2(dst, count, premultiplied);
     else
         solidPlain(dst, count, premultiplied);
@@ -78,7 +68,7 @@ void OverKernels::solid(uint32_t* dst, int count, uint32_t premultiplied) {
 
 void OverKernels::image(uint32_t* dst, const uint32_t* src, int count) {
     if (count <= 0) return;
-    if (hasAvx2())
+    if (cpuHasAvx2())
         imageAvx2(dst, src, count);
     else
         imagePlain(dst, src, count);

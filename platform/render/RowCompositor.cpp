@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#define QUILLANE_ROWS_AVX2 1
-#endif
+#include "platform/render/Avx2.h"
 
 namespace platform::render {
 namespace {
@@ -53,18 +50,7 @@ void addRun(uint32_t* d, const Run& run, int from, int n, uint32_t groupAlpha) {
     }
 }
 
-#if defined(QUILLANE_ROWS_AVX2)
-bool cpuHasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
-// Lanes of bytes widened to 16 bits, times a factor over 255 (the rounding of mulChannel).
-__attribute__((target("avx2"))) inline __m256i mul255(__m256i x, __m256i a) {
-    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, a), _mm256_set1_epi16(0x80));
-    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
-}
-
+#if defined(QUILLANE_AVX2)
 // Eight pixels, or those of them the mask keeps (the others read as clear, and not from memory).
 __attribute__((target("avx2"))) inline __m256i loadPixels(const uint32_t* p, bool whole, __m256i mask) {
     return whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))
@@ -88,8 +74,8 @@ __attribute__((target("avx2"))) void addRunAvx2(uint32_t* d, const Run& run, int
             __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
             if (run.alpha[k] != 255) {
                 const __m256i a = _mm256_set1_epi16(short(run.alpha[k]));
-                slo = mul255(slo, a);
-                shi = mul255(shi, a);
+                slo = mulDiv255(slo, a);
+                shi = mulDiv255(shi, a);
             }
             if (_mm256_testz_si256(any, any)) {
                 // Over a clear pixel the source is what stays.
@@ -100,15 +86,15 @@ __attribute__((target("avx2"))) void addRunAvx2(uint32_t* d, const Run& run, int
                     _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(slo, 0xFF), 0xFF));
                 const __m256i khi =
                     _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(shi, 0xFF), 0xFF));
-                lo = _mm256_min_epu16(_mm256_add_epi16(mul255(lo, klo), slo), full);
-                hi = _mm256_min_epu16(_mm256_add_epi16(mul255(hi, khi), shi), full);
+                lo = _mm256_min_epu16(_mm256_add_epi16(mulDiv255(lo, klo), slo), full);
+                hi = _mm256_min_epu16(_mm256_add_epi16(mulDiv255(hi, khi), shi), full);
             }
             any = _mm256_or_si256(lo, hi);
         }
         if (_mm256_testz_si256(any, any)) continue;
         if (groupAlpha != 255) {
-            lo = mul255(lo, g);
-            hi = mul255(hi, g);
+            lo = mulDiv255(lo, g);
+            hi = mulDiv255(hi, g);
         }
         const __m256i sum = _mm256_adds_epu8(loadPixels(d + i, whole, mask), _mm256_packus_epi16(lo, hi));
         if (whole)
@@ -132,7 +118,7 @@ void RowCompositor::add(uint32_t* target, int strideWords, const IntRect& clip, 
     }
     area = area.intersect(clip);
     if (area.empty()) return;
-#if defined(QUILLANE_ROWS_AVX2)
+#if defined(QUILLANE_AVX2)
     const bool wide = m_wide && cpuHasAvx2();
 #endif
     std::vector<int>& edges = m_edges;
@@ -167,7 +153,7 @@ void RowCompositor::add(uint32_t* target, int strideWords, const IntRect& clip, 
             }
             if (src.empty()) continue;
             const Run run{src.data(), alpha.data(), force.data(), int(src.size())};
-#if defined(QUILLANE_ROWS_AVX2)
+#if defined(QUILLANE_AVX2)
             if (wide) {
                 addRunAvx2(out + x0, run, x1 - x0, groupAlpha);
                 continue;

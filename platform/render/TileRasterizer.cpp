@@ -6,10 +6,7 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__)
-#include <immintrin.h>
-#define QUILLANE_TILE_AVX2 1
-#endif
+#include "platform/render/Avx2.h"
 
 namespace platform::render {
 namespace {
@@ -52,18 +49,7 @@ inline uint64_t lerp(uint64_t a, uint64_t b, uint32_t w) { return ((a * (256 - w
 // values are bounded by the tile's size in 16.16 steps.
 inline int64_t roundToStep(double v) { return int64_t(v + (v >= 0 ? 0.5 : -0.5)); }
 
-#if defined(QUILLANE_TILE_AVX2)
-bool cpuHasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
-// Lanes of two bytes' products divided by 255 with the compositor's rounding.
-__attribute__((target("avx2"))) inline __m256i scale255(__m256i x, __m256i f) {
-    const __m256i m = _mm256_add_epi16(_mm256_mullo_epi16(x, f), _mm256_set1_epi16(0x80));
-    return _mm256_srli_epi16(_mm256_add_epi16(m, _mm256_srli_epi16(m, 8)), 8);
-}
-
+#if defined(QUILLANE_AVX2)
 // Two rows of samples blended across (times 128, less 128 * 128) blended down by wy (the 7-bit
 // weight times 256, for a rounding multiply) and brought back to 0..255 with one rounding.
 __attribute__((target("avx2"))) inline __m256i downColumn(__m256i top, __m256i bottom, __m256i wy, __m256i unbias) {
@@ -157,8 +143,8 @@ __attribute__((target("avx2"))) inline void smoothSpanAvx2(uint32_t* dst, int n,
                                 _mm256_maddubs_epi16(wxHi, _mm256_unpackhi_epi8(bl, br)),
                                 _mm256_shuffle_epi8(wy, lastTwo), unbias);
         if (scaled) {
-            lo = scale255(lo, factors);
-            hi = scale255(hi, factors);
+            lo = mulDiv255(lo, factors);
+            hi = mulDiv255(hi, factors);
         }
         // A short last step rewrites the pixels after the run unchanged where the clip still holds
         // them: masked stores are slow on some processors.
@@ -167,8 +153,8 @@ __attribute__((target("avx2"))) inline void smoothSpanAvx2(uint32_t* dst, int n,
                                 : _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), mask);
         __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
         if (!Add) {
-            dLo = scale255(dLo, _mm256_sub_epi16(full, _mm256_shuffle_epi8(lo, alphas)));
-            dHi = scale255(dHi, _mm256_sub_epi16(full, _mm256_shuffle_epi8(hi, alphas)));
+            dLo = mulDiv255(dLo, _mm256_sub_epi16(full, _mm256_shuffle_epi8(lo, alphas)));
+            dHi = mulDiv255(dHi, _mm256_sub_epi16(full, _mm256_shuffle_epi8(hi, alphas)));
         }
         // Saturating as the one-pixel path does (rounding may take a channel a level past its alpha).
         __m256i out = _mm256_packus_epi16(_mm256_add_epi16(dLo, lo), _mm256_add_epi16(dHi, hi));
@@ -252,7 +238,7 @@ struct RowWalker {
     }
 };
 
-#if defined(QUILLANE_TILE_AVX2)
+#if defined(QUILLANE_AVX2)
 // The bilinear rows of a tile with eight pixels to a step (see smoothSpanAvx2).
 template <bool Add, bool Uniform>
 __attribute__((target("avx2"))) void smoothRowsAvx2(const TileRasterizer::Target& target, const RowWalker& walk,
@@ -307,7 +293,7 @@ void TileRasterizer::draw(const Target& target, const flash::geom::Matrix& tileT
                              .intersect(target.clip);
     if (rows.empty()) return;
     const bool uniform = k.uniform();
-#if defined(QUILLANE_TILE_AVX2)
+#if defined(QUILLANE_AVX2)
     // Eight pixels to a step where the processor has the wide registers and the 16.16 steps fit them.
     if (smooth && m_wide && cpuHasAvx2() && m_w < 16384 && m_h < 16384 && std::abs(inverse.a) < 2048 &&
         std::abs(inverse.b) < 2048) {

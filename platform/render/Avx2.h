@@ -1,0 +1,24 @@
+#pragma once
+// The processor's wide vector instructions: kernels compiled for them run only where the
+// run-time check finds them, and keep a portable path beside them.
+#include <cstdint>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define QUILLANE_AVX2 1
+#endif
+
+namespace platform::render {
+
+#if defined(QUILLANE_AVX2)
+// True when this processor runs AVX2 code (asked once).
+bool cpuHasAvx2();
+
+// 16-bit lanes of x times a factor over 255 (both 0..255), with the compositor's rounding.
+__attribute__((target("avx2"))) inline __m256i mulDiv255(__m256i x, __m256i f) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, f), _mm256_set1_epi16(0x80));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+#endif
+
+} // namespace platform::render
