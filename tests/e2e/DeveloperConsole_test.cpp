@@ -68,7 +68,7 @@ public:
         m_game.backend().pushInput(platform::app::InputEvent::textInput(line));
         m_game.runFrames(1);
         key(CCommandLine::KEY_ENTER, 13);
-        for (int i = 0; i < 200 && m_game.sceneChanging(); ++i) m_game.runFrames(1);
+        m_game.settleSceneChange();
     }
     // The newest line the console shows.
     static std::string answer() { return CG::console->m_LinesOfText.at(0); }
@@ -106,7 +106,7 @@ TEST(DeveloperConsole, TypedCommandsDriveTheGameAndAnswerClearlyForUnknownNames)
     ASSERT_TRUE(CG::console->m_bEnabled);
 
     // The boot's own change onto the splash ends first.
-    for (int i = 0; i < 200 && game.sceneChanging(); ++i) game.runFrames(1);
+    game.settleSceneChange();
     const std::string before = game.currentScene();
     keyboard.enter("gotoScene CDemoRoom_scene");
     EXPECT_EQ(Keyboard::answer(), "CDemoRoom_scene is not a scene");

@@ -42,10 +42,6 @@ void registerIntroUnlessBuilt() {
     });
 }
 
-void waitForChange(GameHarness& game, int limit = 600) {
-    for (int i = 0; i < limit && game.sceneChanging(); ++i) game.runFrames(1);
-}
-
 std::shared_ptr<CTitle_scene> title() {
     return CG::scenes ? std::dynamic_pointer_cast<CTitle_scene>(CG::scenes->m_CurrentScene) : nullptr;
 }
@@ -67,10 +63,10 @@ int count(const GameHarness& game, const std::string& text) {
 // Boot to the title: the splash arrives, shows for three seconds, the title arrives.
 void bootToTitle(GameHarness& game) {
     ASSERT_TRUE(game.boot());
-    waitForChange(game);
+    game.settleSceneChange();
     ASSERT_EQ(game.currentScene(), "CSplash_scene");
     game.runFor(3000);
-    waitForChange(game);
+    game.settleSceneChange();
     ASSERT_EQ(game.currentScene(), "CTitle_scene");
 }
 
@@ -81,7 +77,7 @@ TEST(FrontEndScreens, ANewGameStartsWithTheIntroAndARestartResumesTheSavedScene)
         demoscene::registerDemoLocations();
         registerIntroUnlessBuilt();
         ASSERT_TRUE(game.boot());
-        waitForChange(game);
+        game.settleSceneChange();
         ASSERT_EQ(game.currentScene(), "CSplash_scene");
         EXPECT_FALSE(game.progressString("currScene").has_value());
         const auto splashClip = CG::scenes->m_CurrentScene->m_pSceneClip;
@@ -90,7 +86,7 @@ TEST(FrontEndScreens, ANewGameStartsWithTheIntroAndARestartResumesTheSavedScene)
         screenshot(game, "splash.png");
 
         game.runFor(3000);
-        waitForChange(game);
+        game.settleSceneChange();
         ASSERT_EQ(game.currentScene(), "CTitle_scene");
         EXPECT_EQ(count(game, "switch to CTitle_scene"), 1);
         ASSERT_NE(title(), nullptr);
@@ -111,7 +107,7 @@ TEST(FrontEndScreens, ANewGameStartsWithTheIntroAndARestartResumesTheSavedScene)
 
         game.click("scene/play_link");
         EXPECT_TRUE(game.traced("szScene: CIntroVideo_scene"));
-        waitForChange(game);
+        game.settleSceneChange();
         EXPECT_EQ(game.currentScene(), "CIntroVideo_scene");
         EXPECT_EQ(game.progressFrame("FS_startBtn"), 2);
         // On into the game (the opening video's own ending is not part of this run).
@@ -132,7 +128,7 @@ TEST(FrontEndScreens, ANewGameStartsWithTheIntroAndARestartResumesTheSavedScene)
     again.runFor(1500);
     again.click("scene/play_link");
     EXPECT_TRUE(again.traced("szScene: CDemoRoom_scene"));
-    waitForChange(again);
+    again.settleSceneChange();
     EXPECT_EQ(again.currentScene(), "CDemoRoom_scene");
     EXPECT_FALSE(again.traced("switch to CIntroVideo_scene"));
 }
@@ -172,10 +168,10 @@ TEST(FrontEndScreens, TheLogoGlowsAroundItsLettersAndNowhereElse) {
 TEST(FrontEndScreens, AnEarlyPressOnTheSplashGoesToTheTitleOnce) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
-    waitForChange(game);
+    game.settleSceneChange();
     game.runFor(500);
     for (int i = 0; i < 4; ++i) game.clickAt(600, 400);
-    waitForChange(game);
+    game.settleSceneChange();
     EXPECT_EQ(game.currentScene(), "CTitle_scene");
     game.runFor(3000);
     EXPECT_EQ(count(game, "switch to CTitle_scene"), 1);

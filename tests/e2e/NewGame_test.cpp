@@ -68,16 +68,6 @@ std::shared_ptr<flash::display::MovieClip> wakeUp(const GameHarness& game) {
     return std::dynamic_pointer_cast<flash::display::MovieClip>(game.find("scene/wake_up"));
 }
 
-// Frames until the scene manager is free again; how many it took.
-int waitForChange(GameHarness& game, int limit = 600) {
-    int frames = 0;
-    while (frames < limit && game.sceneChanging()) {
-        game.runFrames(1);
-        ++frames;
-    }
-    return frames;
-}
-
 // From the title's logo to its menu, and Play.
 void pressAndPlay(GameHarness& game) {
     game.clickAt(300, 650);
@@ -87,10 +77,10 @@ void pressAndPlay(GameHarness& game) {
 
 void bootToTitle(GameHarness& game) {
     ASSERT_TRUE(game.boot());
-    waitForChange(game);
+    game.settleSceneChange();
     ASSERT_EQ(game.currentScene(), "CSplash_scene");
     game.runFor(3000);
-    waitForChange(game);
+    game.settleSceneChange();
     ASSERT_EQ(game.currentScene(), "CTitle_scene");
 }
 
@@ -111,13 +101,13 @@ TEST_P(NewGame, FromBootThroughTheIntroIntoTheCellarAndStraightBackThereAfterARe
         EXPECT_EQ(game.layerNames().size(), 13u);
         EXPECT_FALSE(guiVisible());
         EXPECT_TRUE(darkFaderRuns());
-        waitForChange(game);
+        game.settleSceneChange();
         ASSERT_EQ(game.currentScene(), "CSplash_scene");
         EXPECT_FALSE(game.progressString("currScene").has_value());
 
         // Three seconds of splash, one fade, the title with its logo.
         game.runFor(3000);
-        EXPECT_LE(waitForChange(game), 30);
+        EXPECT_LE(game.settleSceneChange(), 30);
         ASSERT_EQ(game.currentScene(), "CTitle_scene");
         EXPECT_EQ(countTraces(game, "switch to CTitle_scene"), 1);
         EXPECT_FALSE(guiVisible());
@@ -138,7 +128,7 @@ TEST_P(NewGame, FromBootThroughTheIntroIntoTheCellarAndStraightBackThereAfterARe
         // Play on a new game: the opening video, with the title music in the scene's group.
         game.click("scene/play_link");
         EXPECT_TRUE(game.traced("szScene: CIntroVideo_scene"));
-        waitForChange(game);
+        game.settleSceneChange();
         ASSERT_EQ(game.currentScene(), "CIntroVideo_scene");
         EXPECT_EQ(game.progressFrame("FS_startBtn"), 2);
         EXPECT_EQ(game.progressString("currScene"), std::optional<std::string>("CIntroVideo_scene"));
@@ -209,7 +199,7 @@ TEST_P(NewGame, FromBootThroughTheIntroIntoTheCellarAndStraightBackThereAfterARe
     bootToTitle(again);
     pressAndPlay(again);
     EXPECT_TRUE(again.traced("szScene: CCellar_scene"));
-    waitForChange(again);
+    again.settleSceneChange();
     EXPECT_EQ(again.currentScene(), "CCellar_scene");
     EXPECT_FALSE(again.traced("switch to CIntroVideo_scene"));
     if (fake) {

@@ -64,10 +64,6 @@ void registerReplayScenes() {
     });
 }
 
-void settle(GameHarness& game) {
-    for (int i = 0; i < 200 && game.sceneChanging(); ++i) game.runFrames(1);
-}
-
 struct Outcome {
     std::optional<std::string> progress;
     std::string scene;
@@ -123,11 +119,11 @@ Recording recordSession() {
     game.click("scene/demo_hammer");
     game.runFrames(2);
     game.click("scene/closeup_link");
-    settle(game);
+    game.settleSceneChange();
     EXPECT_EQ(game.currentScene(), "CDemoCloseup_scene");
     game.runFrames(4);
     game.clickAt(700, 300);
-    settle(game);
+    game.settleSceneChange();
     EXPECT_EQ(game.currentScene(), "CDemoRoom_scene");
     game.click("scene/FS_demoChest");
     game.clickInventorySlot(0);
@@ -161,7 +157,7 @@ TEST(ReplayRecording, ASessionRecordedStoredAndReplayedEndsInTheSameState) {
     for (int i = 0; i < 2000 && CG::replay->m_bPlaying; ++i) again.game.runFrames(1);
     EXPECT_FALSE(CG::replay->m_bPlaying);
     again.game.runFrames(3);
-    settle(again.game);
+    again.game.settleSceneChange();
     const Outcome replayed = outcome(again.game);
     EXPECT_EQ(replayed.progress, recorded.progress);
     EXPECT_EQ(replayed.scene, recorded.scene);

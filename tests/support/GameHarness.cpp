@@ -450,18 +450,21 @@ std::string GameHarness::currentScene() const {
 
 bool GameHarness::sceneChanging() const { return CG::scenes && CG::scenes->m_bTransitionOn; }
 
+int GameHarness::settleSceneChange(int maxFrames) {
+    int frames = 0;
+    for (; sceneChanging() && frames < maxFrames && !exitRequested(); ++frames) runFrames(1);
+    return frames;
+}
+
 bool GameHarness::gotoScene(const std::string& className, const std::string& kind, int maxFrames) {
     if (!CG::scenes) {
         ADD_FAILURE() << "GameHarness: no scene manager to go to " << className;
         return false;
     }
-    const auto runWhileChanging = [&] {
-        for (int frames = 0; sceneChanging() && frames < maxFrames && !exitRequested(); ++frames) runFrames(1);
-    };
     // A change under way (the splash arriving at boot) finishes first; a request now would be dropped.
-    runWhileChanging();
+    settleSceneChange(maxFrames);
     CG::scenes->GotoScene(className, "", kind);
-    runWhileChanging();
+    settleSceneChange(maxFrames);
     if (sceneChanging()) {
         ADD_FAILURE() << "GameHarness: the change to " << className << " still runs after " << maxFrames << " frames";
         return false;

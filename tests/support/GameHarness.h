@@ -142,6 +142,8 @@ public:
     std::string currentScene() const;
     bool gotoScene(const std::string& className, const std::string& kind = "fade", int maxFrames = 600);
     bool sceneChanging() const;
+    // Runs frames while a scene change is under way (at most maxFrames); how many it ran.
+    int settleSceneChange(int maxFrames = 900);
     // The progress store's values (the defaults of its getters when absent).
     double progressNumber(const std::string& key, double defaultValue = 0, bool persistent = false) const;
     int progressFrame(const std::string& key) const;

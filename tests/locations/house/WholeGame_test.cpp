@@ -29,22 +29,22 @@ std::vector<std::pair<double, double>> arc(double radius, double from, double to
 
 // Splash, title, the menu, Play: the opening video, whose end brings a new game to the cellar.
 void newGameFromTheTitle(GameHarness& game, platform::backend::FakeVideoPlayer& video) {
-    church::settle(game);
+    game.settleSceneChange();
     ASSERT_EQ(game.currentScene(), "CSplash_scene");
     game.runFor(3000);
-    church::settle(game);
+    game.settleSceneChange();
     ASSERT_EQ(game.currentScene(), "CTitle_scene");
     EXPECT_EQ(CTitleText::playTarget(), "CIntroVideo_scene");
     game.clickAt(300, 650);
     game.runFor(1500);
     game.click("scene/play_link");
-    church::settle(game);
+    game.settleSceneChange();
     ASSERT_EQ(game.currentScene(), "CIntroVideo_scene");
     ASSERT_FALSE(video.plays().empty());
     EXPECT_EQ(video.plays().back(), "assets/opening_movie.mp4");
     video.fireCompletion();
     game.runFrames(2);
-    church::settle(game);
+    game.settleSceneChange();
     ASSERT_EQ(game.currentScene(), scene::Cellar);
 }
 
@@ -90,7 +90,7 @@ std::vector<Step> cellarDoor() {
              game.runFor(1000);
              game.drag("scene/handle", arc(200, 0, 50));
              game.runFor(1700);
-             church::settle(game);
+             game.settleSceneChange();
          },
          [](GameHarness& game) {
              EXPECT_EQ(game.currentScene(), scene::Cellar);
@@ -126,7 +126,7 @@ TEST(WholeGame, FromANewGameThroughTheCellarTunnelAndChurchToTheTitleAgain) {
         if (::testing::Test::HasFatalFailure()) return;
     }
     fuseboxtunnel::upToTheChurch(game);
-    church::settle(game);
+    game.settleSceneChange();
     ASSERT_EQ(game.currentScene(), scene::ChurchEnt);
     church::enterNave(game);
     church::takeTheChurchKey(game);
@@ -154,11 +154,11 @@ TEST(WholeGame, FromANewGameThroughTheCellarTunnelAndChurchToTheTitleAgain) {
     game.clickAt(300, 650);
     game.runFor(1500);
     game.click("scene/play_link");
-    church::settle(game);
+    game.settleSceneChange();
     EXPECT_EQ(game.currentScene(), "CIntroVideo_scene");
     video.fireCompletion();
     game.runFrames(2);
-    church::settle(game);
+    game.settleSceneChange();
     ASSERT_EQ(game.currentScene(), scene::Cellar);
     EXPECT_TRUE(game.clip("scene/wake_up")->visible());
     EXPECT_EQ(game.warnings(), std::vector<std::string>{});

@@ -143,7 +143,7 @@ std::vector<Step> walk() {
              game.drag("scene/handle", arc(200, 0, 50));
              EXPECT_TRUE(played(game, "door_opens"));
              game.runFor(1700);
-             while (game.sceneChanging()) game.runFrames(1);
+             game.settleSceneChange();
          },
          [](GameHarness& game) {
              EXPECT_TRUE(game.progressFlag("cellar_open"));

@@ -23,7 +23,7 @@ inline void ensureItem(GameHarness& game, const std::string& item) {
 inline void enter(GameHarness& game, const std::string& from, const std::string& hotspot, const std::string& to) {
     ASSERT_TRUE(game.gotoScene(from));
     game.click(hotspot);
-    groundfloor::settle(game);
+    game.settleSceneChange();
     ASSERT_EQ(game.currentScene(), to);
 }
 
@@ -147,7 +147,7 @@ inline std::vector<Step> wayOut() {
              EXPECT_TRUE(groundfloor::played(game, "turn_spigot"));
              EXPECT_TRUE(groundfloor::played(game, "fill_watering_can"));
              game.runFor(2100);
-             groundfloor::settle(game);
+             game.settleSceneChange();
              EXPECT_EQ(game.currentScene(), scene::Cellar) << "back in the cellar by itself";
          },
          [](GameHarness& game) {
@@ -193,7 +193,7 @@ inline std::vector<Step> wayOut() {
              ASSERT_TRUE(game.gotoScene(scene::Tunnel));
              lightTunnel(game);
              game.click("scene/FS_tunnelBucket/exit_link");
-             groundfloor::settle(game);
+             game.settleSceneChange();
          },
          [](GameHarness& game) {
              EXPECT_EQ(game.currentScene(), scene::TunnelExit);

@@ -29,20 +29,10 @@ inline bool played(const testsupport::GameHarness& game, const std::string& id) 
     return std::find(game.soundsPlayed().begin(), game.soundsPlayed().end(), id) != game.soundsPlayed().end();
 }
 
-// Runs frames until a change the game started itself has finished; the frames it took.
-inline int settle(testsupport::GameHarness& game, int maxFrames = 900) {
-    int frames = 0;
-    while (frames < maxFrames && game.sceneChanging()) {
-        game.runFrames(1);
-        ++frames;
-    }
-    return frames;
-}
-
 // Clicks a link and waits for the change it asks for; fails unless the scene is then current.
 inline void clickTo(testsupport::GameHarness& game, std::string_view link, const std::string& scene) {
     game.click(link);
-    settle(game);
+    game.settleSceneChange();
     ASSERT_EQ(game.currentScene(), scene) << "after a click on " << link;
 }
 
@@ -89,7 +79,7 @@ inline void unlockTheChurchDoor(testsupport::GameHarness& game) {
     EXPECT_EQ(CG::scenes->m_SceneInfo.szTransitionType, "white");
     EXPECT_DOUBLE_EQ(CG::scenes->m_SceneInfo.nTransitionSpeed, 0.02);
     // Some four times as long as a fade at 0.08.
-    EXPECT_GT(settle(game), 80);
+    EXPECT_GT(game.settleSceneChange(), 80);
     ASSERT_EQ(game.currentScene(), "COutroVideo_scene");
 }
 
@@ -101,10 +91,10 @@ inline void watchTheEnding(testsupport::GameHarness& game, platform::backend::Fa
     EXPECT_EQ(video.plays().back(), "assets/door_open.mp4");
     video.fireCompletion();
     game.runFrames(2);
-    settle(game);
+    game.settleSceneChange();
     ASSERT_EQ(game.currentScene(), "CCredit_scene");
     for (int i = 0; i < 900 && game.currentScene() != "CTitle_scene"; ++i) game.runFrames(1);
-    settle(game);
+    game.settleSceneChange();
     ASSERT_EQ(game.currentScene(), "CTitle_scene");
 }
 

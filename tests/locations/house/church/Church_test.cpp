@@ -195,10 +195,10 @@ TEST(Church, ComingBackToTheUnlockedDoorStillEndsTheGame) {
             ASSERT_TRUE(game->boot());
         }
         EXPECT_EQ(game->progressFrame(key::churchLock), 3);
-        settle(*game);
+        game->settleSceneChange();
         // The close-up is built during the change into it; the ending follows once that change ends.
         CG::scenes->GotoScene(scene::ChurchDoorLock);
-        settle(*game);
+        game->settleSceneChange();
         EXPECT_TRUE(game->traced("switch to CChurchDoorLock_scene"));
         EXPECT_EQ(game->requestedScene(), "COutroVideo_scene");
         EXPECT_EQ(CG::scenes->m_SceneInfo.szTransitionType, "white");

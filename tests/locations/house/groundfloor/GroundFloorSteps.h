@@ -26,11 +26,6 @@ inline bool played(const testsupport::GameHarness& game, const std::string& id) 
     return std::find(game.soundsPlayed().begin(), game.soundsPlayed().end(), id) != game.soundsPlayed().end();
 }
 
-// Waits out a scene change the game started itself.
-inline void settle(testsupport::GameHarness& game) {
-    for (int i = 0; i < 600 && game.sceneChanging(); ++i) game.runFrames(1);
-}
-
 // One step of a walk: what the player does, and what then holds (also after the game is started
 // again on its saves).
 struct Step {

@@ -19,7 +19,7 @@ std::vector<Step> walk() {
          [](GameHarness& game) {
              ASSERT_TRUE(game.gotoScene(scene::Lobby));
              game.click("scene/bookcaseHallway_link");
-             settle(game);
+             game.settleSceneChange();
          },
          [](GameHarness& game) {
              EXPECT_EQ(game.currentScene(), scene::Hallway);
@@ -29,7 +29,7 @@ std::vector<Step> walk() {
          [](GameHarness& game) {
              ASSERT_TRUE(game.gotoScene(scene::Hallway));
              game.click("scene/FS_fallingBooks/bookcaseZoom_link");
-             settle(game);
+             game.settleSceneChange();
              ASSERT_EQ(game.currentScene(), scene::Bookcase);
              game.click("scene/FS_bookcaseJournal/journal_link");
              EXPECT_EQ(kit::lastJournalPage(), std::nullopt) << "the first touch only brings the books down";
@@ -86,7 +86,7 @@ TEST(Hallway, LinksFollowTheStatesOtherLocationsWrote) {
         ASSERT_TRUE(game.gotoScene(scene::Hallway));
         game.click(c.hotspot);
         EXPECT_EQ(game.requestedScene(), c.target);
-        settle(game);
+        game.settleSceneChange();
     }
     // The specimen door opened by its close-up: the hotspot changes on the next visit.
     CProgress::SETFRAME(key::hallwayDoor, 2, false);
@@ -97,12 +97,12 @@ TEST(Hallway, LinksFollowTheStatesOtherLocationsWrote) {
     EXPECT_EQ(game.find("scene/FS_hallwayDoor/hallwayDoor_link"), nullptr);
     game.click("scene/FS_hallwayDoor/specimenRoom_link");
     EXPECT_EQ(game.requestedScene(), scene::Specimen);
-    settle(game);
+    game.settleSceneChange();
     ASSERT_TRUE(game.gotoScene(scene::Hallway));
     EXPECT_EQ(movieClip(game, "scene/FS_hallwayFloor")->currentFrame(), 4);
     game.click("scene/FS_hallwayFloor/floor_link");
     EXPECT_EQ(game.requestedScene(), scene::PuzzleBox);
-    settle(game);
+    game.settleSceneChange();
     ASSERT_TRUE(game.gotoScene(scene::Hallway));
     EXPECT_EQ(movieClip(game, "scene/FS_bookcaseLink")->currentFrame(), 3);
     game.click("scene/FS_bookcaseLink/puzzle_link");

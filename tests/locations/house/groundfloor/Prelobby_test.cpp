@@ -20,7 +20,7 @@ std::vector<Step> walk() {
              CProgress::SETFRAME(key::cellarDoor, 2);
              ASSERT_TRUE(game.gotoScene(scene::Cellar));
              game.click("scene/FS_cellarDoor/door_link");
-             settle(game);
+             game.settleSceneChange();
              game.runFor(700);
          },
          [](GameHarness& game) {
@@ -32,12 +32,12 @@ std::vector<Step> walk() {
              ASSERT_TRUE(game.gotoScene(scene::Prelobby));
              game.click("scene/FS_prelobbyVase/vase_link");
              EXPECT_EQ(game.requestedScene(), scene::PrelobbyVase);
-             settle(game);
+             game.settleSceneChange();
              ASSERT_EQ(game.currentScene(), scene::PrelobbyVase);
              game.giveItem(item::hammer);
              game.dropItem(item::hammer, "scene/inVase_link");
              EXPECT_TRUE(played(game, "smash_pot"));
-             settle(game);
+             game.settleSceneChange();
              EXPECT_EQ(game.currentScene(), scene::Prelobby);
              game.runFor(700);
              EXPECT_EQ(game.captionText(), text("prelobby5"));
@@ -62,7 +62,7 @@ std::vector<Step> walk() {
          [](GameHarness& game) {
              ASSERT_TRUE(game.gotoScene(scene::Prelobby));
              game.click("scene/lobby_link");
-             settle(game);
+             game.settleSceneChange();
              game.runFor(700);
              EXPECT_EQ(game.captionText(), text("lobby1"));
          },
@@ -103,7 +103,7 @@ TEST(Prelobby, FirstVisitPokesAndTheCloseUp) {
     game.giveItem(item::specimenKey);
     game.dropItem(item::specimenKey, "scene/FS_prelobbyVase/vase_link");
     EXPECT_EQ(game.requestedScene(), scene::PrelobbyVase);
-    settle(game);
+    game.settleSceneChange();
     EXPECT_EQ(CG::gui->m_pBacklink->m_szSceneName, std::optional<std::string>(scene::Prelobby));
     game.click("scene/inVase_link");
     EXPECT_EQ(game.captionText(), text("prelobby4"));
@@ -132,7 +132,7 @@ TEST(Prelobby, TheHammerLeavesOnlyAfterTheKitchenDoorHadIt) {
         if (c.fromCloseUp) {
             ASSERT_TRUE(game.gotoScene(scene::PrelobbyVase));
             game.dropItem(item::hammer, "scene/inVase_link");
-            settle(game);
+            game.settleSceneChange();
             EXPECT_NE(game.captionText(), text("prelobby5")) << "shown 600 ms after arrival";
             game.runFor(700);
         } else {
@@ -169,7 +169,7 @@ TEST(Prelobby, TheLobbyLinksAndTheStudyDoorLockedUntilTheStudyWasReached) {
         ASSERT_TRUE(game.gotoScene(scene::Lobby));
         game.click(hotspot);
         EXPECT_EQ(game.requestedScene(), target);
-        settle(game);
+        game.settleSceneChange();
     }
     EXPECT_TRUE(game.traced("safe clicked "));
     ASSERT_TRUE(game.gotoScene(scene::Lobby));

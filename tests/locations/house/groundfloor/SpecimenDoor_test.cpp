@@ -34,10 +34,10 @@ std::vector<Step> walk() {
          [](GameHarness& game) {
              ASSERT_TRUE(game.gotoScene(scene::Hallway));
              game.click("scene/FS_hallwayDoor/hallwayDoor_link");
-             settle(game);
+             game.settleSceneChange();
              ASSERT_EQ(game.currentScene(), scene::HallwayDoor);
              game.click(std::string(kDoor) + "/keyhole_link");
-             settle(game);
+             game.settleSceneChange();
              ASSERT_EQ(game.currentScene(), scene::Keyhole);
              const auto keyhole = movieClip(game, "scene/keyhole");
              const double x0 = keyhole->x();
@@ -72,7 +72,7 @@ std::vector<Step> walk() {
              EXPECT_TRUE(played(game, "generic_door_open"));
              EXPECT_EQ(game.progressFrame(key::hallwayDoor), 2) << "stored at once";
              game.runFor(1100);
-             settle(game);
+             game.settleSceneChange();
              EXPECT_EQ(game.currentScene(), scene::Hallway);
          },
          [](GameHarness& game) {
@@ -81,7 +81,7 @@ std::vector<Step> walk() {
              ASSERT_TRUE(game.gotoScene(scene::Hallway));
              game.click("scene/FS_hallwayDoor/specimenRoom_link");
              EXPECT_EQ(game.requestedScene(), scene::Specimen);
-             settle(game);
+             game.settleSceneChange();
          }},
     };
 }

@@ -25,7 +25,7 @@ void openFromRoom(GameHarness& game, const std::string& hotspot, const std::stri
     ASSERT_TRUE(game.gotoScene(scene::Specimen));
     game.click(hotspot);
     EXPECT_EQ(game.requestedScene(), closeUp);
-    settle(game);
+    game.settleSceneChange();
     ASSERT_EQ(game.currentScene(), closeUp);
 }
 
@@ -51,7 +51,7 @@ std::vector<Step> roomWalk() {
              const bool first = !game.progressFlag("specscene_first");
              ASSERT_TRUE(game.gotoScene(scene::Hallway));
              game.click("scene/FS_hallwayDoor/specimenRoom_link");
-             settle(game);
+             game.settleSceneChange();
              ASSERT_EQ(game.currentScene(), scene::Specimen);
              if (first) {
                  EXPECT_NE(game.captionText(), text("spec1")) << "the first-visit caption waits 600 ms";
@@ -154,7 +154,7 @@ std::vector<Step> roomWalk() {
              EXPECT_EQ(movieClip(game, "scene/FS_wallpaper")->currentFrame(), 3);
              game.click("scene/FS_wallpaper/wallpaper_link");
              EXPECT_EQ(game.requestedScene(), scene::Wallpaper) << "the torn wallpaper still opens the close-up";
-             settle(game);
+             game.settleSceneChange();
          }},
         {"spider into the case, left while the tag swings",
          [](GameHarness& game) {
@@ -243,7 +243,7 @@ TEST(SpecimenRoom, EachCloseUpOpensFromTheRoomInTheStatesThatShowIt) {
         }
         game.click(c.hotspot);
         EXPECT_EQ(game.requestedScene(), c.target);
-        settle(game);
+        game.settleSceneChange();
     }
 }
 

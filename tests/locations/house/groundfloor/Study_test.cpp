@@ -35,7 +35,7 @@ std::vector<Step> walk() {
          [](GameHarness& game) {
              ASSERT_TRUE(game.gotoScene(scene::Study));
              game.click("scene/bureau_link");
-             settle(game);
+             game.settleSceneChange();
              ASSERT_EQ(game.currentScene(), scene::StudyBureau);
              game.click("scene/FS_bureauPaper/shelf_link");
              game.click("scene/FS_bureauPaper/shelf_link");
@@ -115,13 +115,13 @@ TEST(Study, ItsFirstBuildUnlocksTheLobbyDoorAndItsLinks) {
     game.click("scene/boxes_link");
     EXPECT_EQ(game.captionText(), text("study1"));
     game.click("scene/tree_link");
-    settle(game);
+    game.settleSceneChange();
     EXPECT_EQ(game.currentScene(), scene::StudyTree);
     EXPECT_EQ(CG::gui->m_pBacklink->m_szSceneName, std::optional<std::string>(scene::Study));
     ASSERT_TRUE(game.gotoScene(scene::Lobby));
     game.click("scene/FS_studyDoor/studyDoor_link");
     EXPECT_EQ(game.requestedScene(), scene::Study);
-    settle(game);
+    game.settleSceneChange();
 
     // The bureau: its first caption, and the magnifying glass with its arm.
     ASSERT_TRUE(game.gotoScene(scene::StudyBureau));
