@@ -1,4 +1,5 @@
 #include "tools/demo-data/DemoAreas.h"
+#include "tools/demo-data/GroundsLocations.h"
 
 namespace demodata {
 

@@ -1,17 +1,9 @@
 #pragma once
-#include "tools/demo-data/AreaData.h"
+#include "tools/demo-data/LocationSymbols.h"
 
 // The house's locations, one function per location folder, each adding its scenes' symbols,
 // texts and sounds to the house area.
 namespace demodata {
-
-// A hotspot: a plain rectangle (the game makes it invisible).
-inline ClipSpec hotspot(const std::string& name, double w, double h) { return clip(name, {0, 0, w, h}); }
-
-// A frame-label animation of `frames` frames that calls its end callback on the last one.
-inline ClipSpec anim(const std::string& name, Box box, int frames) {
-    return clip(name, box).withFrames(frames).label(frames, "cbEnd");
-}
 
 void addCellar(AreaData& house);
 // The tunnel under the hatch and its exit towards the church.
