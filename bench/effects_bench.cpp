@@ -288,16 +288,18 @@ void timeOnTopOfBackground(benchmark::State& state, Scene& with, Scene& without,
         *std::min_element(on.begin(), on.end()) - *std::min_element(off.begin(), off.end());
 }
 
+// Argument: threads beside the renderer's own for the tile batch (-1: the machine's default, 0: none).
 void BM_Particles500OnTopOfBackground(benchmark::State& state) {
     if (!loadArt()) return state.SkipWithError("effect art did not load");
     Scene scene(true), bare(true);
+    if (state.range(0) >= 0) scene.renderer.setTileWorkers(int(state.range(0)));
     auto engine = particles(scene);
     scene.render();
     bare.render();
     timeOnTopOfBackground(state, scene, bare, [&] { engine->update(); });
     engine->destructor();
 }
-BENCHMARK(BM_Particles500OnTopOfBackground)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Particles500OnTopOfBackground)->Arg(-1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_TitleEffectsOnTopOfBackground(benchmark::State& state) {
     if (!loadArt()) return state.SkipWithError("effect art did not load");

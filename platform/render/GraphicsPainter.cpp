@@ -612,14 +612,14 @@ void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, con
                                    sheet->row(rect.y0) + rect.x0, sheet->strideWords());
             const TileRasterizer& raster = *slot;
             const flash::geom::Matrix toTarget = toDevice * flash::geom::Matrix(1, 0, 0, 1, direct.dx, direct.dy);
-            for (const IntRect& clip : direct.clips)
-                raster.draw({direct.pixels, direct.strideWords, clip}, toTarget, factors, smooth, add);
+            m_tileQueue.add(raster, toTarget, factors, smooth, add);
             wroteDirect = true;
             ++m_stats.directTiles;
             continue;
         }
         if (wroteDirect) {
             // Cairo reads the pixels written above.
+            m_tileQueue.flush(direct.pixels, direct.strideWords, direct.clips);
             direct.end();
             wroteDirect = false;
         }
@@ -638,7 +638,10 @@ void GraphicsPainter::tiles(cairo_t* cr, const flash::display::TileBatch& t, con
         }
     }
     cairo_restore(cr);
-    if (wroteDirect) direct.end();
+    if (wroteDirect) {
+        m_tileQueue.flush(direct.pixels, direct.strideWords, direct.clips);
+        direct.end();
+    }
 }
 
 } // namespace platform::render

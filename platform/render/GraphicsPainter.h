@@ -6,6 +6,7 @@
 #include "platform/render/DirectTarget.h"
 #include "platform/render/IntRect.h"
 #include "platform/render/Surface.h"
+#include "platform/render/TileQueue.h"
 #include "platform/render/TileRasterizer.h"
 
 #include <unordered_map>
@@ -105,10 +106,13 @@ private:
     size_t m_tileBytes = 0;
     uint64_t m_tileSweepFrame = 0;
     std::vector<TileRasterizer*> m_batchTiles; // the current batch's tiles by id
+    TileQueue m_tileQueue;                     // the current batch's direct draws
 
 public:
     // How many tiles' pixels are kept for drawing (tests).
     size_t cachedTiles() const { return m_tileRasters.size(); }
+    // Threads beside the caller for large tile batches (tests compare 0 with more).
+    void setTileWorkers(int workers) { m_tileQueue.setWorkers(workers); }
 };
 
 } // namespace platform::render

@@ -151,4 +151,6 @@ const RenderStats& Renderer::stats() const { return m_impl->stats; }
 
 void Renderer::setDirectPaths(bool on) { m_impl->painter.setDirectPaths(on); }
 
+void Renderer::setTileWorkers(int workers) { m_impl->painter.setTileWorkers(workers); }
+
 } // namespace platform::render

@@ -116,6 +116,9 @@ public:
     // Off: every tile and image is drawn with a cairo call of its own and every ADD object through
     // a layer: the slow general paths the direct ones are checked against.
     void setDirectPaths(bool on);
+    // Threads beside the caller that draw large tile batches in bands of rows (0: none; the pixels
+    // are the same either way).
+    void setTileWorkers(int workers);
 
 private:
     struct Impl;

@@ -282,16 +282,21 @@ void TileRasterizer::setTile(const uint32_t* pixels, int strideWords, int w, int
     m_h = h;
 }
 
-void TileRasterizer::draw(const Target& target, const flash::geom::Matrix& tileToTarget, const Factors& k, bool smooth,
-                          bool add) const {
-    if (!hasTile() || !target.pixels || k.none() || !tileToTarget.isFinite()) return;
+TileRasterizer::Placement TileRasterizer::place(const flash::geom::Matrix& tileToTarget) const {
+    Placement where;
+    if (!hasTile() || !tileToTarget.isFinite()) return where;
     bool ok = false;
-    const flash::geom::Matrix inverse = tileToTarget.inverted(&ok);
-    if (!ok || !inverse.isFinite()) return;
-    const IntRect rows = IntRect::covering(tileToTarget.transformRect({0, 0, double(m_w), double(m_h)}))
-                             .inflate(1, 1, 1, 1)
-                             .intersect(target.clip);
+    where.inverse = tileToTarget.inverted(&ok);
+    if (!ok || !where.inverse.isFinite()) return where;
+    where.reach = IntRect::covering(tileToTarget.transformRect({0, 0, double(m_w), double(m_h)})).inflate(1, 1, 1, 1);
+    return where;
+}
+
+void TileRasterizer::draw(const Target& target, const Placement& where, const Factors& k, bool smooth, bool add) const {
+    if (!hasTile() || !target.pixels || k.none()) return;
+    const IntRect rows = where.reach.intersect(target.clip);
     if (rows.empty()) return;
+    const flash::geom::Matrix& inverse = where.inverse;
     const bool uniform = k.uniform();
 #if defined(QUILLANE_AVX2)
     // Eight pixels to a step where the processor has the wide registers and the 16.16 steps fit them.

@@ -34,11 +34,24 @@ public:
     bool hasTile() const { return m_w > 0; }
     size_t bytes() const { return m_texels.size() * sizeof(uint64_t) + m_packed.size() * sizeof(uint32_t); }
 
+    // Where a tile lands: the inverse of its matrix and the target pixels it may reach (empty when
+    // the matrix cannot be used), worked out once for a tile drawn in several pieces.
+    struct Placement {
+        flash::geom::Matrix inverse;
+        IntRect reach;
+    };
+    Placement place(const flash::geom::Matrix& tileToTarget) const;
+
     // Draws the tile with `tileToTarget` mapping tile pixels to target pixels. `smooth` samples
     // bilinearly (edges fade over a pixel); otherwise each target pixel takes the tile pixel under
     // its centre. `add` adds channels (saturating); otherwise the tile is laid over the target.
     void draw(const Target& target, const flash::geom::Matrix& tileToTarget, const Factors& k, bool smooth,
-              bool add) const;
+              bool add) const {
+        draw(target, place(tileToTarget), k, smooth, add);
+    }
+    // The same for a placement; a target clip that covers part of its reach draws that part only,
+    // exactly as the whole draw writes it there.
+    void draw(const Target& target, const Placement& where, const Factors& k, bool smooth, bool add) const;
 
     // Off: one pixel at a time even where the processor could take eight (the reference the wide
     // steps are checked against). The wide steps round each bilinear sample once rather than after
