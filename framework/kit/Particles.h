@@ -17,7 +17,7 @@ struct Particles {
     int radiusX = 40;
     int radiusY = 20;
     std::string image = "CParticle_img_star2";
-    std::string externalImage;
+    std::string externalImage = {};
     std::string rotationDir = "cw";
     double birthRate = 10;
     double longevity = 180, longevityRandom = 0, maxLongevity = 200;

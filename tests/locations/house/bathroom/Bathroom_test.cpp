@@ -7,6 +7,7 @@
 #include "locations/Items.h"
 #include "locations/house/HouseNames.h"
 #include "locations/house/bathroom/CSink_scene.h"
+#include "swf/timeline/MovieClip2.h"
 #include "tests/locations/house/groundfloor/GroundFloorSteps.h"
 
 using testsupport::GameHarness;
@@ -145,8 +146,9 @@ std::vector<Step> bathroomWalk() {
              game.runFor(4000);
              EXPECT_EQ(alphaOf(game, "hotRunning"), 0);
              EXPECT_EQ(movieClip(game, kMirror)->currentFrame(), 3);
+             game.click("scene/sink_link");
              game.click("scene/hot_link");
-             EXPECT_NE(game.captionText(), text("bath5")) << "no longer stuck";
+             EXPECT_EQ(game.captionText(), text("bath4")) << "no longer stuck, and nothing to say";
          },
          [](GameHarness& game) {
              EXPECT_FALSE(game.hasItem(item::wrench));

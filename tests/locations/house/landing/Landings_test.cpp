@@ -1,6 +1,7 @@
 // The two landings and the landing drawer, played on the demo data from the lobby.
 #include "engine/app/CG.h"
 #include "framework/CBacklink.h"
+#include "framework/effects/CLightEffect.h"
 #include "framework/gui/CGui.h"
 #include "framework/kit/Journal.h"
 #include "framework/kit/Location.h"
@@ -31,7 +32,7 @@ std::vector<Step> landingWalk() {
              game.click("scene/landing_link");
              game.settleSceneChange();
              ASSERT_EQ(game.currentScene(), scene::Landing);
-             EXPECT_NE(game.captionText(), text("landing1_3")) << "nothing to see yet";
+             EXPECT_EQ(game.captionAlpha(), 0) << "nothing to see yet";
              game.click(std::string(kAccess) + "/darkness_link");
              EXPECT_EQ(game.captionText(), text("landing1_1"));
              // The umbrella is no use in the dark: the darkness only says its line.
@@ -99,6 +100,7 @@ std::vector<Step> landingWalk() {
              ASSERT_TRUE(game.gotoScene(scene::Lobby));
              ASSERT_TRUE(game.gotoScene(scene::Landing));
              EXPECT_EQ(game.captionText(), text("landing1_3")) << "at once, no delay";
+             EXPECT_GT(game.captionAlpha(), 0);
              EXPECT_EQ(movieClip(game, kAccess)->currentFrame(), 2);
          },
          [](GameHarness& game) {
@@ -106,7 +108,7 @@ std::vector<Step> landingWalk() {
              ASSERT_TRUE(game.gotoScene(scene::Lobby));
              ASSERT_TRUE(game.gotoScene(scene::Landing));
              game.runFor(700);
-             EXPECT_NE(game.captionText(), text("landing1_3")) << "told once only";
+             EXPECT_EQ(game.captionAlpha(), 0) << "told once only";
              EXPECT_EQ(game.find(std::string(kAccess) + "/darkness_link"), nullptr);
          }},
         {"the bathroom door opened, then walked through",
