@@ -31,7 +31,7 @@ void addBathroom(AreaData& a) {
                            .withColor(0xFFB0C0C8)
                            .saying({"sink, hot tap stuck", "sink"}, 22)
                            .child("sink_link", hotspot("sink_link", 220, 260), 0, 0),
-                       600, 140)
+                       600, 90)
                 .child("FS_bathroomFloor",
                        clip("FS_bathroomFloor", {0, 0, 300, 120})
                            .withFrames(2)

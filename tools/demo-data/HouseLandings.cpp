@@ -66,14 +66,14 @@ void addLandings(AreaData& a) {
                            .withColor(0xFF7A6030)
                            .saying({"clock", "clock, panel open"}, 22)
                            .child("clock_link", hotspot("clock_link", 160, 360), 0, 0),
-                       600, 260)
+                       800, 260)
                 .child("FS_childBedDoor",
                        clip("FS_childBedDoor", {0, 0, 220, 420})
                            .withFrames(2)
                            .withColor(0xFF5A6A7A)
                            .saying({"child's door, padlocked", "child's door, unlocked"}, 22)
                            .child("door_link", hotspot("door_link", 220, 420), 0, 0),
-                       1000, 220),
+                       1040, 220),
             clip("CDrawer_scene_mc", {0, 0, 1363, 768})
                 .withColor(0xFF3A2C20)
                 .captioned("landing drawer")
