@@ -31,4 +31,9 @@ inline constexpr const char* pliers = "pliers";
 inline constexpr const char* fuse = "fuse";
 inline constexpr const char* spigot = "spigot";
 inline constexpr const char* bucket = "bucket";
+// The upper floor: what the bathroom gives, and what the grounds bring to it and the attic hatch.
+inline constexpr const char* vaseline = "vaseline";
+inline constexpr const char* wrench = "wrench";
+inline constexpr const char* sledgehammer = "sledgehammer";
+inline constexpr const char* umbrella = "umbrella";
 } // namespace item

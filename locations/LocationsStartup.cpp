@@ -4,6 +4,10 @@
 #include "framework/CSceneManager.h"
 #include "locations/house/HouseNames.h"
 #include "locations/house/attic/CChest_scene.h"
+#include "locations/house/bathroom/CBathFloor_scene.h"
+#include "locations/house/bathroom/CBathroom_scene.h"
+#include "locations/house/bathroom/CCabinet_scene.h"
+#include "locations/house/bathroom/CSink_scene.h"
 #include "locations/house/cellar/CBarrel_scene.h"
 #include "locations/house/cellar/CCellarDoorLock_scene.h"
 #include "locations/house/cellar/CCellarUnderDoor_scene.h"
@@ -19,6 +23,9 @@
 #include "locations/house/hallway/CHallway_scene.h"
 #include "locations/house/hallway/CPuzzleBox_scene.h"
 #include "locations/house/landing/CClock_scene.h"
+#include "locations/house/landing/CDrawer_scene.h"
+#include "locations/house/landing/CLanding2_scene.h"
+#include "locations/house/landing/CLanding_scene.h"
 #include "locations/house/lobby/CLobby_scene.h"
 #include "locations/house/lobby/CSafe_scene.h"
 #include "locations/house/prelobby/CPrelobbyVase_scene.h"
@@ -87,6 +94,14 @@ constexpr SceneClass kSceneClasses[] = {
     {house::scene::Church, add<CChurch_scene>},
     {house::scene::ChurchLectern, add<CChurchLectern_scene>},
     {house::scene::ChurchDoorLock, add<CChurchDoorLock_scene>},
+    // The landings, the landing drawer, and the bathroom with its close-ups.
+    {house::scene::Landing, add<CLanding_scene>},
+    {house::scene::Landing2, add<CLanding2_scene>},
+    {house::scene::Drawer, add<CDrawer_scene>},
+    {house::scene::Bathroom, add<CBathroom_scene>},
+    {house::scene::Cabinet, add<CCabinet_scene>},
+    {house::scene::Sink, add<CSink_scene>},
+    {house::scene::BathFloor, add<CBathFloor_scene>},
 };
 
 void registerScenes() {
@@ -107,8 +122,9 @@ const std::vector<std::string>& registeredScenes() {
 }
 
 const std::vector<std::string>& scenesStillToBuild() {
-    static const std::vector<std::string> names{house::scene::Landing, house::scene::Conservatory,
-                                                house::scene::Landing2, house::scene::Attic};
+    static const std::vector<std::string> names{house::scene::Conservatory, house::scene::Attic,
+                                                house::scene::MainBedroom, house::scene::ChildBedlock,
+                                                house::scene::ChildBedroom};
     return names;
 }
 

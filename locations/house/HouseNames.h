@@ -46,6 +46,16 @@ inline constexpr const char* ChurchEnt = "CChurchEnt_scene";
 inline constexpr const char* Church = "CChurch_scene";
 inline constexpr const char* ChurchLectern = "CChurchLectern_scene";
 inline constexpr const char* ChurchDoorLock = "CChurchDoorLock_scene";
+// The upper floor: the landings' drawer, the bathroom and its close-ups, and the rooms the upper
+// landing leads to.
+inline constexpr const char* Drawer = "CDrawer_scene";
+inline constexpr const char* Bathroom = "CBathroom_scene";
+inline constexpr const char* Cabinet = "CCabinet_scene";
+inline constexpr const char* Sink = "CSink_scene";
+inline constexpr const char* BathFloor = "CBathFloor_scene";
+inline constexpr const char* MainBedroom = "CMainBedroom_scene";
+inline constexpr const char* ChildBedlock = "CChildBedlock_scene";
+inline constexpr const char* ChildBedroom = "CChildBedroom_scene";
 } // namespace scene
 
 namespace key {
@@ -90,6 +100,12 @@ inline constexpr const char* gardenGate = "FS_gardenGate";
 inline constexpr const char* cellarBarrel = "FS_cellarBarrel";
 inline constexpr const char* cellarBarrelSpigot = "FS_cellarBarrelSpigot";
 inline constexpr const char* tunnelBucket = "FS_tunnelBucket";
+// The upper floor: the child's bedroom door (unlocked by its lock close-up), and the bathroom's
+// sink and floor (the floor's hole leads down into the study).
+inline constexpr const char* childBedDoor = "FS_childBedDoor";
+inline constexpr const char* bathroomSink = "FS_bathroomSink";
+inline constexpr const char* steamedMirror = "FS_steamedMirror";
+inline constexpr const char* bathroomFloor = "FS_bathroomFloor";
 } // namespace key
 
 } // namespace house

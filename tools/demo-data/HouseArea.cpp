@@ -51,6 +51,9 @@ AreaData houseArea() {
     addPuzzleNeighbours(a);
     // The church and the end of the game.
     addChurch(a);
+    // The upper floor.
+    addLandings(a);
+    addBathroom(a);
     return a;
 }
 

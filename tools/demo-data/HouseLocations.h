@@ -27,5 +27,8 @@ void addChest(AreaData& house);
 void addPuzzleNeighbours(AreaData& house);
 // The church at the tunnel's end, where the game ends.
 void addChurch(AreaData& house);
+// The two landings and the landing drawer; the bathroom and its close-ups.
+void addLandings(AreaData& house);
+void addBathroom(AreaData& house);
 
 } // namespace demodata

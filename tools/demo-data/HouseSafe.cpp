@@ -41,7 +41,7 @@ void addSafe(AreaData& a) {
 void addPuzzleNeighbours(AreaData& a) {
     // Stand-ins for the rooms the puzzles go back to that are not built yet; each goes when its
     // room's own symbol arrives.
-    for (const char* room : {"CLanding2_scene_mc", "CAttic_scene_mc"})
+    for (const char* room : {"CAttic_scene_mc"})
         a.assets.clips.push_back(clip(room, {0, 0, 1363, 768}).withColor(0xFF24201C));
 }
 

@@ -1,0 +1,66 @@
+#include "framework/kit/Particles.h"
+
+#include "engine/reflect/Value.h"
+#include "framework/effects/CParticleEngine.h"
+#include "platform/flash/display/DisplayObjectContainer.h"
+
+namespace kit {
+
+std::shared_ptr<CParticleEngine> SceneParticles::start(flash::display::DisplayObjectContainer& container,
+                                                       const Particles& p, double x, double y, int budget) {
+    auto e = flash::display::create<CParticleEngine>();
+    e->set_x(x);
+    e->set_y(y);
+    e->m_nRadiusX = p.radiusX;
+    e->m_nRadiusY = p.radiusY;
+    e->m_szParticleMC = p.image;
+    e->m_szExternalMC = p.externalImage;
+    e->m_szRotationDir = p.rotationDir;
+    e->m_nBirthRate = p.birthRate;
+    e->m_nLongevity = p.longevity;
+    e->m_nLongevityRandom = p.longevityRandom;
+    e->m_nMaxLongevity = p.maxLongevity;
+    e->m_nFadeInOpacity = p.fadeInOpacity;
+    e->m_nFadeOutOpacity = p.fadeOutOpacity;
+    e->m_nMaxOpacity = p.maxOpacity;
+    e->m_nMaxRandom = p.maxRandom;
+    e->m_nScaleIn = p.scaleIn;
+    e->m_nScaleOut = p.scaleOut;
+    e->m_nMaxScale = p.maxScale;
+    e->m_nMaxScaleRandom = p.maxScaleRandom;
+    e->m_nRotationSpeed = p.rotationSpeed;
+    e->m_nRotationRandom = p.rotationRandom;
+    e->m_bOrientToPath = p.orientToPath;
+    e->m_bScaleSizeToVelocity = p.scaleSizeToVelocity;
+    e->m_nGravity = p.gravity;
+    e->m_nMaxGravity = p.maxGravity;
+    e->m_nVelocity = p.velocity;
+    e->m_nVelocityRandom = p.velocityRandom;
+    e->m_nMaxVelocity = p.maxVelocity;
+    e->m_nDirection = p.direction;
+    e->m_nSpread = p.spread;
+    e->m_nResistance = p.resistance;
+    e->m_nMaxResistance = p.maxResistance;
+    e->m_nStartCol = p.startColour;
+    e->m_nEndCol = p.endColour;
+    e->m_nTintAmount = p.tintAmount;
+    e->m_nBlendMode = p.blendMode;
+    e->setFinishOnParticleAmt(budget);
+    container.addChild(e);
+    e->init(corecode::Value());
+    // Emitters that ended by themselves are let go here, so a scene that starts many keeps few.
+    std::erase_if(m_engines, [](const auto& engine) { return engine->destroyed(); });
+    m_engines.push_back(e);
+    return e;
+}
+
+void SceneParticles::dispose() {
+    std::vector<std::shared_ptr<CParticleEngine>> engines;
+    engines.swap(m_engines);
+    for (const auto& e : engines) {
+        e->destructor();
+        if (auto* parent = e->parent()) parent->removeChild(e);
+    }
+}
+
+} // namespace kit
