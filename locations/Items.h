@@ -31,4 +31,6 @@ inline constexpr const char* pliers = "pliers";
 inline constexpr const char* fuse = "fuse";
 inline constexpr const char* spigot = "spigot";
 inline constexpr const char* bucket = "bucket";
+// The tool shed's lock box opens with the key from the garden drain.
+inline constexpr const char* plasticKey = "plasticKey";
 } // namespace item

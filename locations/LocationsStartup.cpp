@@ -2,6 +2,9 @@
 
 #include "engine/app/CClassDefs.h"
 #include "framework/CSceneManager.h"
+#include "locations/grounds/GroundsNames.h"
+#include "locations/grounds/shedlock/CShedLockBox_scene.h"
+#include "locations/grounds/shedlock/CShedLock_scene.h"
 #include "locations/house/HouseNames.h"
 #include "locations/house/attic/CChest_scene.h"
 #include "locations/house/cellar/CBarrel_scene.h"
@@ -87,6 +90,9 @@ constexpr SceneClass kSceneClasses[] = {
     {house::scene::Church, add<CChurch_scene>},
     {house::scene::ChurchLectern, add<CChurchLectern_scene>},
     {house::scene::ChurchDoorLock, add<CChurchDoorLock_scene>},
+    // The shed lock and the tool shed's lock box.
+    {grounds::scene::ShedLock, add<CShedLock_scene>},
+    {grounds::scene::ShedLockBox, add<CShedLockBox_scene>},
 };
 
 void registerScenes() {
@@ -108,7 +114,9 @@ const std::vector<std::string>& registeredScenes() {
 
 const std::vector<std::string>& scenesStillToBuild() {
     static const std::vector<std::string> names{house::scene::Landing, house::scene::Conservatory,
-                                                house::scene::Landing2, house::scene::Attic};
+                                                house::scene::Landing2, house::scene::Attic,
+                                                // Where the shed lock and the lock box lead back to.
+                                                grounds::scene::Yard, grounds::scene::ToolShed};
     return names;
 }
 
