@@ -63,8 +63,9 @@ void addShedLock(AreaData& a) {
         .child("box_link", hotspot("box_link", 500, 420), 0, 0, 1, 1)
         .child("open", clip("open", {0, 0, 500, 100}).withColor(0xFF4A5A62).captioned("lock box (open)"), 0, 0, 2, 2)
         .child("fuse", clip("fuse", {0, 0, 140, 120}).withColor(0xFFC8A040).captioned("fuse"), 60, 180, 2, 2)
-        .child("journal_link", clip("journal_link", {0, 0, 160, 200}).withColor(0xFFE0D8C0).captioned("page"), 280, 160,
-               2, 2);
+        // The page as it lies in the box, and its hotspot over it (hotspots are invisible).
+        .child("page", clip("page", {0, 0, 160, 200}).withColor(0xFFE0D8C0).captioned("journal page"), 280, 160, 2, 2)
+        .child("journal_link", hotspot("journal_link", 160, 200), 280, 160, 2, 2);
     a.assets.clips.push_back(clip("CShedLockBox_scene_mc", {0, 0, 1363, 768})
                                  .withColor(0xFF2C2620)
                                  .captioned("tool shed wall")

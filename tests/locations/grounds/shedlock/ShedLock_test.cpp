@@ -283,6 +283,7 @@ TEST(ShedLock, TheSkipOpensTheDoorWithoutMovingTheGreenBlockOrRetiringTheHint) {
     ASSERT_TRUE(game.gotoScene(scene::ShedLock));
     EXPECT_EQ(blockX(game, "green"), -120);
     EXPECT_EQ(movieClip(game, "scene/FS_shedLockLights")->currentFrame(), 2);
+    EXPECT_FALSE(game.screenshot("shedlock-open").empty());
 }
 
 TEST(ShedLock, LeavingBeforeTheReturnToTheYardCancelsIt) {
