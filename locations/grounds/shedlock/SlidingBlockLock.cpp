@@ -56,7 +56,7 @@ SlidingBlockLock::Step SlidingBlockLock::release() {
 SlidingBlockLock::Step SlidingBlockLock::frame(double pointer) {
     if (m_bSolved) return {};
     if (green().m_nX == 0) {
-        open();
+        unlock();
         Step step;
         step.solved = true;
         return step;
@@ -70,11 +70,11 @@ SlidingBlockLock::Step SlidingBlockLock::frame(double pointer) {
 
 bool SlidingBlockLock::skip() {
     if (m_bSolved) return false;
-    open();
+    unlock();
     return true;
 }
 
-void SlidingBlockLock::open() {
+void SlidingBlockLock::unlock() {
     // Open for good: the drag ends here, so neither a held button nor a later press can bring the
     // green block back to column 0 and open the lock a second time.
     m_bSolved = true;

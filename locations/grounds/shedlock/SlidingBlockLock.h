@@ -56,7 +56,7 @@ private:
     void startDrag(std::size_t index, double pointer);
     SlidingBlock::Occupancy occupancyFor(std::size_t mover) const;
     Step contact(const SlidingBlock& block);
-    void open();
+    void unlock();
 
     std::vector<SlidingBlock> m_aBlocks;
     std::optional<std::size_t> m_drag;
