@@ -36,4 +36,6 @@ inline constexpr const char* vaseline = "vaseline";
 inline constexpr const char* wrench = "wrench";
 inline constexpr const char* sledgehammer = "sledgehammer";
 inline constexpr const char* umbrella = "umbrella";
+// The tool shed's lock box opens with the key from the garden drain.
+inline constexpr const char* plasticKey = "plasticKey";
 } // namespace item

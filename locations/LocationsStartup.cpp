@@ -2,6 +2,9 @@
 
 #include "engine/app/CClassDefs.h"
 #include "framework/CSceneManager.h"
+#include "locations/grounds/GroundsNames.h"
+#include "locations/grounds/shedlock/CShedLockBox_scene.h"
+#include "locations/grounds/shedlock/CShedLock_scene.h"
 #include "locations/house/HouseNames.h"
 #include "locations/house/attic/CChest_scene.h"
 #include "locations/house/bathroom/CBathFloor_scene.h"
@@ -102,6 +105,9 @@ constexpr SceneClass kSceneClasses[] = {
     {house::scene::Cabinet, add<CCabinet_scene>},
     {house::scene::Sink, add<CSink_scene>},
     {house::scene::BathFloor, add<CBathFloor_scene>},
+    // The shed lock and the tool shed's lock box.
+    {grounds::scene::ShedLock, add<CShedLock_scene>},
+    {grounds::scene::ShedLockBox, add<CShedLockBox_scene>},
 };
 
 void registerScenes() {
@@ -124,7 +130,9 @@ const std::vector<std::string>& registeredScenes() {
 const std::vector<std::string>& scenesStillToBuild() {
     static const std::vector<std::string> names{house::scene::Conservatory, house::scene::Attic,
                                                 house::scene::MainBedroom, house::scene::ChildBedlock,
-                                                house::scene::ChildBedroom};
+                                                house::scene::ChildBedroom,
+                                                // Where the shed lock and the lock box lead back to.
+                                                grounds::scene::Yard, grounds::scene::ToolShed};
     return names;
 }
 

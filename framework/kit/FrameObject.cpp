@@ -1,5 +1,6 @@
 #include "framework/kit/FrameObject.h"
 
+#include "engine/CFunctionsb.h"
 #include "engine/CPause.h"
 #include "platform/flash/display/MovieClip.h"
 
@@ -19,6 +20,10 @@ void FrameObject::destructor() {
     m_state.dispose();
     m_always.dispose();
     CBaseSaveFrameObject::destructor();
+}
+
+std::shared_ptr<flash::display::MovieClip> FrameObject::childClip(const std::string& name) const {
+    return m_pClip ? CFunctionsb::getChildAsMovieClip(m_pClip.get(), name) : nullptr;
 }
 
 int FrameObject::frame() const { return m_pClip ? m_pClip->currentFrame() : 0; }

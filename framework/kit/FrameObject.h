@@ -63,9 +63,21 @@ protected:
     std::shared_ptr<CPause> after(double ms, Action action);
     // Keeps an object made by hand until the state is left.
     void keepForState(std::shared_ptr<corecode::CObject> object) { m_state.keep(std::move(object)); }
+    // A widget (a puzzle, a lever) made on a child of the object's clip for the state now shown,
+    // with its clip: corecode::create<T>(clip). It goes when the state is left; null when the
+    // child is missing (traced by the lookup).
+    template <class T>
+    std::shared_ptr<T> makeForState(const std::string& child) {
+        auto clip = childClip(child);
+        if (!clip) return nullptr;
+        auto widget = corecode::create<T>(std::move(clip));
+        keepForState(widget);
+        return widget;
+    }
 
 private:
     void enterState(int n);
+    std::shared_ptr<flash::display::MovieClip> childClip(const std::string& name) const;
 
     std::vector<State> m_table;
     bool m_bTableRead = false;

@@ -7,6 +7,9 @@ AreaData groundsArea() {
     AreaData a;
     a.name = "grounds";
     a.texts = {{"yard4", "The gate will not move an inch."}};
+    addShedLock(a);
+    // Last: stand-ins only for what no location defined.
+    addShedLockNeighbours(a);
     return a;
 }
 

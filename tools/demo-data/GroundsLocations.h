@@ -3,4 +3,11 @@
 
 // The grounds' locations, one function per location folder, each adding its scenes' symbols,
 // texts and sounds to the grounds area.
-namespace demodata {} // namespace demodata
+namespace demodata {
+
+// The shed lock's close-up and the tool shed's lock box.
+void addShedLock(AreaData& grounds);
+// Stand-ins for the rooms they lead back to; called after every location, so a room's own symbol wins.
+void addShedLockNeighbours(AreaData& grounds);
+
+} // namespace demodata

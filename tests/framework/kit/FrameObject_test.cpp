@@ -40,6 +40,28 @@ protected:
     }
 };
 
+// A widget that belongs to the box's animation state, on the child "anim".
+class Widget : public corecode::CObject {
+public:
+    explicit Widget(std::shared_ptr<flash::display::MovieClip> clip) : m_pClip(std::move(clip)) {}
+    void destructor() override { ++disposed; }
+    std::shared_ptr<flash::display::MovieClip> m_pClip;
+    int disposed = 0;
+};
+
+class CFS_widgetBox : public kit::FrameObject {
+public:
+    using FrameObject::FrameObject;
+    std::shared_ptr<Widget> widget;
+    std::shared_ptr<Widget> missing;
+
+protected:
+    void onState(int n) override {
+        widget = n == 2 ? makeForState<Widget>("anim") : nullptr;
+        missing = n == 2 ? makeForState<Widget>("no_such_child") : nullptr;
+    }
+};
+
 class FrameObjectTest : public KitTest {};
 
 } // namespace
@@ -58,6 +80,24 @@ TEST_F(FrameObjectTest, EachStateWiresItsRowAndDropsThePreviousOne) {
     EXPECT_EQ(box->log, (std::vector<std::string>{"state 1", "always 1", "state 3", "done clicked", "always 3"}));
     box->destructor();
     EXPECT_EQ(CG::mouse->m_aMDownListeners.size(), listeners - 2);
+}
+
+TEST_F(FrameObjectTest, AWidgetMadeForAStateIsOnItsChildAndGoesWhenTheStateIsLeft) {
+    auto box = corecode::create<CFS_widgetBox>(boxClip());
+    EXPECT_EQ(box->widget, nullptr);
+    box->setFrame(2);
+    const auto widget = box->widget;
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->m_pClip, CFunctionsb::getChildAsMovieClip(box->m_pClip.get(), "anim"));
+    EXPECT_EQ(box->missing, nullptr) << "no child, no widget";
+    box->setFrame(3);
+    EXPECT_EQ(widget->disposed, 1);
+    box->setFrame(2);
+    const auto again = box->widget;
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, widget) << "a fresh one each time the state is shown";
+    box->destructor();
+    EXPECT_EQ(again->disposed, 1) << "and it goes with the object";
 }
 
 TEST_F(FrameObjectTest, AnAnimationStateMovesOnWhenItsAnimationEnds) {
