@@ -31,4 +31,11 @@ inline constexpr const char* pliers = "pliers";
 inline constexpr const char* fuse = "fuse";
 inline constexpr const char* spigot = "spigot";
 inline constexpr const char* bucket = "bucket";
+// The yard tap and the tool shed.
+inline constexpr const char* wateringCan = "wateringCan";
+inline constexpr const char* wateringCanF = "wateringCanF";
+inline constexpr const char* vaseline = "vaseline";
+inline constexpr const char* squareCrank = "squareCrank";
+inline constexpr const char* wrench = "wrench";
+inline constexpr const char* woodShavings = "woodShavings";
 } // namespace item

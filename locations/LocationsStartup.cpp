@@ -35,6 +35,13 @@
 #include "locations/house/study/CStudy_scene.h"
 #include "locations/house/tunnel/CTunnelExit_scene.h"
 #include "locations/house/tunnel/CTunnel_scene.h"
+#include "locations/grounds/GroundsNames.h"
+#include "locations/grounds/toolshed/CShedSawDust_scene.h"
+#include "locations/grounds/toolshed/CToolShed_scene.h"
+#include "locations/grounds/toolshed/CVice_scene.h"
+#include "locations/grounds/yard/CYardGate_scene.h"
+#include "locations/grounds/yard/CYardTap_scene.h"
+#include "locations/grounds/yard/CYard_scene.h"
 
 namespace locations {
 namespace {
@@ -87,6 +94,13 @@ constexpr SceneClass kSceneClasses[] = {
     {house::scene::Church, add<CChurch_scene>},
     {house::scene::ChurchLectern, add<CChurchLectern_scene>},
     {house::scene::ChurchDoorLock, add<CChurchDoorLock_scene>},
+    // The yard and the tool shed.
+    {grounds::scene::Yard, add<CYard_scene>},
+    {grounds::scene::YardTap, add<CYardTap_scene>},
+    {grounds::scene::YardGate, add<CYardGate_scene>},
+    {grounds::scene::ToolShed, add<CToolShed_scene>},
+    {grounds::scene::ShedSawDust, add<CShedSawDust_scene>},
+    {grounds::scene::Vice, add<CVice_scene>},
 };
 
 void registerScenes() {
@@ -108,7 +122,10 @@ const std::vector<std::string>& registeredScenes() {
 
 const std::vector<std::string>& scenesStillToBuild() {
     static const std::vector<std::string> names{house::scene::Landing, house::scene::Conservatory,
-                                                house::scene::Landing2, house::scene::Attic};
+                                                house::scene::Landing2, house::scene::Attic,
+                                                // Reached from the yard and the tool shed.
+                                                grounds::scene::Garden, grounds::scene::Woodland,
+                                                grounds::scene::ShedLock, grounds::scene::ShedLockBox};
     return names;
 }
 

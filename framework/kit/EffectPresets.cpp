@@ -1,6 +1,8 @@
 #include "framework/kit/EffectPresets.h"
 
 #include "framework/effects/CLightEffect.h"
+#include "framework/effects/CParticleEngine.h"
+#include "framework/effects/CRollingFogEffect.h"
 #include "framework/effects/CSceneDustEffect.h"
 #include "platform/flash/display/DisplayObjectContainer.h"
 
@@ -39,8 +41,71 @@ void SceneEffects::add(flash::display::DisplayObjectContainer& container, const 
             if (l->width) light->set_width(*l->width);
             if (l->height) light->set_height(*l->height);
             m_lights.push_back(light);
+        } else if (const Fog* f = std::get_if<Fog>(&preset)) {
+            auto fog = flash::display::create<CRollingFogEffect>();
+            fog->set_x(f->x);
+            fog->set_y(f->y);
+            fog->__image1 = f->image1;
+            fog->__image2 = f->image2;
+            fog->__speed = f->speed;
+            fog->__alpha = f->alpha;
+            fog->__additiveBlend = f->additive;
+            fog->__pulsates = f->pulsates;
+            fog->__pulsate_speed = f->pulsateSpeed;
+            fog->__pulsate_addToCurve = f->pulsateAddToCurve;
+            fog->__pulsate_divideCurveBy = f->pulsateDivideCurveBy;
+            container.addChild(fog);
+            fog->dynamicallyCreateImage();
+            // Sized once its images exist: an empty clip has no size to scale.
+            if (f->width > 0) fog->set_width(f->width);
+            if (f->height > 0) fog->set_height(f->height);
+            m_fogs.push_back(fog);
         }
     }
+}
+
+std::shared_ptr<CParticleEngine> addParticles(flash::display::DisplayObjectContainer& container, const Particles& p) {
+    auto engine = flash::display::create<CParticleEngine>();
+    engine->set_x(p.x);
+    engine->set_y(p.y);
+    engine->m_nRadiusX = p.radiusX;
+    engine->m_nRadiusY = p.radiusY;
+    engine->m_nMaxLongevity = p.maxLongevity;
+    engine->m_nLongevity = p.longevity;
+    engine->m_nLongevityRandom = p.longevityRandom;
+    engine->m_szParticleMC = p.image;
+    engine->m_szExternalMC = p.externalClip;
+    engine->m_nBirthRate = p.birthRate;
+    engine->m_nFadeInOpacity = p.fadeInOpacity;
+    engine->m_nFadeOutOpacity = p.fadeOutOpacity;
+    engine->m_nMaxOpacity = p.maxOpacity;
+    engine->m_nMaxRandom = p.maxRandom;
+    engine->m_nScaleIn = p.scaleIn;
+    engine->m_nScaleOut = p.scaleOut;
+    engine->m_nMaxScale = p.maxScale;
+    engine->m_nMaxScaleRandom = p.maxScaleRandom;
+    engine->m_nRotationSpeed = p.rotationSpeed;
+    engine->m_nRotationRandom = p.rotationRandom;
+    engine->m_szRotationDir = p.rotationDir;
+    engine->m_bOrientToPath = p.orientToPath;
+    engine->m_nMaxGravity = p.maxGravity;
+    engine->m_nGravity = p.gravity;
+    engine->m_nMaxVelocity = p.maxVelocity;
+    engine->m_nVelocity = p.velocity;
+    engine->m_nVelocityRandom = p.velocityRandom;
+    engine->m_nDirection = p.direction;
+    engine->m_nSpread = p.spread;
+    engine->m_nMaxResistance = p.maxResistance;
+    engine->m_nResistance = p.resistance;
+    engine->m_nStartCol = p.startColour;
+    engine->m_nEndCol = p.endColour;
+    engine->m_nTintAmount = p.tintAmount;
+    engine->m_nBlendMode = p.blendMode;
+    engine->m_bScaleSizeToVelocity = p.scaleSizeToVelocity;
+    engine->setFinishOnParticleAmt(p.finishAfter);
+    engine->init(corecode::Value{});
+    container.addChild(engine);
+    return engine;
 }
 
 void SceneEffects::dispose() {
@@ -52,8 +117,13 @@ void SceneEffects::dispose() {
         l->destructor();
         if (auto* parent = l->parent()) parent->removeChild(l);
     }
+    for (const auto& f : m_fogs) {
+        f->destructor();
+        if (auto* parent = f->parent()) parent->removeChild(f);
+    }
     m_dust.clear();
     m_lights.clear();
+    m_fogs.clear();
 }
 
 } // namespace kit

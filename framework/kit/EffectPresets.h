@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,8 @@
 
 class CSceneDustEffect;
 class CLightEffect;
+class CRollingFogEffect;
+class CParticleEngine;
 namespace flash::display {
 class DisplayObjectContainer;
 }
@@ -46,7 +49,72 @@ struct Light {
     std::optional<double> height = std::nullopt;
 };
 
-using Effect = std::variant<Dust, Light>;
+// A band of rolling fog, scaled to the given size once its images are made. The effect keeps
+// `alpha` without reading it (each band fades its own copies).
+struct Fog {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    double speed = 0.8;
+    double alpha = 1;
+    bool additive = true;
+    std::string image1 = "CRollingFogImg1";
+    std::string image2 = "CRollingFogImg2";
+    bool pulsates = false;
+    double pulsateSpeed = 1;
+    double pulsateAddToCurve = 3;
+    double pulsateDivideCurveBy = 6;
+};
+
+using Effect = std::variant<Dust, Light, Fog>;
+
+// A particle emitter's tuning as plain data (a splash of water, sparks of a fire). Angles in
+// radians; colours RGB.
+struct Particles {
+    double x = 0;
+    double y = 0;
+    int radiusX = 40;
+    int radiusY = 20;
+    double maxLongevity = 200;
+    double longevity = 180;
+    double longevityRandom = 0;
+    std::string image = "CParticle_img_star2";
+    std::string externalClip;
+    double birthRate = 10;
+    double fadeInOpacity = 0.1;
+    double fadeOutOpacity = 0.1;
+    double maxOpacity = 1;
+    double maxRandom = 0;
+    double scaleIn = 0.1;
+    double scaleOut = 0.1;
+    double maxScale = 1;
+    double maxScaleRandom = 100;
+    double rotationSpeed = 5;
+    double rotationRandom = 100;
+    std::string rotationDir = "cw";
+    bool orientToPath = true;
+    double maxGravity = 10;
+    double gravity = 3;
+    double maxVelocity = 20;
+    double velocity = 3;
+    double velocityRandom = 0;
+    double direction = 3.14159265358979323846;
+    double spread = 0;
+    double maxResistance = 0.5;
+    double resistance = 0;
+    std::uint32_t startColour = 0xFF0000;
+    std::uint32_t endColour = 0x0000FF;
+    double tintAmount = 0;
+    int blendMode = 0;
+    bool scaleSizeToVelocity = true;
+    // The number of particles after which the emitter ends itself; -1 runs until finish().
+    int finishAfter = -1;
+};
+
+// Makes the emitter, starts it and adds it to the container (null without a container).
+std::shared_ptr<CParticleEngine> addParticles(flash::display::DisplayObjectContainer& container,
+                                              const Particles& preset);
 
 // The effects a scene made from its presets; dispose() ends them and takes them off the scene.
 class SceneEffects {
@@ -62,10 +130,12 @@ public:
 
     const std::vector<std::shared_ptr<CSceneDustEffect>>& dust() const { return m_dust; }
     const std::vector<std::shared_ptr<CLightEffect>>& lights() const { return m_lights; }
+    const std::vector<std::shared_ptr<CRollingFogEffect>>& fogs() const { return m_fogs; }
 
 private:
     std::vector<std::shared_ptr<CSceneDustEffect>> m_dust;
     std::vector<std::shared_ptr<CLightEffect>> m_lights;
+    std::vector<std::shared_ptr<CRollingFogEffect>> m_fogs;
 };
 
 } // namespace kit

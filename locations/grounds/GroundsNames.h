@@ -6,4 +6,28 @@ namespace grounds {
 
 namespace scene {} // namespace scene
 
+// The yard and the tool shed, and the scenes their links reach.
+namespace scene {
+inline constexpr const char* Yard = "CYard_scene";
+inline constexpr const char* YardTap = "CYardTap_scene";
+inline constexpr const char* YardGate = "CYardGate_scene";
+inline constexpr const char* ToolShed = "CToolShed_scene";
+inline constexpr const char* ShedSawDust = "CShedSawDust_scene";
+inline constexpr const char* Vice = "CVice_scene";
+inline constexpr const char* Garden = "CGarden_scene";
+inline constexpr const char* Woodland = "CWoodland_scene";
+inline constexpr const char* ShedLock = "CShedLock_scene";
+inline constexpr const char* ShedLockBox = "CShedLockBox_scene";
+} // namespace scene
+namespace key {
+// The shed door: opened (2) by the sliding-block lock.
+inline constexpr const char* shedDoor = "FS_shedDoor";
+// The tool shed's lock box, written by its close-up.
+inline constexpr const char* lockBox = "FS_lockBox";
+// The vice: 1 once the crank has turned it open (the jack-in-the-box reads it for the crank).
+inline constexpr const char* viceOpen = "vice_open";
+// The jack-in-the-box: at 3 or more it no longer needs the square crank.
+inline constexpr const char* jackInBox = "FS_jackInBox";
+} // namespace key
+
 } // namespace grounds
