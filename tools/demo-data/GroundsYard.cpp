@@ -18,6 +18,15 @@ ClipSpec tapHandle() {
         .label(12, "goStop1");
 }
 
+// One text per frame: the first, the last, and the one between.
+std::vector<std::string> framesSaying(int frames, const std::string& first, const std::string& between,
+                                      const std::string& last) {
+    std::vector<std::string> texts(static_cast<std::size_t>(frames), between);
+    texts.front() = first;
+    texts.back() = last;
+    return texts;
+}
+
 // Running water: a short loop of a blue band.
 ClipSpec water(const std::string& name, Box box, int frames, bool endsWithCallback) {
     ClipSpec c = clip(name, box).withFrames(frames).withColor(0xCC3070D0);
@@ -75,7 +84,7 @@ void addYardScenes(AreaData& a) {
                                    22)
                            .child("hose_link", hotspot("hose_link", 200, 120), 0, 0, 1, 1)
                            .child("can_link", hotspot("can_link", 200, 160), 260, 120, 2, 2)
-                           .child("anim", water("anim", {0, 0, 120, 140}, 60, true), 280, 120, 4, 4)
+                           .child("anim", water("anim", {0, 0, 120, 140}, 60, true), 420, 150, 4, 4)
                            .child("canFull",
                                   clip("canFull", {0, 0, 160, 140}).withColor(0xFF40A060).captioned("full can"), 260,
                                   140, 5, 5)
@@ -88,22 +97,18 @@ void addYardScenes(AreaData& a) {
                        260)
                 .child("key",
                        clip("key", {0, 0, 120, 60})
-                           .withFrames(12)
+                           .withFrames(40)
                            .withColor(0xFFD0A840)
-                           .saying({"key in", "turning", "turning", "turning", "turning", "turning", "turning",
-                                    "turning", "turning", "turning", "turning", "key turned"},
-                                   18)
-                           .label(12, "stop"),
+                           .saying(framesSaying(40, "key in", "turning", "key turned"), 18)
+                           .label(40, "stop"),
                        420, 360)
                 .child("key_link", hotspot("key_link", 200, 240), 380, 260)
                 .child("handle",
                        clip("handle", {0, 0, 180, 180})
-                           .withFrames(12)
+                           .withFrames(40)
                            .withColor(0xFF6A6A70)
-                           .saying({"ring handle", "pulled", "pulled", "pulled", "pulled", "pulled", "pulled", "pulled",
-                                    "pulled", "pulled", "pulled", "ring handle"},
-                                   20)
-                           .label(12, "goStop1"),
+                           .saying(framesSaying(40, "ring handle", "pulled", "ring handle"), 20)
+                           .label(40, "goStop1"),
                        820, 300)
                 .child("handle_link", hotspot("handle_link", 180, 180), 820, 300),
         });
@@ -175,15 +180,18 @@ void addToolShedScenes(AreaData& a) {
                 .captioned("vice")
                 .child("table_crank", clip("table_crank", {0, 0, 180, 70}).withColor(0xFF7A7A7A).captioned("crank"),
                        100, 600)
-                .child("FS_wrench",
-                       clip("FS_wrench", {0, 0, 300, 90})
-                           .withFrames(3)
-                           .withColor(0xFF2A3036)
-                           .saying({"wrench held", "wrench coming loose", "jaw open"}, 20)
-                           .child("anim", anim("anim", {0, 0, 240, 60}, 30).withColor(0xFF9098A0), 30, 15, 2, 2)
-                           .child("wrench", clip("wrench", {0, 0, 240, 60}).withColor(0xFFA0A8B0).captioned("wrench"),
-                                  30, 15, 3, 3),
-                       420, 160)
+                .child(
+                    "FS_wrench",
+                    clip("FS_wrench", {0, 0, 300, 90})
+                        .withFrames(3)
+                        .withColor(0xFF2A3036)
+                        .saying({"wrench held", "wrench coming loose", "jaw open"}, 20)
+                        .child("anim",
+                               anim("anim", {0, 0, 240, 60}, 30).withColor(0xFF9098A0).saying({"wrench loosening"}, 18),
+                               30, 15, 2, 2)
+                        .child("wrench", clip("wrench", {0, 0, 240, 60}).withColor(0xFFA0A8B0).captioned("wrench"), 30,
+                               15, 3, 3),
+                    420, 160)
                 .child("FS_viceVaseline",
                        clip("FS_viceVaseline", {0, 0, 200, 100})
                            .withFrames(2)
@@ -191,16 +199,19 @@ void addToolShedScenes(AreaData& a) {
                            .saying({"dry thread", "greased thread"}, 20)
                            .child("vaseline_link", hotspot("vaseline_link", 200, 100), 0, 0, 1, 1),
                        420, 320)
-                .child("FS_wrenchCrank",
-                       clip("FS_wrenchCrank", {0, 0, 240, 160})
-                           .withFrames(4)
-                           .withColor(0xFF5A6268)
-                           .saying({"jaw, no crank", "jaw, crank fitted", "jaw, crank tried", "crank turning"}, 20)
-                           .child("crank_drop_link", hotspot("crank_drop_link", 240, 160), 0, 0, 1, 1)
-                           .child("crank_link", hotspot("crank_link", 240, 160), 0, 0, 2, 2)
-                           .child("crank_pickup_link", hotspot("crank_pickup_link", 240, 160), 0, 0, 3, 3)
-                           .child("anim", anim("anim", {0, 0, 120, 120}, 30).withColor(0xFF8A8A8A), 60, 20, 4, 4),
-                       760, 240),
+                .child(
+                    "FS_wrenchCrank",
+                    clip("FS_wrenchCrank", {0, 0, 240, 160})
+                        .withFrames(4)
+                        .withColor(0xFF5A6268)
+                        .saying({"jaw, no crank", "jaw, crank fitted", "jaw, crank tried", "jaw sliding open"}, 20)
+                        .child("crank_drop_link", hotspot("crank_drop_link", 240, 160), 0, 0, 1, 1)
+                        .child("crank_link", hotspot("crank_link", 240, 160), 0, 0, 2, 2)
+                        .child("crank_pickup_link", hotspot("crank_pickup_link", 240, 160), 0, 0, 3, 3)
+                        .child("anim",
+                               anim("anim", {0, 0, 120, 100}, 30).withColor(0xFF8A8A8A).saying({"crank turning"}, 16),
+                               60, 50, 4, 4),
+                    760, 240),
         });
     a.texts.insert(a.texts.end(), {{"shed1", "It will not budge. The thread is rusted dry."}});
     a.hints.insert(a.hints.end(), {{45, "A square crank lies on the shed's bench. Take it.", ""},

@@ -293,8 +293,9 @@ TEST(Yard, TheKeyRestsTurnedInThePadlockAndTheHandleWaitsOnLaterVisits) {
     ASSERT_TRUE(game.boot());
     ASSERT_TRUE(game.gotoScene(scene::YardGate));
     EXPECT_FALSE(game.clip("scene/key")->visible());
-    game.runFrames(20);
     EXPECT_EQ(movieClip(game, "scene/handle")->currentFrame(), 1) << "the handle does not pull itself";
+    game.runFrames(5);
+    EXPECT_EQ(movieClip(game, "scene/handle")->currentFrame(), 1);
     game.seedFlag("gateKeyDropped", true);
     ASSERT_TRUE(game.gotoScene(scene::Yard));
     ASSERT_TRUE(game.gotoScene(scene::YardGate));
@@ -302,7 +303,7 @@ TEST(Yard, TheKeyRestsTurnedInThePadlockAndTheHandleWaitsOnLaterVisits) {
     EXPECT_TRUE(key->visible());
     const int turned = key->totalFrames();
     EXPECT_EQ(key->currentFrame(), turned) << "turned already, not turning again";
-    game.runFrames(20);
+    game.runFrames(5);
     EXPECT_EQ(key->currentFrame(), turned);
     EXPECT_EQ(movieClip(game, "scene/handle")->currentFrame(), 1);
 }
@@ -316,7 +317,7 @@ TEST(Yard, PullingTheHandleTwiceWhileTheGateOpensLeavesOnce) {
     game.seedFlag("gateKeyDropped", true);
     ASSERT_TRUE(game.gotoScene(scene::YardGate));
     game.click("scene/handle_link");
-    game.runFor(300);
+    game.runFor(100);
     game.click("scene/handle_link");
     game.runFor(2000);
     game.settleSceneChange();
