@@ -1,4 +1,5 @@
 // The yard, its tap and its gate, played on the demo data.
+#include "engine/CMainTimer.h"
 #include "framework/CBacklink.h"
 #include "framework/effects/CParticleEngine.h"
 #include "framework/effects/CRollingFogEffect.h"
@@ -14,6 +15,11 @@ using namespace groundswalk;
 using namespace grounds;
 
 namespace {
+
+int simpleAnims() {
+    const auto names = corecode::CMainTimer::callbackNames();
+    return static_cast<int>(std::count(names.begin(), names.end(), "CSimpleAnim"));
+}
 
 const char* const kHoseCan = "scene/FS_yardHoseCan";
 const char* const kTapWater = "scene/FS_yardTapWater";
@@ -237,6 +243,8 @@ TEST(Yard, AUselessTurnOfTheTapRunsAWhileThenPutsThePictureBack) {
         ASSERT_TRUE(game.gotoScene(scene::YardTap));
         const auto tap = current<CYardTap_scene>();
         ASSERT_NE(tap, nullptr);
+        game.runFrames(1);
+        const int animsBefore = simpleAnims();
         game.click("scene/tap_link");
         EXPECT_TRUE(tap->m_bWaterRunning);
         EXPECT_EQ(movieClip(game, c.waterClip)->currentFrame(), c.waterFrame);
@@ -271,6 +279,8 @@ TEST(Yard, AUselessTurnOfTheTapRunsAWhileThenPutsThePictureBack) {
         EXPECT_EQ(movieClip(game, kTapWater)->currentFrame(), 1);
         EXPECT_FALSE(tap->m_bWaterRunning);
         EXPECT_EQ(game.progressFrame("FS_yardHoseCan"), c.hoseCan);
+        game.runFrames(1);
+        EXPECT_EQ(simpleAnims(), animsBefore) << "the water's animation went with the water";
         // And the tap turns again.
         game.click("scene/tap_link");
         EXPECT_TRUE(tap->m_bWaterRunning);
