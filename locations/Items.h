@@ -38,4 +38,9 @@ inline constexpr const char* sledgehammer = "sledgehammer";
 inline constexpr const char* umbrella = "umbrella";
 // The tool shed's lock box opens with the key from the garden drain.
 inline constexpr const char* plasticKey = "plasticKey";
+// The yard tap and the tool shed (the vaseline and the wrench above come from there too).
+inline constexpr const char* wateringCan = "wateringCan";
+inline constexpr const char* wateringCanF = "wateringCanF";
+inline constexpr const char* squareCrank = "squareCrank";
+inline constexpr const char* woodShavings = "woodShavings";
 } // namespace item

@@ -5,6 +5,12 @@
 #include "locations/grounds/GroundsNames.h"
 #include "locations/grounds/shedlock/CShedLockBox_scene.h"
 #include "locations/grounds/shedlock/CShedLock_scene.h"
+#include "locations/grounds/toolshed/CShedSawDust_scene.h"
+#include "locations/grounds/toolshed/CToolShed_scene.h"
+#include "locations/grounds/toolshed/CVice_scene.h"
+#include "locations/grounds/yard/CYardGate_scene.h"
+#include "locations/grounds/yard/CYardTap_scene.h"
+#include "locations/grounds/yard/CYard_scene.h"
 #include "locations/house/HouseNames.h"
 #include "locations/house/attic/CChest_scene.h"
 #include "locations/house/bathroom/CBathFloor_scene.h"
@@ -108,6 +114,13 @@ constexpr SceneClass kSceneClasses[] = {
     // The shed lock and the tool shed's lock box.
     {grounds::scene::ShedLock, add<CShedLock_scene>},
     {grounds::scene::ShedLockBox, add<CShedLockBox_scene>},
+    // The yard and the tool shed.
+    {grounds::scene::Yard, add<CYard_scene>},
+    {grounds::scene::YardTap, add<CYardTap_scene>},
+    {grounds::scene::YardGate, add<CYardGate_scene>},
+    {grounds::scene::ToolShed, add<CToolShed_scene>},
+    {grounds::scene::ShedSawDust, add<CShedSawDust_scene>},
+    {grounds::scene::Vice, add<CVice_scene>},
 };
 
 void registerScenes() {
@@ -131,8 +144,8 @@ const std::vector<std::string>& scenesStillToBuild() {
     static const std::vector<std::string> names{house::scene::Conservatory, house::scene::Attic,
                                                 house::scene::MainBedroom, house::scene::ChildBedlock,
                                                 house::scene::ChildBedroom,
-                                                // Where the shed lock and the lock box lead back to.
-                                                grounds::scene::Yard, grounds::scene::ToolShed};
+                                                // Reached from the yard and the tool shed.
+                                                grounds::scene::Garden, grounds::scene::Woodland};
     return names;
 }
 

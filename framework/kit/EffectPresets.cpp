@@ -1,6 +1,7 @@
 #include "framework/kit/EffectPresets.h"
 
 #include "framework/effects/CLightEffect.h"
+#include "framework/effects/CRollingFogEffect.h"
 #include "framework/effects/CSceneDustEffect.h"
 #include "platform/flash/display/DisplayObjectContainer.h"
 
@@ -39,6 +40,25 @@ void SceneEffects::add(flash::display::DisplayObjectContainer& container, const 
             if (l->width) light->set_width(*l->width);
             if (l->height) light->set_height(*l->height);
             m_lights.push_back(light);
+        } else if (const Fog* f = std::get_if<Fog>(&preset)) {
+            auto fog = flash::display::create<CRollingFogEffect>();
+            fog->set_x(f->x);
+            fog->set_y(f->y);
+            fog->__image1 = f->image1;
+            fog->__image2 = f->image2;
+            fog->__speed = f->speed;
+            fog->__alpha = f->alpha;
+            fog->__additiveBlend = f->additive;
+            fog->__pulsates = f->pulsates;
+            fog->__pulsate_speed = f->pulsateSpeed;
+            fog->__pulsate_addToCurve = f->pulsateAddToCurve;
+            fog->__pulsate_divideCurveBy = f->pulsateDivideCurveBy;
+            container.addChild(fog);
+            fog->dynamicallyCreateImage();
+            // Sized once its images exist: an empty clip has no size to scale.
+            if (f->width > 0) fog->set_width(f->width);
+            if (f->height > 0) fog->set_height(f->height);
+            m_fogs.push_back(fog);
         }
     }
 }
@@ -52,8 +72,13 @@ void SceneEffects::dispose() {
         l->destructor();
         if (auto* parent = l->parent()) parent->removeChild(l);
     }
+    for (const auto& f : m_fogs) {
+        f->destructor();
+        if (auto* parent = f->parent()) parent->removeChild(f);
+    }
     m_dust.clear();
     m_lights.clear();
+    m_fogs.clear();
 }
 
 } // namespace kit

@@ -6,8 +6,8 @@
 
 namespace kit {
 
-std::shared_ptr<CParticleEngine> SceneParticles::start(flash::display::DisplayObjectContainer& container,
-                                                       const Particles& p, double x, double y, int budget) {
+std::shared_ptr<CParticleEngine> addParticles(flash::display::DisplayObjectContainer& container, const Particles& p,
+                                              double x, double y, int budget) {
     auto e = flash::display::create<CParticleEngine>();
     e->set_x(x);
     e->set_y(y);
@@ -48,6 +48,12 @@ std::shared_ptr<CParticleEngine> SceneParticles::start(flash::display::DisplayOb
     e->setFinishOnParticleAmt(budget);
     container.addChild(e);
     e->init(corecode::Value());
+    return e;
+}
+
+std::shared_ptr<CParticleEngine> SceneParticles::start(flash::display::DisplayObjectContainer& container,
+                                                       const Particles& preset, double x, double y, int budget) {
+    auto e = addParticles(container, preset, x, y, budget);
     // Emitters that ended by themselves are let go here, so a scene that starts many keeps few.
     std::erase_if(m_engines, [](const auto& engine) { return engine->destroyed(); });
     m_engines.push_back(e);

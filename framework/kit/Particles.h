@@ -36,6 +36,11 @@ struct Particles {
     int blendMode = 0;
 };
 
+// An emitter tuned by the preset at (x, y) of the container, added on top and started; with a
+// budget it ends by itself after that many particles (-1: it runs until finish()).
+std::shared_ptr<CParticleEngine> addParticles(flash::display::DisplayObjectContainer& container,
+                                              const Particles& preset, double x, double y, int budget = -1);
+
 // The emitters a scene started; dispose() ends those still running and takes them off the scene,
 // so none outlives the scene (an emitter with a budget also ends itself).
 class SceneParticles {
@@ -45,8 +50,7 @@ public:
     SceneParticles& operator=(const SceneParticles&) = delete;
     ~SceneParticles() { dispose(); }
 
-    // An emitter tuned by the preset at (x, y) of the container, with a budget of particles after
-    // which it ends by itself (-1: until it is finished), started and added on top.
+    // addParticles, kept to be ended with the scene.
     std::shared_ptr<CParticleEngine> start(flash::display::DisplayObjectContainer& container, const Particles& preset,
                                            double x, double y, int budget);
     void dispose();

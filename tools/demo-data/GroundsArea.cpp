@@ -6,7 +6,8 @@ namespace demodata {
 AreaData groundsArea() {
     AreaData a;
     a.name = "grounds";
-    a.texts = {{"yard4", "The gate will not move an inch."}};
+    a.texts = {{"yard4", "The can will not fit under the bare tap. It needs a hose."}};
+    addYard(a);
     addShedLock(a);
     // Last: stand-ins only for what no location defined.
     addShedLockNeighbours(a);

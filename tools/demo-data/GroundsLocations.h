@@ -10,4 +10,6 @@ void addShedLock(AreaData& grounds);
 // Stand-ins for the rooms they lead back to; called after every location, so a room's own symbol wins.
 void addShedLockNeighbours(AreaData& grounds);
 
+// The yard (its tap and gate) and the tool shed (its saw dust and vice).
+void addYard(AreaData& a);
 } // namespace demodata

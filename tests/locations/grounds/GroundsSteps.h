@@ -1,0 +1,47 @@
+#pragma once
+// Shared pieces of the yard's and the tool shed's walks on the demo data.
+#include "engine/app/CG.h"
+#include "framework/CSceneManager.h"
+#include "tests/locations/house/groundfloor/GroundFloorSteps.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace groundswalk {
+
+using groundfloor::movieClip;
+using groundfloor::played;
+using groundfloor::Step;
+using groundfloor::text;
+
+// The scene on stage, as its class.
+template <class T>
+std::shared_ptr<T> current() {
+    return CG::scenes ? std::dynamic_pointer_cast<T>(CG::scenes->m_CurrentScene) : nullptr;
+}
+
+// Clicks a hotspot that leads elsewhere and waits for the new scene.
+inline void walk(testsupport::GameHarness& game, const std::string& hotspot, const std::string& scene) {
+    game.click(hotspot);
+    EXPECT_EQ(game.requestedScene(), scene);
+    game.settleSceneChange();
+    ASSERT_EQ(game.currentScene(), scene);
+}
+
+// How often a trace line containing the text was written.
+inline long tracedCount(const testsupport::GameHarness& game, const std::string& text) {
+    return std::count_if(game.traces().begin(), game.traces().end(),
+                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+// A picture of the next frame in /tmp/shots, for a person to look at.
+inline void shoot(testsupport::GameHarness& game, const std::string& name) {
+    const std::string png = game.screenshot(name);
+    ASSERT_FALSE(png.empty());
+    std::filesystem::create_directories("/tmp/shots");
+    std::filesystem::copy_file(png, "/tmp/shots/" + name + ".png", std::filesystem::copy_options::overwrite_existing);
+}
+
+} // namespace groundswalk
