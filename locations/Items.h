@@ -31,4 +31,7 @@ inline constexpr const char* pliers = "pliers";
 inline constexpr const char* fuse = "fuse";
 inline constexpr const char* spigot = "spigot";
 inline constexpr const char* bucket = "bucket";
+// The kitchen: the glue and the plunger it takes, the hammer it gives.
+inline constexpr const char* superglue = "superglue";
+inline constexpr const char* plunger = "plunger";
 } // namespace item

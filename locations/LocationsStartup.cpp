@@ -2,6 +2,7 @@
 
 #include "engine/app/CClassDefs.h"
 #include "framework/CSceneManager.h"
+#include "locations/grounds/GroundsNames.h"
 #include "locations/house/HouseNames.h"
 #include "locations/house/attic/CChest_scene.h"
 #include "locations/house/cellar/CBarrel_scene.h"
@@ -18,6 +19,11 @@
 #include "locations/house/hallway/CBookcase_scene.h"
 #include "locations/house/hallway/CHallway_scene.h"
 #include "locations/house/hallway/CPuzzleBox_scene.h"
+#include "locations/house/kitchen/CKitchenDoor_scene.h"
+#include "locations/house/kitchen/CKitchenDrawer_scene.h"
+#include "locations/house/kitchen/CKitchenMap_scene.h"
+#include "locations/house/kitchen/CKitchenSink_scene.h"
+#include "locations/house/kitchen/CKitchen_scene.h"
 #include "locations/house/landing/CClock_scene.h"
 #include "locations/house/lobby/CLobby_scene.h"
 #include "locations/house/lobby/CSafe_scene.h"
@@ -87,6 +93,12 @@ constexpr SceneClass kSceneClasses[] = {
     {house::scene::Church, add<CChurch_scene>},
     {house::scene::ChurchLectern, add<CChurchLectern_scene>},
     {house::scene::ChurchDoorLock, add<CChurchDoorLock_scene>},
+    // The kitchen, its close-ups and its back door.
+    {house::scene::Kitchen, add<CKitchen_scene>},
+    {house::scene::KitchenMap, add<CKitchenMap_scene>},
+    {house::scene::KitchenSink, add<CKitchenSink_scene>},
+    {house::scene::KitchenDrawer, add<CKitchenDrawer_scene>},
+    {house::scene::KitchenDoor, add<CKitchenDoor_scene>},
 };
 
 void registerScenes() {
@@ -108,7 +120,7 @@ const std::vector<std::string>& registeredScenes() {
 
 const std::vector<std::string>& scenesStillToBuild() {
     static const std::vector<std::string> names{house::scene::Landing, house::scene::Conservatory,
-                                                house::scene::Landing2, house::scene::Attic};
+                                                house::scene::Landing2, house::scene::Attic, grounds::scene::Garden};
     return names;
 }
 

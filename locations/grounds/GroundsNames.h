@@ -4,6 +4,9 @@
 // progress keys read in more than one place, and sounds. A misspelt one is a compile error.
 namespace grounds {
 
-namespace scene {} // namespace scene
+namespace scene {
+// The garden behind the kitchen's back door.
+inline constexpr const char* Garden = "CGarden_scene";
+} // namespace scene
 
 } // namespace grounds

@@ -46,6 +46,12 @@ inline constexpr const char* ChurchEnt = "CChurchEnt_scene";
 inline constexpr const char* Church = "CChurch_scene";
 inline constexpr const char* ChurchLectern = "CChurchLectern_scene";
 inline constexpr const char* ChurchDoorLock = "CChurchDoorLock_scene";
+// The kitchen and its four close-ups.
+inline constexpr const char* Kitchen = "CKitchen_scene";
+inline constexpr const char* KitchenMap = "CKitchenMap_scene";
+inline constexpr const char* KitchenSink = "CKitchenSink_scene";
+inline constexpr const char* KitchenDrawer = "CKitchenDrawer_scene";
+inline constexpr const char* KitchenDoor = "CKitchenDoor_scene";
 } // namespace scene
 
 namespace key {
@@ -90,6 +96,14 @@ inline constexpr const char* gardenGate = "FS_gardenGate";
 inline constexpr const char* cellarBarrel = "FS_cellarBarrel";
 inline constexpr const char* cellarBarrelSpigot = "FS_cellarBarrelSpigot";
 inline constexpr const char* tunnelBucket = "FS_tunnelBucket";
+// The kitchen's pictures that its close-ups write: the sink, the drawer's knob, the back door and
+// the three planks nailed across it.
+inline constexpr const char* kitchenSink = "FS_kitchenSink";
+inline constexpr const char* kitchenCupboard = "FS_kitchenCupboard";
+inline constexpr const char* kitchenDoor = "FS_kitchenDoor";
+inline constexpr const char* scenePlankTop = "scene_plankTop";
+inline constexpr const char* scenePlankMid = "scene_plankMid";
+inline constexpr const char* scenePlankBot = "scene_plankBot";
 } // namespace key
 
 } // namespace house

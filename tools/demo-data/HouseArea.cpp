@@ -51,6 +51,8 @@ AreaData houseArea() {
     addPuzzleNeighbours(a);
     // The church and the end of the game.
     addChurch(a);
+    // The kitchen and its back door.
+    addKitchen(a);
     return a;
 }
 

@@ -27,5 +27,7 @@ void addChest(AreaData& house);
 void addPuzzleNeighbours(AreaData& house);
 // The church at the tunnel's end, where the game ends.
 void addChurch(AreaData& house);
+// The kitchen, its close-ups and its boarded back door.
+void addKitchen(AreaData& house);
 
 } // namespace demodata
