@@ -88,15 +88,15 @@ void addKitchen(AreaData& a) {
                            .withColor(0xFF8090A0)
                            .saying({"sink, full", "sink, drained"}, 22)
                            .child("sink_link", hotspot("sink_link", 260, 140), 0, 0),
-                       640, 330)
+                       700, 480)
                 .child("FS_kitchenDoor",
                        clip("FS_kitchenDoor", {0, 0, 260, 520})
                            .withFrames(2)
                            .withColor(0xFF4A3420)
                            .saying({"back door", "open: garden"}, 24)
-                           .child("scene_plankTop", scenePlank("scene_plankTop"), 30, 120, 1, 1)
-                           .child("scene_plankMid", scenePlank("scene_plankMid"), 30, 250, 1, 1)
-                           .child("scene_plankBot", scenePlank("scene_plankBot"), 30, 380, 1, 1)
+                           .child("scene_plankTop", scenePlank("scene_plankTop"), 30, 110, 1, 1)
+                           .child("scene_plankMid", scenePlank("scene_plankMid"), 30, 330, 1, 1)
+                           .child("scene_plankBot", scenePlank("scene_plankBot"), 30, 430, 1, 1)
                            .child("kitchenDoor_link", hotspot("kitchenDoor_link", 260, 520), 0, 0, 1, 1)
                            .child("toGarden_link", hotspot("toGarden_link", 260, 520), 0, 0, 2, 2),
                        1000, 200),
@@ -143,7 +143,7 @@ void addKitchen(AreaData& a) {
                            .saying({"cupboard, locked", "cupboard, open"}, 24)
                            .child("cupboardDoor_link", hotspot("cupboardDoor_link", 640, 320), 0, 0, 1, 1)
                            .child("plunger",
-                                  clip("plunger", {0, 0, 90, 200}).withColor(0xFFA02828).captioned("plunger"), 270, 60,
+                                  clip("plunger", {0, 0, 90, 200}).withColor(0xFFA02828).captioned("plunger"), 60, 60,
                                   2, 2),
                        360, 360),
             clip("CKitchenDoor_scene_mc", {0, 0, 1363, 768})

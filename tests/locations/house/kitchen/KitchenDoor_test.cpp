@@ -252,10 +252,11 @@ TEST(KitchenDoor, TurningTheHandleTwiceOpensTheDoorOnce) {
     game.seedFrame("FS_kitchenDoorKey", 4);
     game.seedNumber(key::kitchenPlanksRemoved, 1);
     ASSERT_TRUE(game.gotoScene(scene::KitchenDoor));
+    // A quick second turn: its delay would end while the first one's scene change is under way.
     game.click(kHandleLink);
-    game.runFor(600);
+    game.runFor(100);
     game.click(kHandleLink);
-    game.runFor(600);
+    game.runFor(1000);
     EXPECT_EQ(game.requestedScene(), scene::Kitchen);
     game.settleSceneChange();
     game.runFor(1000);

@@ -10,7 +10,9 @@
 namespace kitchen {
 
 // Selects the item in the inventory bar, as the player does before using it on a hotspot.
+// An item kept selected from its last use is left as it is (a press on it would put it away).
 inline void select(testsupport::GameHarness& game, const std::string& item) {
+    if (game.selectedItem() == item) return;
     const auto items = game.inventoryItems();
     const auto it = std::find(items.begin(), items.end(), item);
     ASSERT_NE(it, items.end()) << item;
