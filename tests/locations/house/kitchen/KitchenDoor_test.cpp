@@ -219,6 +219,38 @@ TEST(KitchenDoor, TheLastNailTakesTheHammerOnlyWhenTheVaseIsSmashed) {
     }
 }
 
+// An item that is not the one a hotspot takes is refused: it stays, nothing moves, and the
+// hotspot's own click still runs.
+TEST(KitchenDoor, TheWrongItemChangesNothing) {
+    struct Case {
+        const char* hotspot;
+        const char* item;
+        const char* key; // the object that must not move
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"scene/nail1/nail_link", item::crowbar, "nail1", nullptr},
+        {"scene/plankTop/plank_link", item::hammer, "plankTop", "kitchen8"},
+        {kHandleLink, item::hammer, "FS_kitchenDoorKey", "kitchen9"},
+    };
+    GameHarness game;
+    ASSERT_TRUE(game.boot());
+    ASSERT_TRUE(game.gotoScene(scene::KitchenDoor));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hotspot);
+        game.giveItem(c.item);
+        game.dropItem(c.item, c.hotspot);
+        EXPECT_TRUE(game.hasItem(c.item));
+        EXPECT_EQ(game.progressFrame(c.key), 1);
+        if (c.caption) {
+            EXPECT_EQ(game.captionText(), text(c.caption));
+        }
+    }
+    for (const char* nail : kNails) EXPECT_EQ(game.progressFrame(nail), 1);
+    EXPECT_EQ(game.progressNumber(key::kitchenPlanksRemoved), 0);
+    EXPECT_TRUE(game.traced("this is not important"));
+}
+
 // Regression: a click on any nail while a plank fell started the fall again from its first frame.
 TEST(KitchenDoor, AFallingPlankIsNotStartedAgainByAnotherNail) {
     GameHarness game;
