@@ -43,4 +43,7 @@ inline constexpr const char* wateringCan = "wateringCan";
 inline constexpr const char* wateringCanF = "wateringCanF";
 inline constexpr const char* squareCrank = "squareCrank";
 inline constexpr const char* woodShavings = "woodShavings";
+// The kitchen: the glue and the plunger it takes, the hammer it gives.
+inline constexpr const char* superglue = "superglue";
+inline constexpr const char* plunger = "plunger";
 } // namespace item

@@ -31,6 +31,11 @@
 #include "locations/house/hallway/CBookcase_scene.h"
 #include "locations/house/hallway/CHallway_scene.h"
 #include "locations/house/hallway/CPuzzleBox_scene.h"
+#include "locations/house/kitchen/CKitchenDoor_scene.h"
+#include "locations/house/kitchen/CKitchenDrawer_scene.h"
+#include "locations/house/kitchen/CKitchenMap_scene.h"
+#include "locations/house/kitchen/CKitchenSink_scene.h"
+#include "locations/house/kitchen/CKitchen_scene.h"
 #include "locations/house/landing/CClock_scene.h"
 #include "locations/house/landing/CDrawer_scene.h"
 #include "locations/house/landing/CLanding2_scene.h"
@@ -121,6 +126,12 @@ constexpr SceneClass kSceneClasses[] = {
     {grounds::scene::ToolShed, add<CToolShed_scene>},
     {grounds::scene::ShedSawDust, add<CShedSawDust_scene>},
     {grounds::scene::Vice, add<CVice_scene>},
+    // The kitchen, its close-ups and its back door.
+    {house::scene::Kitchen, add<CKitchen_scene>},
+    {house::scene::KitchenMap, add<CKitchenMap_scene>},
+    {house::scene::KitchenSink, add<CKitchenSink_scene>},
+    {house::scene::KitchenDrawer, add<CKitchenDrawer_scene>},
+    {house::scene::KitchenDoor, add<CKitchenDoor_scene>},
 };
 
 void registerScenes() {

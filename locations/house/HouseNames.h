@@ -56,6 +56,12 @@ inline constexpr const char* BathFloor = "CBathFloor_scene";
 inline constexpr const char* MainBedroom = "CMainBedroom_scene";
 inline constexpr const char* ChildBedlock = "CChildBedlock_scene";
 inline constexpr const char* ChildBedroom = "CChildBedroom_scene";
+// The kitchen and its four close-ups.
+inline constexpr const char* Kitchen = "CKitchen_scene";
+inline constexpr const char* KitchenMap = "CKitchenMap_scene";
+inline constexpr const char* KitchenSink = "CKitchenSink_scene";
+inline constexpr const char* KitchenDrawer = "CKitchenDrawer_scene";
+inline constexpr const char* KitchenDoor = "CKitchenDoor_scene";
 } // namespace scene
 
 namespace key {
@@ -106,6 +112,14 @@ inline constexpr const char* childBedDoor = "FS_childBedDoor";
 inline constexpr const char* bathroomSink = "FS_bathroomSink";
 inline constexpr const char* steamedMirror = "FS_steamedMirror";
 inline constexpr const char* bathroomFloor = "FS_bathroomFloor";
+// The kitchen's pictures that its close-ups write: the sink, the drawer's knob, the back door and
+// the three planks nailed across it.
+inline constexpr const char* kitchenSink = "FS_kitchenSink";
+inline constexpr const char* kitchenCupboard = "FS_kitchenCupboard";
+inline constexpr const char* kitchenDoor = "FS_kitchenDoor";
+inline constexpr const char* scenePlankTop = "scene_plankTop";
+inline constexpr const char* scenePlankMid = "scene_plankMid";
+inline constexpr const char* scenePlankBot = "scene_plankBot";
 } // namespace key
 
 } // namespace house

@@ -221,7 +221,7 @@ void addToolShedScenes(AreaData& a) {
                                    {60, "The vice is open: take the wrench.", ""}});
     for (const char* path :
          {"SFX/toolshed_scene/fan.ogg", "SFX/toolshed_scene/insert_crank.ogg", "SFX/toolshed_scene/take_crank.ogg",
-          "SFX/shared/apply_gunk.ogg", "SFX/toolshed_scene/unwind_vice.ogg"})
+          "SFX/toolshed_scene/unwind_vice.ogg"}) // "SFX/shared/apply_gunk.ogg" comes with the kitchen
         a.sounds.push_back({path, {246.94, 196.0}, 120, 0.4});
 }
 

@@ -54,6 +54,8 @@ AreaData houseArea() {
     // The upper floor.
     addLandings(a);
     addBathroom(a);
+    // The kitchen and its back door.
+    addKitchen(a);
     return a;
 }
 

@@ -30,5 +30,7 @@ void addChurch(AreaData& house);
 // The two landings and the landing drawer; the bathroom and its close-ups.
 void addLandings(AreaData& house);
 void addBathroom(AreaData& house);
+// The kitchen, its close-ups and its boarded back door.
+void addKitchen(AreaData& house);
 
 } // namespace demodata

@@ -1,0 +1,3 @@
+#include "locations/house/kitchen/CFS_KitchenPlank.h"
+
+CORECODE_METHODS(CFS_KitchenPlank, kit::FrameObject)
