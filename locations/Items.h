@@ -31,4 +31,8 @@ inline constexpr const char* pliers = "pliers";
 inline constexpr const char* fuse = "fuse";
 inline constexpr const char* spigot = "spigot";
 inline constexpr const char* bucket = "bucket";
+// The conservatory: the gloves pull the window's glass, which frees the shears; the sofa hides the glue.
+inline constexpr const char* gardenGloves = "gardenGloves";
+inline constexpr const char* shears = "shears";
+inline constexpr const char* superglue = "superglue";
 } // namespace item

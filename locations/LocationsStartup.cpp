@@ -13,6 +13,9 @@
 #include "locations/house/church/CChurchEnt_scene.h"
 #include "locations/house/church/CChurchLectern_scene.h"
 #include "locations/house/church/CChurch_scene.h"
+#include "locations/house/conservatory/CConservatory_scene.h"
+#include "locations/house/conservatory/CSofa_scene.h"
+#include "locations/house/conservatory/CWindow_scene.h"
 #include "locations/house/fusebox/CFusebox_scene.h"
 #include "locations/house/hallway/CBookPuzzle_scene.h"
 #include "locations/house/hallway/CBookcase_scene.h"
@@ -87,6 +90,10 @@ constexpr SceneClass kSceneClasses[] = {
     {house::scene::Church, add<CChurch_scene>},
     {house::scene::ChurchLectern, add<CChurchLectern_scene>},
     {house::scene::ChurchDoorLock, add<CChurchDoorLock_scene>},
+    // The conservatory, its sofa and its broken window.
+    {house::scene::Conservatory, add<CConservatory_scene>},
+    {house::scene::Sofa, add<CSofa_scene>},
+    {house::scene::Window, add<CWindow_scene>},
 };
 
 void registerScenes() {
@@ -107,8 +114,8 @@ const std::vector<std::string>& registeredScenes() {
 }
 
 const std::vector<std::string>& scenesStillToBuild() {
-    static const std::vector<std::string> names{house::scene::Landing, house::scene::Conservatory,
-                                                house::scene::Landing2, house::scene::Attic};
+    static const std::vector<std::string> names{house::scene::Landing, house::scene::Landing2, house::scene::Attic,
+                                                house::scene::Kitchen};
     return names;
 }
 

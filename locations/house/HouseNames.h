@@ -46,6 +46,10 @@ inline constexpr const char* ChurchEnt = "CChurchEnt_scene";
 inline constexpr const char* Church = "CChurch_scene";
 inline constexpr const char* ChurchLectern = "CChurchLectern_scene";
 inline constexpr const char* ChurchDoorLock = "CChurchDoorLock_scene";
+// The conservatory, its two close-ups and the kitchen it opens onto.
+inline constexpr const char* Sofa = "CSofa_scene";
+inline constexpr const char* Window = "CWindow_scene";
+inline constexpr const char* Kitchen = "CKitchen_scene";
 } // namespace scene
 
 namespace key {
@@ -90,6 +94,9 @@ inline constexpr const char* gardenGate = "FS_gardenGate";
 inline constexpr const char* cellarBarrel = "FS_cellarBarrel";
 inline constexpr const char* cellarBarrelSpigot = "FS_cellarBarrelSpigot";
 inline constexpr const char* tunnelBucket = "FS_tunnelBucket";
+// The conservatory's broken window: its picture in the room and the glass in the close-up.
+inline constexpr const char* consWindow = "FS_consWindow";
+inline constexpr const char* brokenGlass = "FS_brokenGlass";
 } // namespace key
 
 } // namespace house

@@ -51,6 +51,8 @@ AreaData houseArea() {
     addPuzzleNeighbours(a);
     // The church and the end of the game.
     addChurch(a);
+    // The conservatory and its close-ups.
+    addConservatory(a);
     return a;
 }
 

@@ -27,5 +27,7 @@ void addChest(AreaData& house);
 void addPuzzleNeighbours(AreaData& house);
 // The church at the tunnel's end, where the game ends.
 void addChurch(AreaData& house);
+// The conservatory, its sofa and its broken window.
+void addConservatory(AreaData& house);
 
 } // namespace demodata
