@@ -200,6 +200,8 @@ TEST(Conservatory, TheSofaAndTheWindowFromTheHallway) { playThrough(walk()); }
 TEST(Conservatory, AGameStartedAgainAfterAnyStepResumesWhereItWas) { resumeAfterEachStep("conservatory", walk()); }
 
 // Staying to watch ends where leaving ends: the shears come out when the last pull is over.
+// Regression: the shard's pull animation, disposed with the first state, took its clip with it,
+// so no pull ever ended and the shears never came out.
 TEST(Conservatory, TheGlovesStaySelectedForEachShardAndTheShearsFollowTheLastPull) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
