@@ -46,4 +46,8 @@ inline constexpr const char* woodShavings = "woodShavings";
 // The kitchen: the glue and the plunger it takes, the hammer it gives.
 inline constexpr const char* superglue = "superglue";
 inline constexpr const char* plunger = "plunger";
+// The conservatory: the gloves pull the window's glass, which frees the shears; the sofa hides the
+// glue (superglue, above, which the kitchen takes).
+inline constexpr const char* gardenGloves = "gardenGloves";
+inline constexpr const char* shears = "shears";
 } // namespace item

@@ -26,6 +26,9 @@
 #include "locations/house/church/CChurchEnt_scene.h"
 #include "locations/house/church/CChurchLectern_scene.h"
 #include "locations/house/church/CChurch_scene.h"
+#include "locations/house/conservatory/CConservatory_scene.h"
+#include "locations/house/conservatory/CSofa_scene.h"
+#include "locations/house/conservatory/CWindow_scene.h"
 #include "locations/house/fusebox/CFusebox_scene.h"
 #include "locations/house/hallway/CBookPuzzle_scene.h"
 #include "locations/house/hallway/CBookcase_scene.h"
@@ -132,6 +135,10 @@ constexpr SceneClass kSceneClasses[] = {
     {house::scene::KitchenSink, add<CKitchenSink_scene>},
     {house::scene::KitchenDrawer, add<CKitchenDrawer_scene>},
     {house::scene::KitchenDoor, add<CKitchenDoor_scene>},
+    // The conservatory, its sofa and its broken window.
+    {house::scene::Conservatory, add<CConservatory_scene>},
+    {house::scene::Sofa, add<CSofa_scene>},
+    {house::scene::Window, add<CWindow_scene>},
 };
 
 void registerScenes() {
@@ -152,9 +159,8 @@ const std::vector<std::string>& registeredScenes() {
 }
 
 const std::vector<std::string>& scenesStillToBuild() {
-    static const std::vector<std::string> names{house::scene::Conservatory, house::scene::Attic,
-                                                house::scene::MainBedroom, house::scene::ChildBedlock,
-                                                house::scene::ChildBedroom,
+    static const std::vector<std::string> names{house::scene::Attic, house::scene::MainBedroom,
+                                                house::scene::ChildBedlock, house::scene::ChildBedroom,
                                                 // Reached from the yard and the tool shed.
                                                 grounds::scene::Garden, grounds::scene::Woodland};
     return names;

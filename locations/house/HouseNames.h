@@ -62,6 +62,9 @@ inline constexpr const char* KitchenMap = "CKitchenMap_scene";
 inline constexpr const char* KitchenSink = "CKitchenSink_scene";
 inline constexpr const char* KitchenDrawer = "CKitchenDrawer_scene";
 inline constexpr const char* KitchenDoor = "CKitchenDoor_scene";
+// The conservatory, its two close-ups (the kitchen it opens onto is above).
+inline constexpr const char* Sofa = "CSofa_scene";
+inline constexpr const char* Window = "CWindow_scene";
 } // namespace scene
 
 namespace key {
@@ -120,6 +123,9 @@ inline constexpr const char* kitchenDoor = "FS_kitchenDoor";
 inline constexpr const char* scenePlankTop = "scene_plankTop";
 inline constexpr const char* scenePlankMid = "scene_plankMid";
 inline constexpr const char* scenePlankBot = "scene_plankBot";
+// The conservatory's broken window: its picture in the room and the glass in the close-up.
+inline constexpr const char* consWindow = "FS_consWindow";
+inline constexpr const char* brokenGlass = "FS_brokenGlass";
 } // namespace key
 
 } // namespace house

@@ -56,6 +56,8 @@ AreaData houseArea() {
     addBathroom(a);
     // The kitchen and its back door.
     addKitchen(a);
+    // The conservatory and its close-ups.
+    addConservatory(a);
     return a;
 }
 

@@ -32,5 +32,7 @@ void addLandings(AreaData& house);
 void addBathroom(AreaData& house);
 // The kitchen, its close-ups and its boarded back door.
 void addKitchen(AreaData& house);
+// The conservatory, its sofa and its broken window.
+void addConservatory(AreaData& house);
 
 } // namespace demodata
