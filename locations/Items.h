@@ -31,4 +31,10 @@ inline constexpr const char* pliers = "pliers";
 inline constexpr const char* fuse = "fuse";
 inline constexpr const char* spigot = "spigot";
 inline constexpr const char* bucket = "bucket";
+// The garden and the greenhouse: what they give and what they take.
+inline constexpr const char* gardenGloves = "gardenGloves";
+inline constexpr const char* plasticKey = "plasticKey";
+inline constexpr const char* wateringCan = "wateringCan";
+inline constexpr const char* wateringCanF = "wateringCanF";
+inline constexpr const char* shears = "shears";
 } // namespace item

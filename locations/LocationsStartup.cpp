@@ -2,6 +2,15 @@
 
 #include "engine/app/CClassDefs.h"
 #include "framework/CSceneManager.h"
+#include "locations/grounds/GroundsNames.h"
+#include "locations/grounds/garden/CGardenDoor_scene.h"
+#include "locations/grounds/garden/CGardenDrain_scene.h"
+#include "locations/grounds/garden/CGarden_scene.h"
+#include "locations/grounds/garden/CMoonDial_scene.h"
+#include "locations/grounds/greenhouse/CGreenHouseDoor_scene.h"
+#include "locations/grounds/greenhouse/CGreenInt_scene.h"
+#include "locations/grounds/greenhouse/CGreenhouse_scene.h"
+#include "locations/grounds/greenhouse/CPlantPot_scene.h"
 #include "locations/house/HouseNames.h"
 #include "locations/house/attic/CChest_scene.h"
 #include "locations/house/cellar/CBarrel_scene.h"
@@ -87,6 +96,15 @@ constexpr SceneClass kSceneClasses[] = {
     {house::scene::Church, add<CChurch_scene>},
     {house::scene::ChurchLectern, add<CChurchLectern_scene>},
     {house::scene::ChurchDoorLock, add<CChurchDoorLock_scene>},
+    // The garden, the grounds' hub, and the greenhouse behind its gate.
+    {grounds::scene::Garden, add<CGarden_scene>},
+    {grounds::scene::MoonDial, add<CMoonDial_scene>},
+    {grounds::scene::GardenDrain, add<CGardenDrain_scene>},
+    {grounds::scene::GardenDoor, add<CGardenDoor_scene>},
+    {grounds::scene::Greenhouse, add<CGreenhouse_scene>},
+    {grounds::scene::GreenHouseDoor, add<CGreenHouseDoor_scene>},
+    {grounds::scene::GreenInt, add<CGreenInt_scene>},
+    {grounds::scene::PlantPot, add<CPlantPot_scene>},
 };
 
 void registerScenes() {
@@ -107,8 +125,9 @@ const std::vector<std::string>& registeredScenes() {
 }
 
 const std::vector<std::string>& scenesStillToBuild() {
-    static const std::vector<std::string> names{house::scene::Landing, house::scene::Conservatory,
-                                                house::scene::Landing2, house::scene::Attic};
+    static const std::vector<std::string> names{
+        house::scene::Landing, house::scene::Conservatory, house::scene::Landing2,  house::scene::Attic,
+        house::scene::Kitchen, grounds::scene::Yard,       grounds::scene::Beehives};
     return names;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/kit/EffectPresets.h"
 
 #include "framework/effects/CLightEffect.h"
+#include "framework/effects/CRollingFogEffect.h"
 #include "framework/effects/CSceneDustEffect.h"
 #include "platform/flash/display/DisplayObjectContainer.h"
 
@@ -39,21 +40,39 @@ void SceneEffects::add(flash::display::DisplayObjectContainer& container, const 
             if (l->width) light->set_width(*l->width);
             if (l->height) light->set_height(*l->height);
             m_lights.push_back(light);
+        } else if (const Fog* f = std::get_if<Fog>(&preset)) {
+            auto fog = flash::display::create<CRollingFogEffect>();
+            fog->set_x(f->x);
+            fog->set_y(f->y);
+            fog->__speed = f->speed;
+            fog->__alpha = f->alpha;
+            fog->__additiveBlend = f->additive;
+            fog->__pulsates = f->pulsates;
+            fog->__pulsate_speed = f->pulsateSpeed;
+            fog->__pulsate_addToCurve = f->pulsateAddToCurve;
+            fog->__pulsate_divideCurveBy = f->pulsateDivideCurveBy;
+            fog->__image1 = f->image1;
+            fog->__image2 = f->image2;
+            container.addChild(fog);
+            fog->dynamicallyCreateImage();
+            fog->set_width(f->width);
+            fog->set_height(f->height);
+            m_fogs.push_back(fog);
         }
     }
 }
 
 void SceneEffects::dispose() {
-    for (const auto& d : m_dust) {
-        d->destructor();
-        if (auto* parent = d->parent()) parent->removeChild(d);
-    }
-    for (const auto& l : m_lights) {
-        l->destructor();
-        if (auto* parent = l->parent()) parent->removeChild(l);
-    }
-    m_dust.clear();
-    m_lights.clear();
+    const auto end = [](auto& effects) {
+        for (const auto& e : effects) {
+            e->destructor();
+            if (auto* parent = e->parent()) parent->removeChild(e);
+        }
+        effects.clear();
+    };
+    end(m_dust);
+    end(m_lights);
+    end(m_fogs);
 }
 
 } // namespace kit

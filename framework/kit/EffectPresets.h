@@ -7,6 +7,7 @@
 
 class CSceneDustEffect;
 class CLightEffect;
+class CRollingFogEffect;
 namespace flash::display {
 class DisplayObjectContainer;
 }
@@ -46,7 +47,24 @@ struct Light {
     std::optional<double> height = std::nullopt;
 };
 
-using Effect = std::variant<Dust, Light>;
+// A band of rolling fog: placed before its image is made, sized after.
+struct Fog {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    double speed = 0.8;
+    double alpha = 1;
+    bool additive = true;
+    bool pulsates = false;
+    double pulsateSpeed = 1;
+    double pulsateAddToCurve = 3;
+    double pulsateDivideCurveBy = 6;
+    std::string image1 = "CRollingFogImg1";
+    std::string image2 = "CRollingFogImg2";
+};
+
+using Effect = std::variant<Dust, Light, Fog>;
 
 // The effects a scene made from its presets; dispose() ends them and takes them off the scene.
 class SceneEffects {
@@ -62,10 +80,12 @@ public:
 
     const std::vector<std::shared_ptr<CSceneDustEffect>>& dust() const { return m_dust; }
     const std::vector<std::shared_ptr<CLightEffect>>& lights() const { return m_lights; }
+    const std::vector<std::shared_ptr<CRollingFogEffect>>& fogs() const { return m_fogs; }
 
 private:
     std::vector<std::shared_ptr<CSceneDustEffect>> m_dust;
     std::vector<std::shared_ptr<CLightEffect>> m_lights;
+    std::vector<std::shared_ptr<CRollingFogEffect>> m_fogs;
 };
 
 } // namespace kit

@@ -46,6 +46,8 @@ inline constexpr const char* ChurchEnt = "CChurchEnt_scene";
 inline constexpr const char* Church = "CChurch_scene";
 inline constexpr const char* ChurchLectern = "CChurchLectern_scene";
 inline constexpr const char* ChurchDoorLock = "CChurchDoorLock_scene";
+// The kitchen, whose back door leads out to the garden.
+inline constexpr const char* Kitchen = "CKitchen_scene";
 } // namespace scene
 
 namespace key {

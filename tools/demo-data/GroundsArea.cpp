@@ -7,6 +7,8 @@ AreaData groundsArea() {
     AreaData a;
     a.name = "grounds";
     a.texts = {{"yard4", "The gate will not move an inch."}};
+    addGarden(a);
+    addGreenhouse(a);
     return a;
 }
 
