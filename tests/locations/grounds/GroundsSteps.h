@@ -4,6 +4,7 @@
 #include "framework/CSceneManager.h"
 #include "framework/gui/CGui.h"
 #include "framework/kit/Location.h"
+#include "swf/timeline/MovieClip2.h"
 #include "tests/locations/house/groundfloor/GroundFloorSteps.h"
 
 #include <algorithm>

@@ -163,7 +163,8 @@ TEST(Garden, EveryCloseUpGoesBackToTheGardenAndTheGardenToTheKitchen) {
         EXPECT_EQ(game.progressString("currScene"), std::optional<std::string>(scene));
     }
     ASSERT_TRUE(game.gotoScene(scene::Garden));
-    follow(game, "scene/yard_link", scene::Yard);
+    game.click("scene/yard_link");
+    EXPECT_EQ(game.requestedScene(), scene::Yard) << "a scene still to be built";
 }
 
 // The screwdriver serves the gate's two screws and the fuse box's four: it stays selected between
@@ -245,7 +246,9 @@ TEST(Garden, TheWrongItemChangesNothing) {
         game.dropItem(c.item, c.hotspot);
         EXPECT_TRUE(game.hasItem(c.item));
         EXPECT_EQ(game.captionText(), c.caption ? text(c.caption) : "");
-        if (c.sound) EXPECT_TRUE(played(game, c.sound));
+        if (c.sound) {
+            EXPECT_TRUE(played(game, c.sound));
+        }
         game.runFor(1500);
         EXPECT_EQ(game.currentScene(), c.scene);
         for (const char* key : {key::drain, "garden_screw1", "garden_screw2", house::key::gardenGate})

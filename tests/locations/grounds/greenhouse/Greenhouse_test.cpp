@@ -153,7 +153,8 @@ TEST(Greenhouse, EveryCloseUpGoesBackWhereItCameFrom) {
         EXPECT_EQ(CG::gui->m_pBacklink->m_szSceneName, std::optional<std::string>(back));
     }
     ASSERT_TRUE(game.gotoScene(scene::Greenhouse));
-    follow(game, "scene/beehive_link", scene::Beehives);
+    game.click("scene/beehive_link");
+    EXPECT_EQ(game.requestedScene(), scene::Beehives) << "a scene still to be built";
 }
 
 // Regression: the return to the greenhouse after the last cut was a delay nobody held, so
@@ -198,7 +199,9 @@ TEST(Greenhouse, TheOvergrowthTakesOnlyTheShearsAndTheClearedDoorNoMore) {
         game.dropItem(c.item, kVine);
         EXPECT_EQ(played(game, "cut_overgrown" + std::to_string(c.door)), c.cuts);
         EXPECT_EQ(game.progressFrame("FS_greenDoor"), c.cuts ? c.door + 1 : c.door);
-        if (c.cuts) EXPECT_FALSE(game.screenshot("greenhouse-door-one-cut").empty());
+        if (c.cuts) {
+            EXPECT_FALSE(game.screenshot("greenhouse-door-one-cut").empty());
+        }
         EXPECT_EQ(game.captionText(), c.item == std::string(item::shears) ? "" : text("greenhouse1"));
         EXPECT_TRUE(game.hasItem(c.item));
     }
