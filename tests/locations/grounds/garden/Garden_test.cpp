@@ -10,10 +10,10 @@
 #include "locations/grounds/GroundsNames.h"
 #include "locations/house/HouseNames.h"
 #include "platform/flash/display/MovieClip.h"
-#include "tests/locations/grounds/GroundsSteps.h"
+#include "tests/locations/grounds/GardenSteps.h"
 
 using testsupport::GameHarness;
-using namespace grounds_test;
+using namespace garden_test;
 using namespace grounds;
 
 namespace {

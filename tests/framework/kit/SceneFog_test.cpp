@@ -35,7 +35,7 @@ protected:
     kit::SceneTable table() override { return kit::SceneTable(); }
 };
 
-class EffectPresetsTest : public KitTest {
+class SceneFogTest : public KitTest {
 protected:
     void SetUp() override {
         KitTest::SetUp();
@@ -55,7 +55,7 @@ protected:
 
 } // namespace
 
-TEST_F(EffectPresetsTest, FogIsPlacedBeforeItsImageIsMadeAndSizedAfterAndGoesWithTheScene) {
+TEST_F(SceneFogTest, FogIsPlacedBeforeItsImageIsMadeAndSizedAfterAndGoesWithTheScene) {
     go("CKitRoom_scene");
     const auto scene = std::dynamic_pointer_cast<kit::Location>(CG::scenes->m_CurrentScene);
     ASSERT_NE(scene, nullptr);

@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the grounds' walks on the demo data (the steps and restarts are the house's).
+// Shared pieces of the garden's and the greenhouse's walks on the demo data (steps and restarts as the house's).
 #include "engine/app/CG.h"
 #include "framework/CSceneManager.h"
 #include "framework/gui/CGui.h"
@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-namespace grounds_test {
+namespace garden_test {
 
 using groundfloor::movieClip;
 using groundfloor::played;
@@ -43,4 +43,4 @@ inline void follow(testsupport::GameHarness& game, const std::string& hotspot, c
     ASSERT_EQ(game.currentScene(), scene);
 }
 
-} // namespace grounds_test
+} // namespace garden_test
