@@ -3,6 +3,14 @@
 #include "engine/app/CClassDefs.h"
 #include "framework/CSceneManager.h"
 #include "locations/grounds/GroundsNames.h"
+#include "locations/grounds/garden/CGardenDoor_scene.h"
+#include "locations/grounds/garden/CGardenDrain_scene.h"
+#include "locations/grounds/garden/CGarden_scene.h"
+#include "locations/grounds/garden/CMoonDial_scene.h"
+#include "locations/grounds/greenhouse/CGreenHouseDoor_scene.h"
+#include "locations/grounds/greenhouse/CGreenInt_scene.h"
+#include "locations/grounds/greenhouse/CGreenhouse_scene.h"
+#include "locations/grounds/greenhouse/CPlantPot_scene.h"
 #include "locations/grounds/shedlock/CShedLockBox_scene.h"
 #include "locations/grounds/shedlock/CShedLock_scene.h"
 #include "locations/grounds/toolshed/CShedSawDust_scene.h"
@@ -139,6 +147,15 @@ constexpr SceneClass kSceneClasses[] = {
     {house::scene::Conservatory, add<CConservatory_scene>},
     {house::scene::Sofa, add<CSofa_scene>},
     {house::scene::Window, add<CWindow_scene>},
+    // The garden, the grounds' hub, and the greenhouse behind its gate.
+    {grounds::scene::Garden, add<CGarden_scene>},
+    {grounds::scene::MoonDial, add<CMoonDial_scene>},
+    {grounds::scene::GardenDrain, add<CGardenDrain_scene>},
+    {grounds::scene::GardenDoor, add<CGardenDoor_scene>},
+    {grounds::scene::Greenhouse, add<CGreenhouse_scene>},
+    {grounds::scene::GreenHouseDoor, add<CGreenHouseDoor_scene>},
+    {grounds::scene::GreenInt, add<CGreenInt_scene>},
+    {grounds::scene::PlantPot, add<CPlantPot_scene>},
 };
 
 void registerScenes() {
@@ -161,8 +178,8 @@ const std::vector<std::string>& registeredScenes() {
 const std::vector<std::string>& scenesStillToBuild() {
     static const std::vector<std::string> names{house::scene::Attic, house::scene::MainBedroom,
                                                 house::scene::ChildBedlock, house::scene::ChildBedroom,
-                                                // Reached from the yard and the tool shed.
-                                                grounds::scene::Garden, grounds::scene::Woodland};
+                                                // Reached from the yard, the tool shed and the greenhouse.
+                                                grounds::scene::Woodland, grounds::scene::Beehives};
     return names;
 }
 

@@ -64,21 +64,16 @@ void SceneEffects::add(flash::display::DisplayObjectContainer& container, const 
 }
 
 void SceneEffects::dispose() {
-    for (const auto& d : m_dust) {
-        d->destructor();
-        if (auto* parent = d->parent()) parent->removeChild(d);
-    }
-    for (const auto& l : m_lights) {
-        l->destructor();
-        if (auto* parent = l->parent()) parent->removeChild(l);
-    }
-    for (const auto& f : m_fogs) {
-        f->destructor();
-        if (auto* parent = f->parent()) parent->removeChild(f);
-    }
-    m_dust.clear();
-    m_lights.clear();
-    m_fogs.clear();
+    const auto end = [](auto& effects) {
+        for (const auto& e : effects) {
+            e->destructor();
+            if (auto* parent = e->parent()) parent->removeChild(e);
+        }
+        effects.clear();
+    };
+    end(m_dust);
+    end(m_lights);
+    end(m_fogs);
 }
 
 } // namespace kit

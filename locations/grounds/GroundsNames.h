@@ -4,7 +4,7 @@
 // progress keys read in more than one place, and sounds. A misspelt one is a compile error.
 namespace grounds {
 
-// The yard and the tool shed, and the scenes their links reach.
+// The grounds' scenes.
 namespace scene {
 inline constexpr const char* Yard = "CYard_scene";
 inline constexpr const char* YardTap = "CYardTap_scene";
@@ -16,7 +16,19 @@ inline constexpr const char* Garden = "CGarden_scene";
 inline constexpr const char* Woodland = "CWoodland_scene";
 inline constexpr const char* ShedLock = "CShedLock_scene";
 inline constexpr const char* ShedLockBox = "CShedLockBox_scene";
+// The garden, the grounds' hub, and its close-ups.
+inline constexpr const char* MoonDial = "CMoonDial_scene";
+inline constexpr const char* GardenDrain = "CGardenDrain_scene";
+inline constexpr const char* GardenDoor = "CGardenDoor_scene";
+// The greenhouse behind the garden gate, its door, its inside and the plant pots.
+inline constexpr const char* Greenhouse = "CGreenhouse_scene";
+inline constexpr const char* GreenHouseDoor = "CGreenHouseDoor_scene";
+inline constexpr const char* GreenInt = "CGreenInt_scene";
+inline constexpr const char* PlantPot = "CPlantPot_scene";
+// Where the garden's and the greenhouse's paths lead on.
+inline constexpr const char* Beehives = "CBeehives_scene";
 } // namespace scene
+
 namespace key {
 // The yard's shed door: 2 once the lock is open.
 inline constexpr const char* shedDoor = "FS_shedDoor";
@@ -29,6 +41,12 @@ inline constexpr const char* lockBox = "FS_lockBox";
 inline constexpr const char* viceOpen = "vice_open";
 // The jack-in-the-box: at 3 or more it no longer needs the square crank.
 inline constexpr const char* jackInBox = "FS_jackInBox";
+// The garden's pictures that its close-ups write.
+inline constexpr const char* moonDialLink = "FS_moonDialLink";
+inline constexpr const char* drain = "FS_drain";
+// The greenhouse door as seen from outside (opened by its close-up) and the plant pots inside.
+inline constexpr const char* greenhouseDoor = "FS_greenhouseDoor";
+inline constexpr const char* plantPot = "FS_plantPot";
 } // namespace key
 
 } // namespace grounds

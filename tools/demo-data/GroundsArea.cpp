@@ -7,6 +7,8 @@ AreaData groundsArea() {
     AreaData a;
     a.name = "grounds";
     a.texts = {{"yard4", "The can will not fit under the bare tap. It needs a hose."}};
+    addGarden(a);
+    addGreenhouse(a);
     addYard(a);
     addShedLock(a);
     // Last: stand-ins only for what no location defined.

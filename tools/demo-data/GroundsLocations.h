@@ -5,6 +5,10 @@
 // texts and sounds to the grounds area.
 namespace demodata {
 
+// The garden with its moon dial, drain and gate; the greenhouse, its door, inside and plant pots.
+void addGarden(AreaData& grounds);
+void addGreenhouse(AreaData& grounds);
+
 // The shed lock's close-up and the tool shed's lock box.
 void addShedLock(AreaData& grounds);
 // Stand-ins for the rooms they lead back to; called after every location, so a room's own symbol wins.

@@ -72,6 +72,12 @@ protected:
         press(r.x + r.width / 2, r.y + r.height / 2);
         release(r.x + r.width / 2, r.y + r.height / 2);
     }
+    // Changes scene and waits until the change is over.
+    static void go(const std::string& scene) {
+        CG::scenes->GotoScene(scene);
+        for (int i = 0; i < 400 && CG::scenes->m_bTransitionOn; ++i) frame();
+        ASSERT_EQ(CG::scenes->m_szCurrentScene, scene);
+    }
     static int timerCount(const std::string& name) {
         const auto names = corecode::CMainTimer::callbackNames();
         return static_cast<int>(std::count(names.begin(), names.end(), name));

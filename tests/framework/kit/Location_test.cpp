@@ -42,11 +42,6 @@ protected:
         CSceneManager::registerSceneClass<CKitRoom_scene>("CKitRoom_scene");
         CSceneManager::registerSceneClass<CKitCloseup_scene>("CKitCloseup_scene");
     }
-    void go(const std::string& scene) {
-        CG::scenes->GotoScene(scene);
-        for (int i = 0; i < 400 && CG::scenes->m_bTransitionOn; ++i) frame();
-        ASSERT_EQ(CG::scenes->m_szCurrentScene, scene);
-    }
     std::shared_ptr<flash::display::MovieClip> sceneClip() const {
         return CG::scenes->m_CurrentScene ? CG::scenes->m_CurrentScene->m_pSceneClip : nullptr;
     }
