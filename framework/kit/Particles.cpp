@@ -6,6 +6,43 @@
 
 namespace kit {
 
+const Particles& waterSplash() {
+    static const Particles splash{.radiusX = 17,
+                                  .radiusY = 10,
+                                  .image = "CParticle_img_cloud1",
+                                  .rotationDir = "cw",
+                                  .birthRate = 1.8,
+                                  .longevity = 25,
+                                  .longevityRandom = 0,
+                                  .maxLongevity = 200,
+                                  .fadeInOpacity = 0.1,
+                                  .fadeOutOpacity = 0.42,
+                                  .maxOpacity = 1,
+                                  .maxRandom = 0,
+                                  .scaleIn = 0.1,
+                                  .scaleOut = 0.1,
+                                  .maxScale = 0.25,
+                                  .maxScaleRandom = 71,
+                                  .rotationSpeed = 0,
+                                  .rotationRandom = 0,
+                                  .orientToPath = false,
+                                  .scaleSizeToVelocity = false,
+                                  .gravity = 40,
+                                  .maxGravity = 10,
+                                  .velocity = 34,
+                                  .velocityRandom = 0,
+                                  .maxVelocity = 20,
+                                  .direction = 4.71238898038469, // straight down
+                                  .spread = 0.2827433388230814,
+                                  .resistance = 26,
+                                  .maxResistance = 0.5,
+                                  .startColour = 0xFFFFFF,
+                                  .endColour = 0xFFFFFF,
+                                  .tintAmount = 100,
+                                  .blendMode = 0};
+    return splash;
+}
+
 std::shared_ptr<CParticleEngine> addParticles(flash::display::DisplayObjectContainer& container, const Particles& p,
                                               double x, double y, int budget) {
     auto e = flash::display::create<CParticleEngine>();

@@ -36,6 +36,9 @@ struct Particles {
     int blendMode = 0;
 };
 
+// Running water splashing where it lands (a tap over the ground or a basin).
+const Particles& waterSplash();
+
 // An emitter tuned by the preset at (x, y) of the container, added on top and started; with a
 // budget it ends by itself after that many particles (-1: it runs until finish()).
 std::shared_ptr<CParticleEngine> addParticles(flash::display::DisplayObjectContainer& container,

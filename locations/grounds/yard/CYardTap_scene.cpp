@@ -28,40 +28,6 @@ const kit::Sound kNotConnected{"tap_on_not_connected", "SFX/yard_scene/tap_on_no
 constexpr const char* kHoseCan = "FS_yardHoseCan";
 constexpr const char* kTapWater = "FS_yardTapWater";
 
-// The splash where the water hits the ground.
-const kit::Particles kSplash{.radiusX = 17,
-                             .radiusY = 10,
-                             .image = "CParticle_img_cloud1",
-                             .rotationDir = "cw",
-                             .birthRate = 1.8,
-                             .longevity = 25,
-                             .longevityRandom = 0,
-                             .maxLongevity = 200,
-                             .fadeInOpacity = 0.1,
-                             .fadeOutOpacity = 0.42,
-                             .maxOpacity = 1,
-                             .maxRandom = 0,
-                             .scaleIn = 0.1,
-                             .scaleOut = 0.1,
-                             .maxScale = 0.25,
-                             .maxScaleRandom = 71,
-                             .rotationSpeed = 0,
-                             .rotationRandom = 0,
-                             .orientToPath = false,
-                             .scaleSizeToVelocity = false,
-                             .gravity = 40,
-                             .maxGravity = 10,
-                             .velocity = 34,
-                             .velocityRandom = 0,
-                             .maxVelocity = 20,
-                             .direction = 4.71238898038469,
-                             .spread = 0.2827433388230814,
-                             .resistance = 26,
-                             .maxResistance = 0.5,
-                             .startColour = 0xFFFFFF,
-                             .endColour = 0xFFFFFF,
-                             .tintAmount = 100,
-                             .blendMode = 0};
 } // namespace
 
 CYardTap_scene::CYardTap_scene() : Location(scene::YardTap) {}
@@ -158,7 +124,7 @@ void CYardTap_scene::setCurrentElementFrame(int frame) {
 
 void CYardTap_scene::showSplashPart(double x, double y) {
     if (!m_pSceneClip) return;
-    m_pSplashPartEngine = kit::addParticles(*m_pSceneClip, kSplash, x, y);
+    m_pSplashPartEngine = kit::addParticles(*m_pSceneClip, kit::waterSplash(), x, y);
 }
 
 void CYardTap_scene::finishSplash() {

@@ -68,41 +68,6 @@ const kit::Particles kSteam{.radiusX = 51,
                             .tintAmount = 100,
                             .blendMode = 0};
 
-// The water splashing in the basin under either tap.
-const kit::Particles kSplash{.radiusX = 17,
-                             .radiusY = 10,
-                             .image = "CParticle_img_cloud1",
-                             .externalImage = "",
-                             .rotationDir = "cw",
-                             .birthRate = 1.8,
-                             .longevity = 25,
-                             .longevityRandom = 0,
-                             .maxLongevity = 200,
-                             .fadeInOpacity = 0.1,
-                             .fadeOutOpacity = 0.42,
-                             .maxOpacity = 1,
-                             .maxRandom = 0,
-                             .scaleIn = 0.1,
-                             .scaleOut = 0.1,
-                             .maxScale = 0.25,
-                             .maxScaleRandom = 71,
-                             .rotationSpeed = 0,
-                             .rotationRandom = 0,
-                             .orientToPath = false,
-                             .scaleSizeToVelocity = false,
-                             .gravity = 40,
-                             .maxGravity = 10,
-                             .velocity = 34,
-                             .velocityRandom = 0,
-                             .maxVelocity = 20,
-                             .direction = kDown,
-                             .spread = 0.2827433388230814,
-                             .resistance = 26,
-                             .maxResistance = 0.5,
-                             .startColour = 0xFFFFFF,
-                             .endColour = 0xFFFFFF,
-                             .tintAmount = 100,
-                             .blendMode = 0};
 } // namespace
 
 CSink_scene::CSink_scene() : Location(scene::Sink) {}
@@ -177,7 +142,7 @@ void CSink_scene::onHot() {
     fade("hotPuddle", 1, 0.4);
     if (!m_pSceneClip) return;
     m_pSteamPartEngine = m_particles.start(*m_pSceneClip, kSteam, 627.3, 628.5, 500);
-    m_pHotSplashPartEngine = m_particles.start(*m_pSceneClip, kSplash, 605, 600, -1);
+    m_pHotSplashPartEngine = m_particles.start(*m_pSceneClip, kit::waterSplash(), 605, 600, -1);
 }
 
 void CSink_scene::onHotOff() {
@@ -198,7 +163,7 @@ void CSink_scene::onCold() {
     fade("coldRunning", 1, 0.2);
     fade("coldPuddle", 1, 0.4);
     kit::play(kColdRunning);
-    if (m_pSceneClip) m_pPartSplashEngine = m_particles.start(*m_pSceneClip, kSplash, 772, 575, -1);
+    if (m_pSceneClip) m_pPartSplashEngine = m_particles.start(*m_pSceneClip, kit::waterSplash(), 772, 575, -1);
 }
 
 void CSink_scene::onColdOff() {
