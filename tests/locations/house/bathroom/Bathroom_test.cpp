@@ -217,28 +217,16 @@ TEST(Bathroom, TheSledgehammerBreaksTheFloorFromTheBathroomToo) {
 // An item that is not the one a hotspot takes is refused: it stays, nothing moves, and the
 // hotspot says its own line.
 TEST(Bathroom, TheWrongItemChangesNothing) {
-    struct Case {
-        const char* scene;
-        const char* hotspot;
-        const char* item;
-        const char* key; // the object that must not move
-        const char* caption;
-    };
-    const Case cases[] = {
+    const groundfloor::WrongItem cases[] = {
         {scene::Sink, "scene/hot_link", item::sledgehammer, key::bathroomSink, "bath5"},
         {scene::BathFloor, "scene/floor_link", item::wrench, key::bathroomFloor, "bath1"},
         {scene::Landing2, "scene/FS_atticAccess/attic_link", item::wrench, "FS_atticAccess", "landing2_1"},
     };
     GameHarness game;
     ASSERT_TRUE(game.boot());
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.hotspot);
-        ASSERT_TRUE(game.gotoScene(c.scene));
-        game.giveItem(c.item);
-        game.dropItem(c.item, c.hotspot);
-        EXPECT_TRUE(game.hasItem(c.item));
-        EXPECT_EQ(game.progressFrame(c.key), 1);
-        EXPECT_EQ(game.captionText(), text(c.caption));
+        groundfloor::expectRefused(game, c);
         EXPECT_EQ(game.currentScene(), c.scene);
         EXPECT_FALSE(game.sceneChanging());
     }

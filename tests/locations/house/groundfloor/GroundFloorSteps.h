@@ -26,6 +26,26 @@ inline bool played(const testsupport::GameHarness& game, const std::string& id) 
     return std::find(game.soundsPlayed().begin(), game.soundsPlayed().end(), id) != game.soundsPlayed().end();
 }
 
+// An item a hotspot does not take, used on it in its scene.
+struct WrongItem {
+    const char* scene;
+    const char* hotspot;
+    const char* item;
+    const char* key; // the object that must not move
+    const char* caption;
+};
+
+// The item is refused: it stays in the inventory, the object keeps its first picture and the
+// hotspot says its own line.
+inline void expectRefused(testsupport::GameHarness& game, const WrongItem& c) {
+    ASSERT_TRUE(game.gotoScene(c.scene));
+    game.giveItem(c.item);
+    game.dropItem(c.item, c.hotspot);
+    EXPECT_TRUE(game.hasItem(c.item));
+    EXPECT_EQ(game.progressFrame(c.key), 1);
+    EXPECT_EQ(game.captionText(), text(c.caption));
+}
+
 // One step of a walk: what the player does, and what then holds (also after the game is started
 // again on its saves).
 struct Step {

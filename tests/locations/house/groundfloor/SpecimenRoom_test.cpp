@@ -267,27 +267,15 @@ TEST(SpecimenRoom, EveryCloseUpGoesBackToTheRoomAndTheRoomToTheHallway) {
 // An item that is not the one a hotspot takes is refused: it stays in the inventory, nothing moves,
 // and the hotspot's own click still says its line.
 TEST(SpecimenRoom, TheWrongItemChangesNothing) {
-    struct Case {
-        const char* scene;
-        const char* hotspot;
-        const char* item;
-        const char* key; // the object that must not move
-        const char* caption;
-    };
-    const Case cases[] = {
+    const groundfloor::WrongItem cases[] = {
         {scene::Tiger, "scene/FS_tigerEye/tigerEye_link", item::spider, "FS_tigerEye", "spec4"},
         {scene::Case, "scene/FS_caseSpider/spider_link", item::ruby, "FS_caseSpider", "spec3"},
     };
     GameHarness game;
     ASSERT_TRUE(game.boot());
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.hotspot);
-        ASSERT_TRUE(game.gotoScene(c.scene));
-        game.giveItem(c.item);
-        game.dropItem(c.item, c.hotspot);
-        EXPECT_TRUE(game.hasItem(c.item));
-        EXPECT_EQ(game.progressFrame(c.key), 1);
-        EXPECT_EQ(game.captionText(), text(c.caption));
+        groundfloor::expectRefused(game, c);
     }
     EXPECT_EQ(game.progressFrame("FS_tigerMouth"), 1);
     EXPECT_EQ(game.progressFrame("FS_caseTag"), 1);

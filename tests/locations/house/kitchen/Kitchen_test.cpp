@@ -295,28 +295,16 @@ TEST(Kitchen, EveryCloseUpOpensFromTheRoomAndGoesBack) {
 // An item that is not the one a hotspot takes is refused: it stays, nothing moves, and the
 // hotspot's own click still says its line.
 TEST(Kitchen, TheWrongItemChangesNothing) {
-    struct Case {
-        const char* scene;
-        const char* hotspot;
-        const char* item;
-        const char* key; // the object that must not move
-        const char* caption;
-    };
-    const Case cases[] = {
+    const groundfloor::WrongItem cases[] = {
         {scene::KitchenSink, "scene/FS_sinkWater/water_link", item::hammer, "FS_sinkWater", "kitchen5"},
         {scene::KitchenDrawer, "scene/FS_kitchenDrawer/drawer_link", item::plunger, "FS_kitchenDrawer", "kitchen6"},
         {scene::KitchenDrawer, "scene/FS_cupboard/cupboardDoor_link", item::superglue, "FS_cupboard", "kitchen7"},
     };
     GameHarness game;
     ASSERT_TRUE(game.boot());
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.hotspot);
-        ASSERT_TRUE(game.gotoScene(c.scene));
-        game.giveItem(c.item);
-        game.dropItem(c.item, c.hotspot);
-        EXPECT_TRUE(game.hasItem(c.item));
-        EXPECT_EQ(game.progressFrame(c.key), 1);
-        EXPECT_EQ(game.captionText(), text(c.caption));
+        groundfloor::expectRefused(game, c);
     }
     EXPECT_EQ(game.progressFrame(key::kitchenSink), 1);
     EXPECT_EQ(game.progressFrame(key::kitchenCupboard), 1);
