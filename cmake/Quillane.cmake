@@ -1,3 +1,5 @@
+include(Unity)
+
 # Helpers that keep the per-folder CMake files short: every library and test
 # program takes all sources below its folders, so adding a file needs no edit here.
 
@@ -18,6 +20,7 @@ function(quillane_add_library name)
   _quillane_collect(srcs ${Q_DIRS})
   if(srcs)
     add_library(${name} STATIC ${srcs})
+    quillane_unity(${name} ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${Q_DEPS} PRIVATE ${Q_PRIVATE_DEPS})
     target_compile_options(${name} PRIVATE ${QUILLANE_WARNINGS})
@@ -36,12 +39,25 @@ function(quillane_add_test name)
     return()
   endif()
   add_executable(${name} ${srcs})
+  quillane_unity(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${Q_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_options(${name} PRIVATE ${QUILLANE_WARNINGS})
-  # One variable only: the discovery script splits a list value into separate properties. Tests that
-  # open SDL choose its dummy drivers themselves.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QUILLANE_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+  # Not a position-independent executable: the sanitizers' checks leave millions of relocations that
+  # a PIE resolves again at every start, which made starting each test cost more than running it.
+  target_link_options(${name} PRIVATE -no-pie)
+  # One CTest test per suite (cmake/ListTestSuites.cmake), named <program>/<suite>, so `ctest -R
+  # <Subject>` still selects a subject's tests. Tests that open SDL choose its dummy drivers themselves.
+  set(suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D NAME=${name} -D OUT=${suites}
+      -D TMP=${CMAKE_BINARY_DIR}/test-tmp -D WORKDIR=${CMAKE_CURRENT_BINARY_DIR}
+      -P ${PROJECT_SOURCE_DIR}/cmake/ListTestSuites.cmake
+    BYPRODUCTS ${suites}
+    VERBATIM)
+  set(include ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  file(WRITE ${include} "if(EXISTS [==[${suites}]==])\n  include([==[${suites}]==])\nelse()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()
 
 # quillane_add_bench(name SOURCES file... [DEPS lib...])

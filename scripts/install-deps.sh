@@ -10,7 +10,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   ffmpeg fonts-dejavu-core xvfb xauth x11-utils clang-16 libclang-rt-16-dev
-  clang-format-16 ccache
+  clang-format-16 ccache lld
   llvm-16  # llvm-symbolizer-16: function names in the fuzzers' crash reports
 )
 
