@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything warning-free under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test.
+# Installs what is missing, builds the game, its tools and its tests warning-free under
+# AddressSanitizer and UndefinedBehaviorSanitizer (the benchmarks are built in Release by .ci/run),
+# and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh

@@ -1,0 +1,87 @@
+# Which sources cmake/Unity.cmake puts in one unit. Inputs: SOURCE_DIR (the tree), SCRATCH (a folder to
+# write the sample sources into). Fails with a message naming each unexpected grouping.
+cmake_minimum_required(VERSION 3.25)
+set(PROJECT_SOURCE_DIR ${SCRATCH})
+include(${SOURCE_DIR}/cmake/Unity.cmake)
+set(QUILLANE_UNITY_BATCH 8)
+file(REMOVE_RECURSE ${SCRATCH})
+set(failures "")
+
+# sample(path text): writes a sample source below SCRATCH.
+function(sample path text)
+  file(WRITE ${SCRATCH}/${path} "${text}")
+endfunction()
+
+# expect(together|apart a b [source...]): checks whether two sample sources share a unit when the
+# sources given (or else only the two) are planned.
+function(expect how a b)
+  if(ARGN)
+    _quillane_unity_plan(${ARGN})
+  else()
+    _quillane_unity_plan(${SCRATCH}/${a} ${SCRATCH}/${b})
+  endif()
+  set(shared FALSE)
+  foreach(u IN LISTS QUILLANE_UNITS)
+    if(${SCRATCH}/${a} IN_LIST QUILLANE_UNIT_${u} AND ${SCRATCH}/${b} IN_LIST QUILLANE_UNIT_${u})
+      set(shared TRUE)
+    endif()
+  endforeach()
+  if((how STREQUAL "together" AND NOT shared) OR (how STREQUAL "apart" AND shared))
+    set(failures "${failures}\n  ${a} and ${b}: expected ${how}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Same-named file-local things never share a unit: overloads that would quietly call each other,
+# constants, types, aliases, macros.
+sample(d/overload_a.cpp "namespace {\nint helper(int x) { return x; }\n} // namespace\n")
+sample(d/overload_b.cpp "namespace {\nstd::string helper(const std::string& s) {\n    return s;\n}\n} // namespace\n")
+expect(apart d/overload_a.cpp d/overload_b.cpp)
+sample(d/const_a.cpp "namespace {\nconstexpr int kSpeed = 3;\n}\n")
+sample(d/const_b.cpp "namespace locations {\nconst double kSpeed{2.5};\n}\n")
+expect(apart d/const_a.cpp d/const_b.cpp)
+sample(d/type_a.cpp "namespace {\nstruct Probe {\n    int x;\n};\n}\n")
+sample(d/type_b.cpp "namespace {\nenum class Probe { A, B };\n}\n")
+expect(apart d/type_a.cpp d/type_b.cpp)
+sample(d/alias_a.cpp "using Clock = int;\n")
+sample(d/alias_b.cpp "namespace {\nusing Clock = long;\n}\n")
+expect(apart d/alias_a.cpp d/alias_b.cpp)
+sample(d/macro_a.cpp "#define CHECK_SIZE(x) x\n")
+sample(d/macro_b.cpp "#  define CHECK_SIZE(x) (x)\n")
+expect(apart d/macro_a.cpp d/macro_b.cpp)
+sample(d/static_a.cpp "static std::vector<int> cache;\n")
+sample(d/static_b.cpp "static int cache[4];\n")
+expect(apart d/static_a.cpp d/static_b.cpp)
+sample(d/long_a.cpp "namespace {\nstd::vector<std::shared_ptr<flash::display::DisplayObject>>\ncollect(int depth) {\n}\n}\n")
+sample(d/long_b.cpp "namespace {\n[[maybe_unused]] std::vector<int> collect(long depth) {\n}\n}\n")
+expect(apart d/long_a.cpp d/long_b.cpp)
+sample(d/simd_a.cpp "#if defined(__x86_64__)\n__attribute__((target(\"avx2\"))) void blendRow(int* d) {\n}\n#endif\n")
+sample(d/simd_b.cpp "#if defined(__x86_64__)\nstatic void blendRow(long* d) {\n}\n#endif\n")
+expect(apart d/simd_a.cpp d/simd_b.cpp)
+sample(d/simd_c.cpp "#if defined(__x86_64__)\n__attribute__((target(\"avx2\"))) void fillRow(int* d) {\n}\n#endif\n")
+expect(together d/simd_a.cpp d/simd_c.cpp)
+
+# What cannot clash does share a unit: members of different classes, test macros, repeated
+# using-declarations and namespaces, indented code.
+sample(d/member_a.cpp "namespace kit {\nvoid Door::run() {\n    int count = 0;\n}\nint Door::count = 0;\n}\n")
+sample(d/member_b.cpp "namespace kit {\nvoid Gate::run() {\n    int count = 1;\n}\n}\n")
+expect(together d/member_a.cpp d/member_b.cpp)
+sample(d/test_a.cpp "using namespace flash::display;\nusing flash::geom::Point;\nTEST(Door, Opens) {\n}\n")
+sample(d/test_b.cpp "using namespace flash::display;\nusing flash::geom::Point;\nTEST(Gate, Opens) {\n}\n")
+expect(together d/test_a.cpp d/test_b.cpp)
+
+# Units never span folders, and a unit holds at most QUILLANE_UNITY_BATCH sources.
+sample(e/one.cpp "int one() { return 1; }\n")
+sample(f/two.cpp "int two() { return 2; }\n")
+expect(apart e/one.cpp f/two.cpp)
+set(many)
+foreach(i RANGE 1 9)
+  sample(g/file${i}.cpp "int f${i}() { return ${i}; }\n")
+  list(APPEND many ${SCRATCH}/g/file${i}.cpp)
+endforeach()
+expect(together g/file1.cpp g/file8.cpp ${many})
+expect(apart g/file1.cpp g/file9.cpp ${many})
+
+if(NOT failures STREQUAL "")
+  message(FATAL_ERROR "unexpected units:${failures}")
+endif()
+message(STATUS "unity grouping: as expected")
