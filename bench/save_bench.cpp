@@ -1,6 +1,7 @@
 // Cost of one save of the current-game store with a typical progress text: what the main thread pays
 // (goal: at most 0.05 ms whatever the disk), the whole write with its sync to disk, and the
 // serialization alone; on a quiet disk and with another program loading the disk.
+#include "bench/BenchFolders.h"
 #include "engine/CSaveGame.h"
 #include "platform/flash/net/SharedObjectSerializer.h"
 #include "platform/flash/net/SolWriter.h"
@@ -31,13 +32,6 @@ std::string typicalProgressText() {
 
 const std::string kInventory = "key_cellar:oil_can:matches:rope:crowbar:photo_torn";
 
-// A folder on the machine's disk (not a RAM file system, so the sync costs what it costs in play).
-std::filesystem::path scratchFolder() {
-    const char* root = std::getenv("QUILLANE_TEST_TMP");
-    const std::filesystem::path base = root && *root ? std::filesystem::path(root) : std::filesystem::current_path();
-    return base / "save_bench_storage";
-}
-
 // Another program writing and syncing a large file meanwhile, as a download or a copy would.
 class DiskLoad {
 public:
@@ -67,7 +61,7 @@ private:
 
 // The current-game store with the typical inventory and progress texts, in a fresh storage folder.
 struct BenchStore {
-    BenchStore() : folder(scratchFolder()), progress(typicalProgressText()) {
+    BenchStore() : folder(bench::scratchFolder("save_bench_storage")), progress(typicalProgressText()) {
         std::filesystem::create_directories(folder);
         flash::system::ApplicationStorage::setDirectory(folder.string());
         flash::utils::setTraceSink([](const std::string&) {});
@@ -80,7 +74,7 @@ struct BenchStore {
         store.reset();
         flash::utils::setTraceSink({});
         flash::system::ApplicationStorage::setDirectory("");
-        std::filesystem::remove_all(folder);
+        bench::removeScratchFolder(folder);
     }
     std::filesystem::path folder;
     std::string progress;

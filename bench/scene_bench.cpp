@@ -1,6 +1,7 @@
 // Scene changes and progress saves. Goals: a scene change with a 1920 x 1080 background and 200
 // timeline children, cover frames excluded, <= 50 ms including the old scene's teardown, the new
 // scene's build and its image decodes; saving a progress text of 500 keys <= 1 ms.
+#include "bench/BenchFolders.h"
 #include "bench/BenchImages.h"
 #include "engine/CLayerManager.h"
 #include "engine/CMainTimer.h"
@@ -113,10 +114,9 @@ public:
 constexpr char kSceneA[] = "CBenchA_scene";
 constexpr char kSceneB[] = "CBenchB_scene";
 
-std::filesystem::path storageFolder() {
-    const char* root = std::getenv("QUILLANE_TEST_TMP");
-    const std::filesystem::path base = root && *root ? std::filesystem::path(root) : std::filesystem::current_path();
-    return base / "scene_bench_storage";
+const std::filesystem::path& storageFolder() {
+    static const std::filesystem::path folder = bench::scratchFolder("scene_bench_storage");
+    return folder;
 }
 
 // The engine pieces a scene change touches, the framework's managers and the two scenes' art.
@@ -171,7 +171,7 @@ public:
         flash::system::Runtime::instance().reset();
         flash::system::ApplicationStorage::setDirectory("");
         flash::utils::setTraceSink({});
-        std::filesystem::remove_all(storageFolder());
+        bench::removeScratchFolder(storageFolder());
     }
     bool ok() const { return m_ok; }
 

@@ -1,8 +1,11 @@
-// Start-up with a large art library: the first start copies the packaged library into the storage
-// folder and loads the copy; every later start must find the copy current and only load it. Both are
-// set beside one plain sequential read of the file, the least any start can cost.
+// Start-up with a large art library: the first start hands the copy of the packaged library into the
+// storage folder to the background writer and loads the packaged file meanwhile; every later start
+// must find the copy current and only load it. Both are set beside one plain sequential read of the
+// file, the least any start can cost. The copy itself (what the writer spends) has rows of its own.
+#include "bench/BenchFolders.h"
 #include "bench/BenchLibrary.h"
 #include "platform/assets/Assets.h"
+#include "platform/flash/net/SolWriter.h"
 #include "platform/flash/system/ApplicationStorage.h"
 #include "platform/flash/utils/Trace.h"
 #include "swf/CSwf.h"
@@ -77,19 +80,23 @@ std::size_t plainRead() {
     return total;
 }
 
-// What start-up does for one library: copy when needed, then load from the storage folder.
+// What start-up does for one library: start the copy when needed, and load.
 bool startUp() {
     swfnew::CSwf swf;
     return swf.loadFromAppDataFolder(kFile, nullptr);
 }
 
-// Copy only, without the load.
+// The copy only, without the load, until it is on disk.
 bool copyOnly() {
     swfnew::CSwf swf;
-    return swf.saveAssetToAppResourceFolder(kFile).has_value();
+    const bool started = swf.saveAssetToAppResourceFolder(kFile).has_value();
+    flash::net::SolWriter::instance().waitUntilIdle();
+    return started && fs::is_regular_file(storage() / kFile);
 }
 
+// A copy still being written is finished first: the folder goes whole.
 void forgetTheCopy() {
+    flash::net::SolWriter::instance().waitUntilIdle();
     std::error_code ec;
     fs::remove_all(storage(), ec);
 }
@@ -113,6 +120,7 @@ BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_SecondStart(benchmark::State& state) {
     forgetTheCopy();
     startUp();
+    flash::net::SolWriter::instance().waitUntilIdle();
     for (auto _ : state)
         if (!startUp()) state.SkipWithError("start-up failed");
 }
@@ -139,10 +147,7 @@ BENCHMARK(BM_SecondCopyOnly)->Unit(benchmark::kMicrosecond)->Iterations(5);
 } // namespace
 
 int main(int argc, char** argv) {
-    // On the machine's disk (not a RAM file system), so the copy and its sync cost what they cost.
-    const char* base = std::getenv("QUILLANE_TEST_TMP");
-    g_root =
-        (base && *base ? fs::path(base) : fs::current_path()) / ("startup_copy_bench_" + std::to_string(::getpid()));
+    g_root = bench::scratchFolder("startup_copy_bench");
     setUpFolders();
     std::printf("library: %.1f MB at %s\n", g_size / 1048576.0, packaged().c_str());
     benchmark::Initialize(&argc, argv);
@@ -150,6 +155,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     flash::utils::setTraceSink({});
     flash::system::ApplicationStorage::setDirectory("");
-    fs::remove_all(g_root);
+    bench::removeScratchFolder(g_root);
     return 0;
 }

@@ -104,6 +104,17 @@ void BM_ScanLibrary(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanLibrary)->Unit(benchmark::kMillisecond);
 
+// Resident memory of this process, in bytes.
+std::size_t residentBytes() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    unsigned long size = 0, resident = 0;
+    if (f) {
+        if (std::fscanf(f, "%lu %lu", &size, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
 template <class F>
 double bestOfMs(F f, int runs) {
     double best = 1e300;
@@ -135,6 +146,14 @@ int main(int argc, char** argv) {
     const double scan = bestOfMs(scanLibrary, 7);
     std::printf("best of 7: sequential read %.2f ms, library scan %.2f ms, scan/read %.2f (goal <= 1.5)\n", read, scan,
                 scan / read);
+    {
+        // What a loaded library keeps resident (its definitions and whatever of the file stays mapped).
+        const std::size_t before = residentBytes();
+        auto kept = scanLibrary();
+        const double grown = static_cast<double>(residentBytes()) - static_cast<double>(before);
+        std::printf("resident after loading: %+.1f MB, %.1f %% of the file (goal <= 10 %%)\n", grown / 1048576.0,
+                    100.0 * grown / static_cast<double>(g_size));
+    }
     benchmark::Shutdown();
     std::filesystem::remove(g_path);
     return 0;

@@ -98,6 +98,8 @@ std::shared_ptr<swfnew::CSwf> CAssetLoader::getSWF(const std::string& id) const 
         trace("Warning - couldn't get movieclip, unknown SWF : " + parts->first);
         return nullptr;
     }
+    // Every symbol asked for passes here, so a failed background copy is traced soon after it failed.
+    it->second->pollAppDataCopy();
     return it->second;
 }
 

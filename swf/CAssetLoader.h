@@ -28,7 +28,8 @@ public:
     CAssetLoader();
 
     // Copies the file from "assets/" into the application storage folder and loads it from there
-    // (from the asset library when the copy cannot be written). A library that cannot be read or
+    // (from the packaged file while the copy is written in the background, from the asset library
+    // when no copy can be made). A library that cannot be read or
     // is malformed is traced (with its "SWF ERROR" text), left out of the list, and null is returned.
     std::shared_ptr<swfnew::CSwf> loadFromAppDataFolder(const std::string& fileName, LoadedCallback loaded,
                                                         bool force = false);
@@ -36,7 +37,7 @@ public:
     std::shared_ptr<swfnew::CSwf> loadSwfFromByteArray(std::vector<uint8_t> bytes, const std::string& libraryName,
                                                        LoadedCallback loaded);
 
-    // The library of an id; traces an unknown library name.
+    // The library of an id; traces an unknown library name, and the outcome of its background copy.
     std::shared_ptr<swfnew::CSwf> getSWF(const std::string& id) const;
     // A new clip showing frame 1 with its images decoded, or null with a trace.
     std::shared_ptr<swfnew::movieclip2::MovieClip2> getMovieClip(const std::string& id) const;

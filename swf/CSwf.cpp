@@ -33,8 +33,19 @@ bool CSwf::load(LoadedCallback loaded) {
     m_aDictionaryNames.clear();
     m_bLoaded = false;
     m_nSpriteNesting = 0;
-    parseHeader();
-    checkPlacementGraph();
+    {
+        // The scan reads a few bytes around each image body and skips the body: without the hint the
+        // pages around every body would be read in and stay mapped (a quarter of a large library).
+        struct SparseScan {
+            const datastream::CByteSource* source;
+            ~SparseScan() {
+                if (source) source->releaseAfterSparseReads();
+            }
+        } scan{m_pDataStream.source()};
+        if (scan.source) scan.source->adviseSparseReads();
+        parseHeader();
+        checkPlacementGraph();
+    }
     m_bLoaded = true;
     if (m_pfnLoadedCB) m_pfnLoadedCB(*this);
     return true;

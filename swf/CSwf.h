@@ -42,6 +42,7 @@ public:
     static constexpr int kMaxPlacementNesting = 64;
 
     CSwf() = default;
+    ~CSwf();
     CSwf(const CSwf&) = delete;
     CSwf& operator=(const CSwf&) = delete;
 
@@ -64,14 +65,19 @@ public:
     bool loadFromByteArray(std::vector<uint8_t> bytes, LoadedCallback loaded = {});
     // Maps the file; traces "Error - cannot open SWF file : " and returns false when it cannot.
     bool loadFromFile(const std::string& path, LoadedCallback loaded = {});
-    // Copies "assets/<fileName>" into the application storage folder and loads the copy; loads from
-    // the asset library when the copy cannot be written.
+    // Loads the copy of "assets/<fileName>" in the application storage folder. While a new copy is
+    // being written in the background, the packaged file is loaded instead (the same bytes); the
+    // asset library is used when no copy can be made at all.
     bool loadFromAppDataFolder(const std::string& fileName, LoadedCallback loaded, bool force = false);
     bool loadFromAssetFolder(const std::string& fileName, LoadedCallback loaded);
-    // The path of the copy in the storage folder, or nullopt when it cannot be written. Without
-    // force an existing copy is used as it is; with force it is replaced unless it is already
-    // identical (same size and modification time as the packaged file).
+    // The path of the copy in the storage folder, or nullopt when the folder cannot be made or there
+    // is no packaged file. Without force an existing copy is used as it is; with force it is
+    // replaced unless it is already identical (same size and modification time as the packaged
+    // file). A copy is written by the background writer (nothing here waits for the disk): until it
+    // is done the path holds the older copy or nothing, and a failure is traced by pollAppDataCopy.
     std::optional<std::string> saveAssetToAppResourceFolder(const std::string& fileName, bool force = false);
+    // Traces the outcome of this library's background copy once it is known; cheap to call often.
+    void pollAppDataCopy();
     bool parseHeader();
     void destructor();
 
@@ -112,6 +118,13 @@ public:
     };
 
 private:
+    // Where the start-up reads a library from.
+    struct AppDataCopy {
+        std::string path;                        // the copy in the storage folder
+        std::optional<std::string> packagedPath; // set while a new copy is on its way: read this meanwhile
+    };
+    std::optional<AppDataCopy> startAppDataCopy(const std::string& fileName, bool force);
+
     void parseNamedSymbols(datastream::SWFData& body);
     // Refuses sprites that contain themselves, and placement chains deeper than the cap: a clip built
     // from either would recurse without end.
@@ -120,6 +133,9 @@ private:
                         std::unordered_map<const dictionaryObjects::movieClipDef::CMovieClipDef*, int>& height) const;
 
     int m_nSpriteNesting = 0;
+    // The background writer's id for this library's copy; 0 when no copy is on its way.
+    std::uint64_t m_nCopyJob = 0;
+    std::string m_szCopyName;
 };
 
 } // namespace swfnew

@@ -3,6 +3,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/flash/net/SharedObject.h"
+#include "platform/flash/net/SolWriter.h"
 #include "platform/flash/system/ApplicationStorage.h"
 #include "platform/flash/system/FileCopy.h"
 #include "platform/flash/utils/ByteArray.h"
@@ -10,50 +11,82 @@
 #include "swf/definitions/movieClipDef/CMovieClipDef.h"
 #include "swf/timeline/MovieClip2.h"
 
+#include <filesystem>
+
 namespace swfnew {
 
 using flash::utils::trace;
 
-std::optional<std::string> CSwf::saveAssetToAppResourceFolder(const std::string& fileName, bool force) {
-    const std::string path = flash::system::ApplicationStorage::directory() + fileName;
+CSwf::~CSwf() {
+    if (m_nCopyJob) flash::net::SolWriter::instance().forget(m_nCopyJob);
+}
+
+std::optional<CSwf::AppDataCopy> CSwf::startAppDataCopy(const std::string& fileName, bool force) {
+    using flash::system::FileCopy;
+    const std::string folder = flash::system::ApplicationStorage::directory();
+    const std::string path = folder + fileName;
     trace("saveAssetToAppResourceFolder : resource folder: " + path);
     // A forced copy is still skipped when the saved one matches the packaged file in size and time.
     if (force) trace("saveAssetToAppResourceFolder : checking the saved copy against the packaged file.");
-    // Writing a tiny store first makes sure the storage folder exists. Saves are written in the
-    // background: it is waited for only when a copy is about to go into that folder.
-    const auto dummy = flash::net::SharedObject::getLocal("dummy");
-    if (dummy) {
+    // The tiny store stands for "the storage folder is in use"; like every save it is written in
+    // the background, ahead of the copy below, and nothing here waits for it.
+    if (const auto dummy = flash::net::SharedObject::getLocal("dummy")) {
         dummy->setProperty("any", std::string("string"));
         dummy->flush();
     }
-    if (!force && flash::system::FileCopy::isRegularFile(path)) {
+    if (!force && FileCopy::isRegularFile(path)) {
         trace("saveAssetToAppResourceFolder : asset is already saved.");
-        return path;
+        return AppDataCopy{path, std::nullopt};
     }
-    if (dummy) dummy->waitForWrites();
     const auto source = platform::assets::Assets::getPath("assets/" + fileName);
     if (!source) return std::nullopt;
-    std::string error;
-    switch (flash::system::FileCopy::copyIfChanged(source->string(), path, false, error)) {
-        case flash::system::FileCopy::Result::AlreadyCurrent:
-            // Copying a large unchanged library at every start would only wear the disk.
-            trace("saveAssetToAppResourceFolder : asset is already saved.");
-            return path;
-        case flash::system::FileCopy::Result::Copied:
-            trace("saveAssetToAppResourceFolder : saving swf [" + fileName + "] to app data folder.");
-            return path;
-        case flash::system::FileCopy::Result::Failed:
-            trace("saveAssetToAppResourceFolder : " + error);
-            return std::nullopt;
+    if (FileCopy::isCurrent(source->string(), path)) {
+        // Copying a large unchanged library at every start would only wear the disk.
+        trace("saveAssetToAppResourceFolder : asset is already saved.");
+        return AppDataCopy{path, std::nullopt};
     }
-    return std::nullopt;
+    // Made here (no sync, so it is quick) so that a folder that can never hold the copy is known now.
+    if (!flash::net::SharedObject::mkdir(std::filesystem::path(path).parent_path().string())) return std::nullopt;
+    trace("saveAssetToAppResourceFolder : saving swf [" + fileName + "] to app data folder.");
+    // Copying and syncing a large library takes seconds: the writer does it while the game starts.
+    auto& writer = flash::net::SolWriter::instance();
+    if (m_nCopyJob) writer.forget(m_nCopyJob);
+    m_nCopyJob = flash::net::SolWriter::newOwner();
+    m_szCopyName = fileName;
+    writer.submit({m_nCopyJob, path, std::nullopt, std::nullopt, source->string()});
+    return AppDataCopy{path, source->string()};
+}
+
+std::optional<std::string> CSwf::saveAssetToAppResourceFolder(const std::string& fileName, bool force) {
+    const auto copy = startAppDataCopy(fileName, force);
+    if (!copy) return std::nullopt;
+    return copy->path;
+}
+
+void CSwf::pollAppDataCopy() {
+    if (!m_nCopyJob) return;
+    auto& writer = flash::net::SolWriter::instance();
+    const auto state = writer.state(m_nCopyJob);
+    if (state.pending || state.finished == 0) return;
+    if (state.failed)
+        trace("saveAssetToAppResourceFolder : the copy of swf [" + m_szCopyName + "] failed: " + state.error +
+              "; the packaged file is used until a later start copies it.");
+    else
+        trace("saveAssetToAppResourceFolder : swf [" + m_szCopyName + "] is saved in the app data folder.");
+    writer.forget(m_nCopyJob);
+    m_nCopyJob = 0;
 }
 
 bool CSwf::loadFromAppDataFolder(const std::string& fileName, LoadedCallback loaded, bool force) {
-    const auto path = saveAssetToAppResourceFolder(fileName, force);
-    if (path) {
-        trace("loadFromAppDataFolder : loading swf [" + *path + "] from app data folder.");
-        return loadFromFile(*path, std::move(loaded));
+    const auto copy = startAppDataCopy(fileName, force);
+    if (copy && copy->packagedPath) {
+        // The packaged file holds the same bytes as the copy being written; the next start reads the copy.
+        trace("loadFromAppDataFolder : loading swf [" + *copy->packagedPath + "] while its copy is being saved.");
+        return loadFromFile(*copy->packagedPath, std::move(loaded));
+    }
+    if (copy) {
+        trace("loadFromAppDataFolder : loading swf [" + copy->path + "] from app data folder.");
+        return loadFromFile(copy->path, std::move(loaded));
     }
     trace("Error in loadFromAppDataFolder, could not copy file to App resource folder, loading from assets instead.");
     return loadFromAssetFolder(fileName, std::move(loaded));

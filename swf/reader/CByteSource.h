@@ -11,6 +11,9 @@ public:
     virtual ~CByteSource() = default;
     virtual const uint8_t* data() const = 0;
     virtual std::size_t size() const = 0;
+    // Told before and after a pass that reads a few bytes between large parts it skips.
+    virtual void adviseSparseReads() const {}
+    virtual void releaseAfterSparseReads() const {}
 };
 
 // Bytes held in memory.

@@ -22,4 +22,8 @@ const uint8_t* CMappedFile::data() const { return m_pFile->data(); }
 
 std::size_t CMappedFile::size() const { return m_pFile->size(); }
 
+void CMappedFile::adviseSparseReads() const { m_pFile->adviseSparseReads(); }
+
+void CMappedFile::releaseAfterSparseReads() const { m_pFile->releaseAfterSparseReads(); }
+
 } // namespace swfnew::datastream

@@ -25,6 +25,10 @@ public:
     const uint8_t* data() const override;
     std::size_t size() const override;
 
+    // See flash::system::MappedFile.
+    void adviseSparseReads() const override;
+    void releaseAfterSparseReads() const override;
+
 private:
     explicit CMappedFile(std::unique_ptr<flash::system::MappedFile> file);
     std::unique_ptr<flash::system::MappedFile> m_pFile;

@@ -43,6 +43,8 @@ public:
     void destructor();
     bool hasBackEnd() const { return m_bAttached; }
     bool isFile() const { return m_bFile; }
+    // The back end; null in a sub-reader and before one is set.
+    const CByteSource* source() const { return m_pSource.get(); }
 
     std::size_t get_position() const { return m_nPos; }
     // Moves inside this reader's bounds (an SWFError outside them); abandons a pending bit field.

@@ -205,6 +205,7 @@ TEST_F(CAssetLoaderTest, TheCopyIsSkippedWhenCurrentAndReplacedWhenThePackagedFi
     useGameFolder();
     CAssetLoader loader;
     ASSERT_TRUE(loader.loadFromAppDataFolder("assets.swf", nullptr, true));
+    flash::net::SolWriter::instance().waitUntilIdle(); // the copy is written in the background
     const fs::path copy = root / "storage" / "assets.swf";
     ASSERT_TRUE(fs::exists(copy));
     EXPECT_TRUE(fs::exists(root / "storage" / "dummy.sol")); // the storage folder was made first
@@ -222,6 +223,7 @@ TEST_F(CAssetLoaderTest, TheCopyIsSkippedWhenCurrentAndReplacedWhenThePackagedFi
     traces.clear();
     ASSERT_TRUE(loader.loadFromAppDataFolder("assets.swf", nullptr, true));
     EXPECT_TRUE(traced("saveAssetToAppResourceFolder : saving swf [assets.swf] to app data folder."));
+    flash::net::SolWriter::instance().waitUntilIdle();
     EXPECT_EQ(fs::file_size(copy), bigger.size());
 }
 
@@ -306,7 +308,7 @@ TEST_F(CAssetLoaderTest, TheOtherLoadPathsAndTheAssetLibraryFallback) {
 
 // Guards: under a file-size limit (ulimit -f) the start-up copy was killed by SIGXFSZ with no word,
 // leaving a partial file behind. Runs in a child process, which the limit and the signal may kill.
-TEST_F(CAssetLoaderTest, AFileSizeLimitMakesTheCopyFailAndTheLibraryLoadsFromTheAssets) {
+TEST_F(CAssetLoaderTest, AFileSizeLimitMakesTheCopyFailWithATraceWhileTheLibraryLoads) {
     TagStream padded;
     padded.tag(99, std::vector<uint8_t>(64 * 1024, 7)).showFrame();
     writeGameFile("assets/assets.swf", swftest::fileWith(padded));
@@ -328,16 +330,17 @@ TEST_F(CAssetLoaderTest, AFileSizeLimitMakesTheCopyFailAndTheLibraryLoadsFromThe
         ::setrlimit(RLIMIT_FSIZE, &limit);
         CAssetLoader loader;
         const bool loaded = loader.loadFromAppDataFolder("assets.swf", nullptr, true) != nullptr;
-        const bool fellBack = traced("Error in loadFromAppDataFolder, could not copy file to App resource folder, "
-                                     "loading from assets instead.");
-        ::_exit(!loaded ? 10 : !fellBack ? 11 : 0);
+        flash::net::SolWriter::instance().waitUntilIdle();
+        loader.getSWF("assets:anything"); // where the outcome of the copy is picked up
+        const bool failureTraced = traced("saveAssetToAppResourceFolder : the copy of swf [assets.swf] failed: ");
+        ::_exit(!loaded ? 10 : !failureTraced ? 11 : 0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_FALSE(WIFSIGNALED(status)) << "the copy was killed by signal " << WTERMSIG(status);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 10) << "the library did not load";
-    EXPECT_NE(WEXITSTATUS(status), 11) << "the copy did not fall back to the asset library";
+    EXPECT_NE(WEXITSTATUS(status), 11) << "the failed copy was not traced";
     EXPECT_EQ(WEXITSTATUS(status), 0);
     std::ifstream in(copy, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old); // no partial file replaced it

@@ -100,7 +100,8 @@ void SharedObject::setProperty(const std::string& field, SharedObjectData::Value
 SharedObjectFlushStatus SharedObject::flush(int) {
     pollWrites();
     // The unreadable file goes aside first (on the writer): it is never overwritten.
-    SolWriter::instance().submit({m_writer, m_path, SharedObjectSerializer::serialize(data), m_unreadableFile});
+    SolWriter::instance().submit(
+        {m_writer, m_path, SharedObjectSerializer::serialize(data), m_unreadableFile, std::nullopt});
     return m_lastError.empty() ? SharedObjectFlushStatus::FLUSHED : SharedObjectFlushStatus::FAILED;
 }
 
@@ -108,7 +109,7 @@ void SharedObject::close() {}
 
 void SharedObject::clear() {
     pollWrites();
-    SolWriter::instance().submit({m_writer, m_path, std::nullopt, m_unreadableFile});
+    SolWriter::instance().submit({m_writer, m_path, std::nullopt, m_unreadableFile, std::nullopt});
 }
 
 SharedObjectFlushStatus SharedObject::pollWrites() {

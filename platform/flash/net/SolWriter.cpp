@@ -1,5 +1,7 @@
 #include "platform/flash/net/SolWriter.h"
 
+#include "platform/flash/system/FileCopy.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -71,6 +73,11 @@ void SolWriter::forget(std::uint64_t owner) {
 
 SolWriter::Outcome SolWriter::perform(const Job& job) {
     Outcome out;
+    if (job.copyFrom) {
+        out.ok = system::FileCopy::copyIfChanged(*job.copyFrom, job.path, false, out.error) !=
+                 system::FileCopy::Result::Failed;
+        return out;
+    }
     if (job.unreadable && !SolFile::keepAside(job.path, *job.unreadable, out.error)) {
         out.ok = false;
         return out;
@@ -167,8 +174,11 @@ std::optional<std::optional<std::string>> SolWriter::newestRecord(const std::str
     std::lock_guard lock(m_mutex);
     // A waiting job is newer than the one being written.
     const auto waiting = std::find_if(m_queue.begin(), m_queue.end(), [&](const Job& job) { return job.path == path; });
-    if (waiting != m_queue.end()) return waiting->content;
-    if (m_current && m_current->path == path) return m_current->content;
+    if (waiting != m_queue.end()) {
+        if (waiting->copyFrom) return std::nullopt;
+        return waiting->content;
+    }
+    if (m_current && m_current->path == path && !m_current->copyFrom) return m_current->content;
     return std::nullopt;
 }
 

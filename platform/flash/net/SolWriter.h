@@ -14,23 +14,27 @@ namespace flash::net {
 
 // The one background thread that puts shared objects on disk. Syncing a file costs from under a
 // millisecond to far more on a busy or slow disk, so the main thread only hands over the finished
-// text and the writer does the file work (the atomic replace of SolFile).
+// text and the writer does the file work (the atomic replace of SolFile). The start-up copy of an
+// art library (FileCopy) runs here too, in turn with the saves, so no frame waits for its sync.
 //
 // Everything the two threads share is in this object, behind one mutex and one condition
-// variable; a job is a plain value and the writer runs no code but SolFile's (no game code, no
-// trace: outcomes are picked up by the main thread). Per file the newest
+// variable; a job is a plain value and the writer runs no code but SolFile's and FileCopy's (no
+// game code, no trace: outcomes are picked up by the main thread). Per file the newest
 // record wins: a record handed over while an older one of the same file still waits replaces it,
 // and the record being written is always older than any waiting one, so an older record is never
 // written after a newer one. Pending writes are completed when the process exits normally.
 class SolWriter {
 public:
-    // One write (or deletion) of one file.
+    // One write (or deletion, or copy) of one file.
     struct Job {
         std::uint64_t owner = 0; // who is told the outcome (see newOwner)
         std::string path;
         std::optional<std::string> content; // null deletes the file
         // A file found unreadable at the path: it is kept aside first and never overwritten.
         std::optional<SolFile::Identity> unreadable;
+        // Set: `path` becomes a copy of this file unless it already matches it in size and time
+        // (`content` is then unused).
+        std::optional<std::string> copyFrom;
     };
     // How an owner's writes went so far.
     struct State {
@@ -51,8 +55,8 @@ public:
     State state(std::uint64_t owner) const;
 
     // The newest record handed over for `path` and not yet finished (a null text for a deletion), or
-    // nothing when no job of the path is waiting or being written. Opening a file reads this first,
-    // so it sees the newest record without waiting for the disk.
+    // nothing when no job of the path is waiting or being written (copies are no records). Opening a file reads this
+    // first, so it sees the newest record without waiting for the disk.
     std::optional<std::optional<std::string>> newestRecord(const std::string& path) const;
 
     // Blocks until nothing waits for or is being written to `path`.

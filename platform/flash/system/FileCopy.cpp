@@ -73,6 +73,13 @@ bool FileCopy::isRegularFile(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
+bool FileCopy::isCurrent(const std::string& source, const std::string& target) {
+    struct stat src {};
+    struct stat dst {};
+    return ::stat(source.c_str(), &src) == 0 && S_ISREG(src.st_mode) && ::stat(target.c_str(), &dst) == 0 &&
+           S_ISREG(dst.st_mode) && sameFile(src, dst);
+}
+
 FileCopy::Result FileCopy::copyIfChanged(const std::string& source, const std::string& target, bool force,
                                          std::string& error) {
     Fd in;

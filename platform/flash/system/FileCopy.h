@@ -14,6 +14,9 @@ public:
     // On failure the old target (if any) is untouched and `error` says why.
     static Result copyIfChanged(const std::string& source, const std::string& target, bool force, std::string& error);
     static bool isRegularFile(const std::string& path);
+    // True when both are regular files of the same size and modification time, so copyIfChanged
+    // would leave the target alone. Reads no content.
+    static bool isCurrent(const std::string& source, const std::string& target);
 };
 
 } // namespace flash::system

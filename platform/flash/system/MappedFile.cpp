@@ -29,6 +29,19 @@ std::unique_ptr<MappedFile> MappedFile::open(const std::string& path, std::strin
     return mapped; // the mapping keeps the file alive after it is closed
 }
 
+void MappedFile::adviseSparseReads() const {
+    // Only a hint: where it is refused, the pass costs more memory, never a wrong byte.
+    if (m_data) ::madvise(const_cast<std::uint8_t*>(m_data), m_size, MADV_RANDOM);
+}
+
+void MappedFile::releaseAfterSparseReads() const {
+    if (!m_data) return;
+    auto* p = const_cast<std::uint8_t*>(m_data);
+    ::madvise(p, m_size, MADV_NORMAL);
+    // The mapping is private and never written, so dropping its pages loses nothing.
+    ::madvise(p, m_size, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
     if (m_data) ::munmap(const_cast<std::uint8_t*>(m_data), m_size);
 }

@@ -21,6 +21,13 @@ public:
     const std::uint8_t* data() const { return m_data; }
     std::size_t size() const { return m_size; }
 
+    // Hints for a pass that reads a few bytes between large parts it skips: no read-ahead, so the
+    // skipped parts are neither read from the disk nor mapped.
+    void adviseSparseReads() const;
+    // After such a pass: read-ahead again (a part is then read in one sweep), and the pages the pass
+    // touched are let go; they come back from the page cache when they are read again.
+    void releaseAfterSparseReads() const;
+
 private:
     MappedFile() = default;
     const std::uint8_t* m_data = nullptr;
