@@ -301,6 +301,26 @@ TEST_F(TextFieldTest, EachRedrawShowsExactlyWhatTheRendererDrawsOfTheField) {
     }
 }
 
+// Guards against the renderer showing the last text from its caches once the picture is drawn over.
+TEST_F(TextFieldTest, ANewTextOfTheSameSizeReusesThePictureAndShowsOnceRendered) {
+    const auto frameOf = [](const std::shared_ptr<TextField>& tf) {
+        auto holder = std::make_shared<flash::display::Sprite>();
+        holder->addChild(tf);
+        BitmapData frame(420, 60, true, 0);
+        frame.draw(*holder);
+        holder->removeChild(tf);
+        return pixelsOf(frame);
+    };
+    auto tf = made("First caption", "plain", 24, "left", false, 400);
+    const auto first = frameOf(tf);
+    const BitmapData* picture = tf->m_pTextBitmap->bitmapData().get();
+    tf->setText("Second caption");
+    EXPECT_EQ(tf->m_pTextBitmap->bitmapData().get(), picture);
+    const auto second = frameOf(tf);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second, frameOf(made("Second caption", "plain", 24, "left", false, 400)));
+}
+
 // Guards against drawing over a picture someone else still shows or holds: it keeps its text.
 TEST_F(TextFieldTest, APictureHeldElsewhereKeepsItsTextAndTheFieldDrawsANewOne) {
     auto tf = made("First caption", "plain", 24, "left", false, 400);
