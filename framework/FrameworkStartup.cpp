@@ -1,5 +1,7 @@
 #include "framework/FrameworkStartup.h"
 
+#include "framework/frontend/CTitleTextEffect.h"
+
 #include "engine/app/CG.h"
 #include "engine/app/CRoot.h"
 #include "engine/devtools/CCommander.h"
@@ -77,6 +79,8 @@ void resetState() {
     kit::clearSceneTargets();
     // The journal pages the locations asked for.
     kit::clearJournalPages();
+    // The title's glows kept for its next showing.
+    CTitleTextEffect::clearGlowCache();
 }
 
 } // namespace framework

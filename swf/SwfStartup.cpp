@@ -8,6 +8,7 @@
 #include "swf/CAssetLoader.h"
 #include "swf/CSwf.h"
 #include "swf/timeline/MovieClip2.h"
+#include "swf/utils/CSwfDrawingBudget.h"
 #include "swf/utils/CSwfMemoryManager.h"
 
 namespace swfnew {
@@ -46,6 +47,7 @@ void installStartupSteps() {
 void resetSwfState() {
     CG::assetLoader.reset();
     utils::CSwfMemoryManager::reset();
+    utils::CSwfDrawingBudget::reset();
 }
 
 } // namespace swfnew

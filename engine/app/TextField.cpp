@@ -92,28 +92,65 @@ std::string TextField::set_text(const std::string& text) {
 }
 
 void TextField::redrawFlattenedMovieclip() {
-    if (m_pTextBitmap) {
-        if (m_pTextBitmap->parent() == this) removeChild(m_pTextBitmap);
+    std::shared_ptr<display::BitmapData> picture = reusablePicture();
+    if (!picture) {
+        if (m_pTextBitmap && m_pTextBitmap->parent() == this) removeChild(m_pTextBitmap);
         m_pTextBitmap = nullptr;
     }
+    m_drawn = {};
     if (!m_pTextField) return;
     const double width = m_pTextField->width();
     const double textHeight = m_pTextField->textHeight();
-    if (!(m_pTextField->height() > 0) || !(std::floor(width) >= 1) || !(std::floor(textHeight) >= 1)) return;
+    if (!(m_pTextField->height() > 0) || !(std::floor(width) >= 1) || !(std::floor(textHeight) >= 1)) {
+        if (m_pTextBitmap && m_pTextBitmap->parent() == this) removeChild(m_pTextBitmap);
+        m_pTextBitmap = nullptr;
+        return;
+    }
 
     // The text is drawn 2 pixels down inside the field, so a picture only textHeight high would
     // cut off the bottom of the last line (descenders); it gets the gutters as well.
     const double side = display::BitmapData::MAX_SIDE + 1.0; // beyond the cap: refused with a trace
-    const double pictureHeight = std::floor(textHeight) + 2 * platform::text::TextLayout::kGutter;
-    auto picture =
-        std::make_shared<display::BitmapData>(static_cast<int>(std::min(std::floor(width), side)),
-                                              static_cast<int>(std::min(pictureHeight, side)), true, 0x00000000);
-    if (!picture->valid()) return;
-    picture->draw(*m_pTextField);
+    const int pictureWidth = static_cast<int>(std::min(std::floor(width), side));
+    const int pictureHeight =
+        static_cast<int>(std::min(std::floor(textHeight) + 2 * platform::text::TextLayout::kGutter, side));
+    if (picture && (picture->width() != pictureWidth || picture->height() != pictureHeight)) {
+        if (m_pTextBitmap->parent() == this) removeChild(m_pTextBitmap);
+        m_pTextBitmap = nullptr;
+        picture = nullptr;
+    }
+    if (!picture) {
+        picture = std::make_shared<display::BitmapData>(pictureWidth, pictureHeight, true, 0x00000000);
+        if (!picture->valid()) return;
+    }
+    // Drawn straight into the picture (what BitmapData::draw of the field would give, without a
+    // second full-size raster), remembering where, so the next text clears only that.
+    platform::text::RasterParams params;
+    params.touched = &m_drawn;
+    m_pTextField->renderTo(
+        {reinterpret_cast<std::uint8_t*>(picture->data()), picture->width(), picture->height(), picture->stride()},
+        params);
+    picture->markChanged();
 
-    m_pTextBitmap = std::make_shared<display::Bitmap>(picture, display::PixelSnapping::AUTO, m_bSmoothing);
+    if (!m_pTextBitmap) {
+        m_pTextBitmap = std::make_shared<display::Bitmap>(picture, display::PixelSnapping::AUTO, m_bSmoothing);
+        addChild(m_pTextBitmap);
+    } else {
+        m_pTextBitmap->set_smoothing(m_bSmoothing);
+    }
     m_pTextBitmap->set_filters(m_pTextField->filtersView());
-    addChild(m_pTextBitmap);
+}
+
+std::shared_ptr<display::BitmapData> TextField::reusablePicture() {
+    // Only a picture nobody else holds is drawn over: one handed out keeps what it showed.
+    if (!m_pTextBitmap || m_pTextBitmap->parent() != this || m_pTextBitmap.use_count() > 2) return nullptr;
+    const std::shared_ptr<display::BitmapData>& picture = m_pTextBitmap->bitmapData();
+    if (!picture || picture.use_count() > 1 || !picture->valid()) return nullptr;
+    const int x0 = std::max(m_drawn.x0, 0), x1 = std::min(m_drawn.x1, picture->width());
+    const int y0 = std::max(m_drawn.y0, 0), y1 = std::min(m_drawn.y1, picture->height());
+    for (int y = y0; y < y1 && x0 < x1; ++y)
+        std::fill_n(picture->data() + std::size_t(y) * std::size_t(picture->width()) + std::size_t(x0),
+                    std::size_t(x1 - x0), 0u);
+    return picture;
 }
 
 void TextField::set_textColor(std::uint32_t rgb) {

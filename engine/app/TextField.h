@@ -6,6 +6,7 @@
 #include "platform/flash/text/TextFieldAutoSize.h"
 #include "platform/flash/text/TextField_original.h"
 #include "platform/flash/text/TextFormat.h"
+#include "platform/text/TextRasterizer.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,8 +36,9 @@ public:
     std::shared_ptr<display::Bitmap> m_pTextBitmap;   // the picture shown; null when nothing is
     bool m_bSmoothing = true;
 
-    // Rasterises the inner field into a new transparent bitmap as wide as the field and as high as
-    // its text, and shows it. A field or text of no size shows nothing.
+    // Rasterises the inner field into a transparent bitmap as wide as the field and as high as its
+    // text, and shows it. A field or text of no size shows nothing. The bitmap of the last text is
+    // drawn over when it has the same size and nothing else holds it or its display object.
     virtual void redrawFlattenedMovieclip();
 
     virtual void set_textColor(std::uint32_t rgb);
@@ -111,6 +113,10 @@ private:
     // when there is no such file.
     static std::shared_ptr<Font> findFont(const std::optional<std::string>& name);
     static void traceFontNotFound(const std::optional<std::string>& name);
+    // The picture shown, cleared where the last text was drawn, when it may be drawn over; else null.
+    std::shared_ptr<display::BitmapData> reusablePicture();
+
+    platform::text::PixelBox m_drawn; // pixels of the picture the last redraw wrote
 };
 
 } // namespace flash::text

@@ -11,7 +11,10 @@
 #include "platform/flash/geom/Rectangle.h"
 #include "platform/flash/utils/Trace.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 CORECODE_METHODS(CTitleTextEffect, corecode::CObject, {"update", corecode::method(&CTitleTextEffect::update)},
                  {"addBlurryImage", corecode::method(&CTitleTextEffect::addBlurryImage)})
@@ -24,6 +27,55 @@ void CTitleTextEffect::init() {
         corecode::CMainTimer::addCallback("CTitleTextEffect", self<CTitleTextEffect>(), &CTitleTextEffect::update);
     addBlurryImage();
 }
+
+namespace {
+// Blurred copies by the exact pixels they were made from, the most recently used last.
+struct KeptGlow {
+    int width, height;
+    std::vector<std::uint32_t> source;
+    std::shared_ptr<flash::display::BitmapData> blurred;
+};
+constexpr std::size_t kMaxKeptGlows = 8;
+constexpr std::size_t kMaxKeptGlowBytes = std::size_t(32) << 20;
+
+std::vector<KeptGlow>& keptGlows() {
+    static std::vector<KeptGlow> kept;
+    return kept;
+}
+
+std::size_t keptBytes(const KeptGlow& k) { return k.source.size() * 4 * 2; }
+
+// The blurred copy of `picture`, made once per distinct picture.
+std::shared_ptr<flash::display::BitmapData> blurredCopy(const std::shared_ptr<flash::display::BitmapData>& picture) {
+    auto& kept = keptGlows();
+    const std::size_t count = std::size_t(picture->width()) * std::size_t(picture->height());
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->width != picture->width() || it->height != picture->height() ||
+            !std::equal(it->source.begin(), it->source.end(), picture->data()))
+            continue;
+        KeptGlow hit = std::move(*it);
+        kept.erase(it);
+        kept.push_back(std::move(hit));
+        return kept.back().blurred;
+    }
+    KeptGlow made{picture->width(), picture->height(),
+                  std::vector<std::uint32_t>(picture->data(), picture->data() + count), picture};
+    picture->applyFilter(*picture, picture->rect(), {0, 0}, flash::filters::BlurFilter(8, 8, 2));
+    if (keptBytes(made) > kMaxKeptGlowBytes) return picture;
+    kept.push_back(std::move(made));
+    std::size_t bytes = 0;
+    for (const KeptGlow& k : kept) bytes += keptBytes(k);
+    while (kept.size() > kMaxKeptGlows || bytes > kMaxKeptGlowBytes) {
+        bytes -= keptBytes(kept.front());
+        kept.erase(kept.begin());
+    }
+    return picture;
+}
+} // namespace
+
+void CTitleTextEffect::clearGlowCache() { keptGlows().clear(); }
+
+std::size_t CTitleTextEffect::glowCacheSize() { return keptGlows().size(); }
 
 double CTitleTextEffect::glowAlpha(double k) {
     return ((std::sin(2 * k) + 1) + (std::sin(k) + 1) + (std::sin(3 * k) + 1)) * 0.125;
@@ -48,8 +100,8 @@ void CTitleTextEffect::addBlurryImage() {
     auto data = std::make_shared<flash::display::BitmapData>(int(w), int(h), true, 0x00000000);
     const flash::geom::Matrix toCopy(1, 0, 0, 1, -left, -top);
     data->draw(*m_pObject, &toCopy);
-    data->applyFilter(*data, data->rect(), {0, 0}, flash::filters::BlurFilter(8, 8, 2));
-    m_pBlurryImg = std::make_shared<flash::display::Bitmap>(data, flash::display::PixelSnapping::AUTO, true);
+    m_pBlurryImg =
+        std::make_shared<flash::display::Bitmap>(blurredCopy(data), flash::display::PixelSnapping::AUTO, true);
     m_pBlurryImg->set_x(left);
     m_pBlurryImg->set_y(top);
     m_pBlurryImg->set_alpha(glowAlpha(m_updateCount));

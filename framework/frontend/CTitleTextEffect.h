@@ -2,6 +2,7 @@
 #include "engine/CTimerCallback.h"
 #include "engine/reflect/CObject.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace flash::display {
@@ -15,7 +16,8 @@ class DisplayObjectContainer;
 //
 // Made with corecode::create<CTitleTextEffect>(object): init() registers the per-frame callback
 // "CTitleTextEffect" and makes the blurred copy. A missing object, or one with no area to copy,
-// gets no copy.
+// gets no copy. Blurring is the costly part of showing the title, so the blurred copies of the last
+// few pictures are kept: an object showing exactly the same pixels again gets the kept copy.
 class CTitleTextEffect : public corecode::CObject {
     CORECODE_REFLECT
 public:
@@ -29,6 +31,9 @@ public:
 
     // The glow's alpha at pulse clock k.
     static double glowAlpha(double k);
+    // Forgets the blurred copies kept for objects showing the same pixels again (the title's next showing).
+    static void clearGlowCache();
+    static std::size_t glowCacheSize();
 
     std::shared_ptr<corecode::CTimerCallback> m_pTimerCB;
     std::shared_ptr<flash::display::DisplayObjectContainer> m_pObject;

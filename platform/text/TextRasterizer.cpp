@@ -86,12 +86,14 @@ struct CoverageColors {
     }
 };
 
-void fillDevice(const PixelTarget& t, const Clip& clip, int x0, int y0, int x1, int y1, std::uint32_t argb) {
+void fillDevice(const PixelTarget& t, const Clip& clip, int x0, int y0, int x1, int y1, std::uint32_t argb,
+                PixelBox* touched) {
     x0 = std::max(x0, clip.x0);
     y0 = std::max(y0, clip.y0);
     x1 = std::min(x1, clip.x1);
     y1 = std::min(y1, clip.y1);
     if (x1 <= x0 || y1 <= y0 || (argb >> 24) == 0) return;
+    if (touched) touched->add(x0, y0, x1, y1);
     const std::uint32_t src = CoverageColors(argb).at[255];
     for (int y = y0; y < y1; ++y) {
         std::uint32_t* p = row(t, y);
@@ -100,6 +102,18 @@ void fillDevice(const PixelTarget& t, const Clip& clip, int x0, int y0, int x1, 
 }
 
 } // namespace
+
+void PixelBox::add(int ax0, int ay0, int ax1, int ay1) {
+    if (ax1 <= ax0 || ay1 <= ay0) return;
+    if (empty()) {
+        *this = {ax0, ay0, ax1, ay1};
+        return;
+    }
+    x0 = std::min(x0, ax0);
+    y0 = std::min(y0, ay0);
+    x1 = std::max(x1, ax1);
+    y1 = std::max(y1, ay1);
+}
 
 void TextRasterizer::drawText(const TextLayout& layout, const PixelTarget& target, const RasterParams& params) {
     if (!usable(target, params)) return;
@@ -140,6 +154,7 @@ void TextRasterizer::drawText(const TextLayout& layout, const PixelTarget& targe
         const int top = baseline - bm->top;
         const int x0 = std::max(left, clip.x0), x1 = std::min(left + bm->width, clip.x1);
         const int y0 = std::max(top, clip.y0), y1 = std::min(top + bm->height, clip.y1);
+        if (params.touched) params.touched->add(x0, y0, x1, y1);
         for (int y = y0; y < y1; ++y) {
             const std::uint8_t* cov = bm->coverage.data() + static_cast<std::size_t>(y - top) * bm->width;
             std::uint32_t* p = row(target, y);
@@ -178,7 +193,7 @@ void TextRasterizer::drawText(const TextLayout& layout, const PixelTarget& targe
         const int thickness = std::max(1, static_cast<int>(std::lround(u.thickness * s)));
         const int y0 = toPixel(params.y + u.y * s);
         fillDevice(target, clip, toPixel(params.x + u.x0 * s), y0, toPixel(params.x + u.x1 * s), y0 + thickness,
-                   finalColor(0xFF000000u | u.color, params));
+                   finalColor(0xFF000000u | u.color, params), params.touched);
     }
 }
 
@@ -187,7 +202,7 @@ void TextRasterizer::fillRect(const PixelTarget& target, const RasterParams& par
     if (!usable(target, params)) return;
     const double s = params.scale;
     fillDevice(target, deviceClip(target, params), toPixel(params.x + x0 * s), toPixel(params.y + y0 * s),
-               toPixel(params.x + x1 * s), toPixel(params.y + y1 * s), finalColor(argb, params));
+               toPixel(params.x + x1 * s), toPixel(params.y + y1 * s), finalColor(argb, params), params.touched);
 }
 
 void TextRasterizer::strokeBox(const PixelTarget& target, const RasterParams& params, double width, double height,
@@ -199,10 +214,10 @@ void TextRasterizer::strokeBox(const PixelTarget& target, const RasterParams& pa
     const int l = toPixel(params.x), t = toPixel(params.y);
     const int r = toPixel(params.x + width * s), b = toPixel(params.y + height * s);
     if (r - l < 1 || b - t < 1) return;
-    fillDevice(target, clip, l, t, r, t + 1, c);         // top
-    fillDevice(target, clip, l, b - 1, r, b, c);         // bottom
-    fillDevice(target, clip, l, t + 1, l + 1, b - 1, c); // left
-    fillDevice(target, clip, r - 1, t + 1, r, b - 1, c); // right
+    fillDevice(target, clip, l, t, r, t + 1, c, params.touched);         // top
+    fillDevice(target, clip, l, b - 1, r, b, c, params.touched);         // bottom
+    fillDevice(target, clip, l, t + 1, l + 1, b - 1, c, params.touched); // left
+    fillDevice(target, clip, r - 1, t + 1, r, b - 1, c, params.touched); // right
 }
 
 } // namespace platform::text

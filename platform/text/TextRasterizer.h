@@ -18,6 +18,13 @@ struct PixelTarget {
     int stride = 0;
 };
 
+// A box of device pixels, [x0, x1) x [y0, y1); empty while x1 <= x0.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    void add(int ax0, int ay0, int ax1, int ay1);
+};
+
 // Where and how a field is drawn: field point (fx, fy) lands on pixel (x + fx * scale, y + fy * scale).
 struct RasterParams {
     double x = 0;
@@ -28,6 +35,8 @@ struct RasterParams {
     // Nothing is drawn outside [0, clipWidth) x [0, clipHeight) of the field; negative: no clip.
     double clipWidth = -1;
     double clipHeight = -1;
+    // When set, grown to cover every pixel written, so a reused target can be cleared where it was drawn.
+    PixelBox* touched = nullptr;
 };
 
 // Draws laid-out text and field boxes into pixel buffers, compositing source-over.

@@ -8,6 +8,7 @@
 #include "swf/reader/SWFData.h"
 #include "swf/reader/SWFError.h"
 #include "swf/records/TagTypes.h"
+#include "swf/utils/CSwfDrawingBudget.h"
 #include "swf/utils/CSwfMemoryManager.h"
 
 #include <algorithm>
@@ -28,6 +29,11 @@ constexpr uint64_t kMaxDeflateRatio = 1032;
 CSwfImageDef::~CSwfImageDef() { CSwfMemoryManager::forgetImage(*this); }
 
 void CSwfImageDef::parse(datastream::SWFData& data) { storeFilePosition(data); }
+
+void CSwfImageDef::unloadImageData() {
+    m_pBitmapData.reset();
+    utils::CSwfDrawingBudget::dropDrawingsUsing(*this);
+}
 
 uint64_t CSwfImageDef::getImageDataSize() const {
     if (!m_pBitmapData) return 0;

@@ -40,8 +40,9 @@ public:
     // decoded; such an image is not tried again until the budget starts a new generation (at a scene
     // change), so a clip rebuilding its frame does not decode it in vain every frame.
     std::shared_ptr<flash::display::BitmapData> getBitmapData();
-    // Drops the definition's reference; the budget is not told (CSwfMemoryManager::removeImage is).
-    void unloadImageData() { m_pBitmapData.reset(); }
+    // Drops the definition's reference, and the prepared shape drawings filling with it; the image
+    // budget is not told (CSwfMemoryManager::removeImage is).
+    void unloadImageData();
     // width x height x 4 of the decoded bitmap, 0 when there is none.
     uint64_t getImageDataSize() const;
 

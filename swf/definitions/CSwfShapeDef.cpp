@@ -2,6 +2,7 @@
 
 #include "engine/Cargb.h"
 #include "platform/flash/display/BitmapData.h"
+#include "platform/flash/display/Graphics.h"
 #include "platform/flash/display/Shape.h"
 #include "platform/flash/utils/Trace.h"
 #include "swf/CSwf.h"
@@ -9,6 +10,7 @@
 #include "swf/reader/SWFData.h"
 #include "swf/reader/SWFError.h"
 #include "swf/records/TagTypes.h"
+#include "swf/utils/CSwfDrawingBudget.h"
 
 #include <algorithm>
 
@@ -21,7 +23,22 @@ bool isBitmapFill(const CFillStyle& style) { return style.m_nBitmapID >= 1; }
 
 // Twips to pixels, without rounding.
 double px(int64_t twips) { return static_cast<double>(twips) / 20.0; }
+
+// What a drawing holds in memory, as the drawing budget counts it (its pixels are the image budget's).
+uint64_t drawingBytes(const flash::display::GraphicsData& g) {
+    uint64_t bytes = sizeof(flash::display::GraphicsData);
+    for (const auto& item : g.items) {
+        bytes += sizeof(item);
+        if (const auto* path = std::get_if<flash::display::FillPath>(&item))
+            bytes += path->commands.capacity() * sizeof(flash::display::PathCommand);
+        else if (const auto* tiles = std::get_if<flash::display::TileBatch>(&item))
+            bytes += tiles->data.capacity() * sizeof(double);
+    }
+    return bytes;
+}
 } // namespace
+
+CSwfShapeDef::~CSwfShapeDef() { utils::CSwfDrawingBudget::forgetShape(*this); }
 
 void CSwfShapeDef::parse(datastream::SWFData& data) {
     using readingStructures::TagTypes;
@@ -228,25 +245,28 @@ void CSwfShapeDef::drawToShape(flash::display::Shape& shape) const {
 
     flash::display::Graphics& g = shape.graphics();
     const bool fresh = g.empty();
-    if (fresh) {
-        auto prepared = m_pPreparedShape.lock();
-        if (prepared && prepared.get() != &shape) {
-            const auto& preparedGraphics = static_cast<flash::display::Shape&>(*prepared).graphics();
-            const bool sameBitmaps =
-                std::equal(bitmaps.begin(), bitmaps.end(), m_aPreparedBitmaps.begin(), m_aPreparedBitmaps.end(),
-                           [](const auto& now, const flash::display::BitmapData* then) { return now.get() == then; });
-            if (preparedGraphics.revision() == m_nPreparedRevision && sameBitmaps) {
-                g.copyFrom(preparedGraphics);
-                return;
-            }
-        }
+    if (fresh && m_pPreparedDrawing &&
+        std::equal(bitmaps.begin(), bitmaps.end(), m_aPreparedBitmaps.begin(), m_aPreparedBitmaps.end(),
+                   [](const auto& now, const flash::display::BitmapData* then) { return now.get() == then; })) {
+        g.copyFrom(*m_pPreparedDrawing);
+        return;
     }
     replay(g, bitmaps);
     if (!fresh) return;
-    m_pPreparedShape = shape.weak_from_this();
-    m_nPreparedRevision = g.revision();
+    // Kept through a copy of its own: the shape's later edits copy its drawing first.
+    m_pPreparedDrawing = std::make_shared<flash::display::Graphics>();
+    m_pPreparedDrawing->copyFrom(g);
     m_aPreparedBitmaps.clear();
     for (const auto& b : bitmaps) m_aPreparedBitmaps.push_back(b.get());
+    std::vector<const CSwfImageDef*> images;
+    for (const FillSource& source : m_aFillSources)
+        if (source.bitmapSlot >= 0) images.push_back(source.image.get());
+    utils::CSwfDrawingBudget::addDrawing(*this, drawingBytes(*g.data()), std::move(images));
+}
+
+void CSwfShapeDef::dropPreparedDrawing() const {
+    m_pPreparedDrawing = nullptr;
+    m_aPreparedBitmaps.clear();
 }
 
 void CSwfShapeDef::replay(flash::display::Graphics& g,

@@ -26,6 +26,9 @@ class CSwfImageDef;
 class CSwfShapeDef : public CDictionaryObject {
 public:
     CSwfShapeDef() : CDictionaryObject(CDictionaryObjectTypes::TYPE_SHAPE) {}
+    ~CSwfShapeDef() override;
+    CSwfShapeDef(const CSwfShapeDef&) = delete;
+    CSwfShapeDef& operator=(const CSwfShapeDef&) = delete;
 
     readingStructures::SWFRectangle m_rBoundRect;
     int m_nTagNum = 0; // 0 for DefineShape, 2, 3 or 4 for DefineShape2/3/4
@@ -42,8 +45,12 @@ public:
 
     // Draws the instructions into the shape's graphics. A fill whose image cannot be decoded is solid red;
     // a bitmap fill whose id names no image is left out with its edges. Shapes drawn from one definition
-    // into empty graphics share one drawing (copy on write) while their images stay the same.
+    // into empty graphics share one drawing (copy on write) while their images stay the same; the
+    // definition keeps that drawing under the drawing budget (CSwfDrawingBudget).
     void drawToShape(flash::display::Shape& shape) const;
+    // Lets go of the kept drawing (the drawing budget calls it); the next shape makes it again.
+    void dropPreparedDrawing() const;
+    bool hasPreparedDrawing() const { return m_pPreparedDrawing != nullptr; }
 
     // Readers of the body; `data` is bounded to the tag's body.
     void parseShape(datastream::SWFData& data);
@@ -72,10 +79,9 @@ private:
     mutable bool m_bFillSourcesResolved = false;
     mutable std::vector<FillSource> m_aFillSources; // parallel to m_aFillStyles
     mutable int m_nBitmapSlots = 0;
-    // The last shape drawn from scratch, whose drawing later shapes share while it is unchanged and
-    // was made with the same bitmaps. Held weakly, so a definition never keeps pixels alive.
-    mutable std::weak_ptr<flash::display::DisplayObject> m_pPreparedShape;
-    mutable uint64_t m_nPreparedRevision = 0;
+    // The drawing of the last shape drawn from scratch, which later shapes share while it was made
+    // with the same bitmaps; listed with the drawing budget while held.
+    mutable std::shared_ptr<flash::display::Graphics> m_pPreparedDrawing;
     mutable std::vector<const flash::display::BitmapData*> m_aPreparedBitmaps;
 };
 

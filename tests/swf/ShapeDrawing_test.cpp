@@ -3,6 +3,7 @@
 
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/display/Shape.h"
+#include "swf/utils/CSwfDrawingBudget.h"
 #include "swf/utils/CSwfMemoryManager.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 using flash::display::FillPath;
 using flash::display::FillStyle;
+using swfnew::utils::CSwfDrawingBudget;
 using swfnew::utils::CSwfMemoryManager;
 using swftest::fillOnly;
 using swftest::moveAndFill;
@@ -208,4 +210,78 @@ TEST_F(ShapeDrawing, ShapesOfOneDefinitionShareOneDrawingWhileTheirImagesStayThe
     drawn->graphics().drawRect(0, 0, 1, 1);
     def->drawToShape(*drawn);
     EXPECT_EQ(pathsOf(*drawn).size(), 2u);
+}
+
+// Guards against a later instance of a symbol making its drawing anew (and so being rasterised anew)
+// because the first instance is gone.
+TEST_F(ShapeDrawing, ADefinitionKeepsItsDrawingWhenItsShapesAreGone) {
+    TagStream t;
+    t.defineShape(shapeOf({swfwriter::FillStyle::solid(0xFF336699)}, {moveAndFill(0, 0, 1), StraightEdge{20, 20}}));
+    swftest::loadTags(swf, t);
+    const auto def = swftest::shapeDef(swf, 1);
+    auto first = std::make_shared<flash::display::Shape>();
+    def->drawToShape(*first);
+    const auto drawing = first->graphics().data();
+    first.reset();
+
+    auto later = std::make_shared<flash::display::Shape>();
+    def->drawToShape(*later);
+    EXPECT_EQ(later->graphics().data(), drawing);
+
+    // The shape's own edits leave the kept drawing alone.
+    later->graphics().beginFill(0x00FF00);
+    later->graphics().drawRect(0, 0, 1, 1);
+    auto next = std::make_shared<flash::display::Shape>();
+    def->drawToShape(*next);
+    EXPECT_EQ(next->graphics().data(), drawing);
+    EXPECT_EQ(pathsOf(*next).size(), 1u);
+}
+
+// Guards against kept drawings growing without bound, or keeping pixels the image budget let go.
+TEST_F(ShapeDrawing, KeptDrawingsStayUnderTheirBudgetAndGoWithTheirImages) {
+    TagStream t;
+    for (int id = 1; id <= 3; ++id) {
+        swfwriter::Shape s = shapeOf({swfwriter::FillStyle::solid(0xFF000000u | uint32_t(id))},
+                                     {moveAndFill(0, 0, 1), StraightEdge{20, 20}, StraightEdge{-20, 0}});
+        s.id = id;
+        t.defineShape(s);
+    }
+    t.defineBitsLossless(2, 5, 5, 1, 1, swftest::argbBytes({0xFF102030}));
+    swfwriter::Shape filled =
+        shapeOf({swfwriter::FillStyle::bitmap(5, {})}, {moveAndFill(0, 0, 1), StraightEdge{20, 20}});
+    filled.id = 4;
+    t.defineShape(filled);
+    swftest::loadTags(swf, t);
+    const auto drawOnce = [&](int id) {
+        auto shape = std::make_shared<flash::display::Shape>();
+        swftest::shapeDef(swf, id)->drawToShape(*shape);
+    };
+
+    drawOnce(1);
+    const uint64_t one = CSwfDrawingBudget::bytesUsed();
+    ASSERT_GT(one, 0u);
+    // Room for two: the third drawing reaches the budget and the oldest go until under half.
+    CSwfDrawingBudget::setBudget(one * 3 - 1);
+    drawOnce(2);
+    EXPECT_TRUE(swftest::shapeDef(swf, 1)->hasPreparedDrawing());
+    drawOnce(3);
+    EXPECT_FALSE(swftest::shapeDef(swf, 1)->hasPreparedDrawing());
+    EXPECT_FALSE(swftest::shapeDef(swf, 2)->hasPreparedDrawing());
+    EXPECT_TRUE(swftest::shapeDef(swf, 3)->hasPreparedDrawing());
+    EXPECT_EQ(CSwfDrawingBudget::bytesUsed(), one);
+    // A dropped drawing is made again by the next shape and listed at the end.
+    drawOnce(1);
+    EXPECT_EQ(CSwfDrawingBudget::listedShapes(),
+              (std::vector<const swfnew::dictionaryObjects::CSwfShapeDef*>{swftest::shapeDef(swf, 3).get(),
+                                                                           swftest::shapeDef(swf, 1).get()}));
+
+    CSwfDrawingBudget::setBudget(CSwfDrawingBudget::kDefaultBytes);
+    drawOnce(4);
+    const auto image = swftest::imageDef(swf, 5);
+    std::weak_ptr<flash::display::BitmapData> pixels = image->m_pBitmapData;
+    ASSERT_TRUE(swftest::shapeDef(swf, 4)->hasPreparedDrawing());
+    CSwfMemoryManager::removeImage(*image);
+    EXPECT_FALSE(swftest::shapeDef(swf, 4)->hasPreparedDrawing());
+    EXPECT_TRUE(pixels.expired());
+    EXPECT_EQ(CSwfDrawingBudget::listedShapes().size(), 2u);
 }

@@ -4,6 +4,7 @@
 
 #include "swf/definitions/CSwfImageDef.h"
 #include "swf/definitions/CSwfShapeDef.h"
+#include "swf/utils/CSwfDrawingBudget.h"
 #include "swf/utils/CSwfMemoryManager.h"
 #include "tools/swfwriter/ImageEncoding.h"
 
@@ -74,6 +75,7 @@ protected:
     static void resetBudget() {
         swfnew::utils::CSwfMemoryManager::freeMemory(0);
         swfnew::utils::CSwfMemoryManager::Init(80);
+        swfnew::utils::CSwfDrawingBudget::reset();
     }
     void SetUp() override { resetBudget(); }
     void TearDown() override { resetBudget(); }

@@ -261,6 +261,84 @@ TEST_F(TextFieldTest, SizeAndFiltersAreTheFieldsOwnThroughADisplayObjectPointer)
     EXPECT_TRUE(tf->get_filters().empty());
 }
 
+// What the field showed before its picture was reused: the inner field drawn by BitmapData::draw
+// into a new transparent bitmap of the picture's size.
+std::vector<std::uint32_t> drawnByTheRenderer(const TextField& tf, int width, int height) {
+    BitmapData out(width, height, true, 0);
+    out.draw(*tf.m_pTextField);
+    return pixelsOf(out);
+}
+
+// Guards against the picture drawn over in place keeping ink of the text before (a longer line, a
+// background, a border, another line count) or differing from what the renderer draws of the field.
+TEST_F(TextFieldTest, EachRedrawShowsExactlyWhatTheRendererDrawsOfTheField) {
+    struct Step {
+        const char* text;
+        bool background, border;
+        std::uint32_t colour;
+    };
+    const std::vector<Step> steps = {
+        {"The cellar door is locked. Perhaps the key is near.", false, false, 0xECE1CD},
+        {"Short.", false, false, 0xECE1CD},
+        {"Boxed and framed", true, true, 0x336699},
+        {"No box now, longer than the framed one was", false, false, 0xFFFFFF},
+        {"ij", false, false, 0x00FF00},
+        {"Two lines of text, wrapped because this one is much too long for the field", false, true, 0xFF0000},
+        {"Back to one line", false, false, 0xECE1CD},
+    };
+    for (const char* align : {"left", "center", "right"}) {
+        auto tf = made("Start", "plain", 24, align, true, 500);
+        for (const Step& step : steps) {
+            tf->set_background(step.background);
+            tf->set_backgroundColor(0x202020);
+            tf->set_border(step.border);
+            tf->set_textColor(step.colour);
+            tf->setText(step.text);
+            const BitmapData& shown = picture(*tf);
+            EXPECT_EQ(pixelsOf(shown), drawnByTheRenderer(*tf, shown.width(), shown.height()))
+                << align << ": " << step.text;
+        }
+    }
+}
+
+// Guards against the renderer showing the last text from its caches once the picture is drawn over.
+TEST_F(TextFieldTest, ANewTextOfTheSameSizeReusesThePictureAndShowsOnceRendered) {
+    const auto frameOf = [](const std::shared_ptr<TextField>& tf) {
+        auto holder = std::make_shared<flash::display::Sprite>();
+        holder->addChild(tf);
+        BitmapData frame(420, 60, true, 0);
+        frame.draw(*holder);
+        holder->removeChild(tf);
+        return pixelsOf(frame);
+    };
+    auto tf = made("First caption", "plain", 24, "left", false, 400);
+    const auto first = frameOf(tf);
+    const BitmapData* picture = tf->m_pTextBitmap->bitmapData().get();
+    tf->setText("Second caption");
+    EXPECT_EQ(tf->m_pTextBitmap->bitmapData().get(), picture);
+    const auto second = frameOf(tf);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second, frameOf(made("Second caption", "plain", 24, "left", false, 400)));
+}
+
+// Guards against drawing over a picture someone else still shows or holds: it keeps its text.
+TEST_F(TextFieldTest, APictureHeldElsewhereKeepsItsTextAndTheFieldDrawsANewOne) {
+    auto tf = made("First caption", "plain", 24, "left", false, 400);
+    const auto heldData = tf->m_pTextBitmap->bitmapData();
+    const auto before = pixelsOf(*heldData);
+    tf->setText("Second caption");
+    EXPECT_NE(tf->m_pTextBitmap->bitmapData(), heldData);
+    EXPECT_EQ(pixelsOf(*heldData), before);
+
+    const auto heldBitmap = tf->m_pTextBitmap;
+    const auto second = pixelsOf(picture(*tf));
+    tf->setText("Third caption");
+    EXPECT_NE(tf->m_pTextBitmap, heldBitmap);
+    EXPECT_EQ(pixelsOf(*heldBitmap->bitmapData()), second);
+    EXPECT_EQ(tf->numChildren(), 1);
+    EXPECT_EQ(tf->getChildAt(0), tf->m_pTextBitmap);
+}
+
 // Guards against zero-size text making a bitmap the platform refuses (a trace per redraw) or a crash.
 TEST_F(TextFieldTest, EmptyOrZeroSizeTextShowsNoBitmap) {
     auto tf = made("", "plain");

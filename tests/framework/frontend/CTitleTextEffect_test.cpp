@@ -109,3 +109,31 @@ TEST_F(CTitleTextEffectTest, AnObjectWithNoAreaOrNoObjectGetsNoGlowAndNoCrash) {
 }
 
 } // namespace
+
+// Guards against the title's next showing blurring its text again (the costly part of arriving at
+// the title), and against a kept glow being given to art whose pixels differ.
+TEST_F(CTitleTextEffectTest, ObjectsShowingTheSamePixelsShareOneBlurredCopy) {
+    const auto logo = [](uint32_t colour) {
+        const auto clip = flash::display::create<flash::display::MovieClip>();
+        clip->graphics().beginFill(colour);
+        clip->graphics().drawRect(-60, -20, 120, 40);
+        clip->graphics().endFill();
+        CG::root->addChild(clip);
+        return clip;
+    };
+    const auto first = corecode::create<CTitleTextEffect>(logo(0xF0F0F0));
+    const auto again = corecode::create<CTitleTextEffect>(logo(0xF0F0F0));
+    const auto other = corecode::create<CTitleTextEffect>(logo(0x80F0F0));
+    ASSERT_NE(first->m_pBlurryImg, nullptr);
+    EXPECT_EQ(again->m_pBlurryImg->bitmapData(), first->m_pBlurryImg->bitmapData());
+    EXPECT_NE(other->m_pBlurryImg->bitmapData(), first->m_pBlurryImg->bitmapData());
+    EXPECT_EQ(CTitleTextEffect::glowCacheSize(), 2u);
+
+    // The kept copy has the pixels a fresh blur gives.
+    CTitleTextEffect::clearGlowCache();
+    const auto fresh = corecode::create<CTitleTextEffect>(logo(0xF0F0F0));
+    const auto& kept = *first->m_pBlurryImg->bitmapData();
+    EXPECT_NE(fresh->m_pBlurryImg->bitmapData().get(), &kept);
+    EXPECT_EQ(fresh->m_pBlurryImg->bitmapData()->getPixels(kept.rect()), kept.getPixels(kept.rect()));
+    for (const auto& glow : {first, again, other, fresh}) glow->destructor();
+}
