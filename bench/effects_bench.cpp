@@ -1,6 +1,7 @@
 // Cost per frame of the scene effects at 1920 x 1080 with rendering included. Goals: 500 live
 // particles <= 1 ms a frame (update + draw); a title-like scene with one dust effect, four fogs and
-// one light <= 2 ms a frame on top of its background. Each is measured beside the same scene without
+// one light <= 2 ms a frame on top of its background; the camp fire close-up (its fire and its big
+// smoke, fully grown) <= 1 ms a frame on top of its background. Each is measured beside the same scene without
 // the effects (BM_Background), and the update alone is measured apart so the render share shows.
 //
 // Two render sizes (the benchmark argument): 0 draws the game's 1363 x 768 stage scaled up into a
@@ -12,6 +13,7 @@
 #include "framework/effects/CParticleEngine.h"
 #include "framework/effects/CRollingFogEffect.h"
 #include "framework/effects/CSceneDustEffect.h"
+#include "locations/grounds/beehives/FireAndSmoke.h"
 #include "platform/flash/display/Bitmap.h"
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/display/Sprite.h"
@@ -310,6 +312,28 @@ void BM_TitleEffectsOnTopOfBackground(benchmark::State& state) {
     timeOnTopOfBackground(state, scene, bare, [&] { effects.update(); });
 }
 BENCHMARK(BM_TitleEffectsOnTopOfBackground)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The camp fire fanned: the pit's fire and its big smoke in the pit's clip where the close-up puts
+// it, both fully grown, at the size the game renders for a 1920 x 1080 window.
+void BM_CampFireOnTopOfBackground(benchmark::State& state) {
+    if (!loadArt()) return state.SkipWithError("effect art did not load");
+    Scene scene(true), bare(true);
+    auto pit = std::make_shared<flash::display::Sprite>();
+    pit->set_x(440);
+    pit->set_y(260);
+    scene.stage->addChild(pit);
+    kit::SceneParticles emitters;
+    auto fire = firepit::show(emitters, *pit, firepit::pitFire(), true);
+    auto smoke = firepit::show(emitters, *pit, firepit::pitSmoke(false), true);
+    scene.render();
+    bare.render();
+    timeOnTopOfBackground(state, scene, bare, [&] {
+        fire->update();
+        smoke->update();
+    });
+    state.counters["live"] = double(fire->m_llParticles.size() + smoke->m_llParticles.size());
+}
+BENCHMARK(BM_CampFireOnTopOfBackground)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

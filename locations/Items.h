@@ -50,4 +50,7 @@ inline constexpr const char* plunger = "plunger";
 // glue (superglue, above, which the kitchen takes).
 inline constexpr const char* gardenGloves = "gardenGloves";
 inline constexpr const char* shears = "shears";
+// The camp fire: what lights it and fans it (the shavings above come from the shed).
+inline constexpr const char* matchstick = "matchstick";
+inline constexpr const char* bellows = "bellows";
 } // namespace item

@@ -3,6 +3,8 @@
 #include "engine/app/CClassDefs.h"
 #include "framework/CSceneManager.h"
 #include "locations/grounds/GroundsNames.h"
+#include "locations/grounds/beehives/CBeehives_scene.h"
+#include "locations/grounds/beehives/CCampFire_scene.h"
 #include "locations/grounds/garden/CGardenDoor_scene.h"
 #include "locations/grounds/garden/CGardenDrain_scene.h"
 #include "locations/grounds/garden/CGarden_scene.h"
@@ -16,6 +18,9 @@
 #include "locations/grounds/toolshed/CShedSawDust_scene.h"
 #include "locations/grounds/toolshed/CToolShed_scene.h"
 #include "locations/grounds/toolshed/CVice_scene.h"
+#include "locations/grounds/treehouse/CScopeLens_scene.h"
+#include "locations/grounds/treehouse/CScopeLook_scene.h"
+#include "locations/grounds/treehouse/CTreehouse_scene.h"
 #include "locations/grounds/yard/CYardGate_scene.h"
 #include "locations/grounds/yard/CYardTap_scene.h"
 #include "locations/grounds/yard/CYard_scene.h"
@@ -156,6 +161,12 @@ constexpr SceneClass kSceneClasses[] = {
     {grounds::scene::GreenHouseDoor, add<CGreenHouseDoor_scene>},
     {grounds::scene::GreenInt, add<CGreenInt_scene>},
     {grounds::scene::PlantPot, add<CPlantPot_scene>},
+    // The beehives and their camp fire, and the treehouse with its telescope.
+    {grounds::scene::Beehives, add<CBeehives_scene>},
+    {grounds::scene::CampFire, add<CCampFire_scene>},
+    {grounds::scene::Treehouse, add<CTreehouse_scene>},
+    {grounds::scene::ScopeLens, add<CScopeLens_scene>},
+    {grounds::scene::ScopeLook, add<CScopeLook_scene>},
 };
 
 void registerScenes() {
@@ -178,8 +189,8 @@ const std::vector<std::string>& registeredScenes() {
 const std::vector<std::string>& scenesStillToBuild() {
     static const std::vector<std::string> names{house::scene::Attic, house::scene::MainBedroom,
                                                 house::scene::ChildBedlock, house::scene::ChildBedroom,
-                                                // Reached from the yard, the tool shed and the greenhouse.
-                                                grounds::scene::Woodland, grounds::scene::Beehives};
+                                                // Reached from the yard and the tool shed.
+                                                grounds::scene::Woodland};
     return names;
 }
 

@@ -17,7 +17,7 @@ std::set<std::string>& targets() {
 } // namespace
 
 std::shared_ptr<corecode::sound::CSound> play(const Sound& s) {
-    return corecode::sound::CSoundManager::playSound(s.id, 0, 1.0, 0.0, s.path, s.group);
+    return corecode::sound::CSoundManager::playSound(s.id, s.loops, 1.0, 0.0, s.path, s.group);
 }
 
 std::shared_ptr<corecode::sound::CSound> playThroughSceneChange(const Sound& s) {

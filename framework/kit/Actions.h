@@ -20,9 +20,11 @@ struct Sound {
     std::string id;
     std::string path;
     std::string group = "current_scene";
+    // Extra repetitions; -1 loops until the sound is stopped or its group goes with the scene.
+    int loops = 0;
 };
 
-// Plays a sound once at volume 1, pan 0; the sound (null without a sound manager).
+// Plays a sound (once, or looping as it says) at volume 1, pan 0; the sound (null without a sound manager).
 std::shared_ptr<corecode::sound::CSound> play(const Sound& sound);
 // Plays a sound of its own group that goes on through the scene change it triggers (a door
 // opening), and drops the group when the sound ends.

@@ -21,8 +21,10 @@ void SceneEffects::add(flash::display::DisplayObjectContainer& container, const 
             dust->__TurbulenceScale = d->turbulenceScale;
             dust->__TurbulenceSpeed = d->turbulenceSpeed;
             dust->__GravityAmt = d->gravity;
+            if (d->colour) dust->setColorRGB(d->colour->red, d->colour->green, d->colour->blue);
             container.addChild(dust);
             dust->dynamicallyCreateImage(d->map);
+            for (int i = 0; i < d->warmUpdates; ++i) dust->update();
             m_dust.push_back(dust);
         } else if (const Light* l = std::get_if<Light>(&preset)) {
             auto light = flash::display::create<CLightEffect>();

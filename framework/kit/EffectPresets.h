@@ -16,6 +16,13 @@ class DisplayObjectContainer;
 // table, e.g. kit::Light{.x = 188.05, .y = 73.05, .speed = 100, .flicker = true, ...}.
 namespace kit {
 
+// A colour as its three channels, 0-255.
+struct Rgb {
+    int red = 255;
+    int green = 255;
+    int blue = 255;
+};
+
 struct Dust {
     double spawnChance = 30;
     double maxMotes = 10;
@@ -30,6 +37,11 @@ struct Dust {
     double gravity = 0;
     // The dust map "assets:" + name; none spawns motes anywhere.
     std::optional<std::string> map = std::nullopt;
+    // The motes' tint (the effect's own default: white).
+    std::optional<Rgb> colour = std::nullopt;
+    // Updates run at once after the image is made, beyond the effect's own warm-up, so a
+    // crowded swarm is already about when the scene shows.
+    int warmUpdates = 0;
 };
 
 struct Light {

@@ -57,6 +57,10 @@ void Location::destructor() {
     CBaseLocation::destructor();
 }
 
+void Location::addEffects(const std::vector<Effect>& presets) {
+    if (m_pSceneClip) m_effects.add(*m_pSceneClip, presets);
+}
+
 std::shared_ptr<CPause> Location::after(double ms, Action action) {
     return keep(CPause::create(ms, std::move(action)));
 }

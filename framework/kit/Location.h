@@ -56,6 +56,10 @@ protected:
         return object;
     }
 
+    // Effects chosen by the scene's own code (by its state) rather than its table; disposed with
+    // the table's.
+    void addEffects(const std::vector<Effect>& presets);
+
     // A delay that belongs to the scene: leaving the scene first cancels it.
     std::shared_ptr<CPause> after(double ms, Action action);
 

@@ -43,6 +43,76 @@ const Particles& waterSplash() {
     return splash;
 }
 
+namespace {
+// What the fire and its smoke share: soft cloud puffs that neither spin nor fall, tinted fully by
+// their colour fade.
+Particles cloudPuffs() {
+    return Particles{.image = "CParticle_img_cloud2",
+                     .rotationDir = "both",
+                     .longevityRandom = 0,
+                     .maxLongevity = 200,
+                     .maxOpacity = 0.81,
+                     .maxRandom = 0,
+                     .scaleIn = 0,
+                     .maxScaleRandom = 21,
+                     .rotationSpeed = 0,
+                     .rotationRandom = 0,
+                     .orientToPath = false,
+                     .scaleSizeToVelocity = false,
+                     .gravity = 0,
+                     .maxGravity = 10,
+                     .velocityRandom = 0,
+                     .maxVelocity = 20,
+                     .resistance = 0,
+                     .maxResistance = 0.5,
+                     .tintAmount = 100};
+}
+} // namespace
+
+const Particles& smoke() {
+    static const Particles preset = [] {
+        Particles p = cloudPuffs();
+        p.radiusX = 73;
+        p.radiusY = 34;
+        p.longevity = 86;
+        p.birthRate = 14.6;
+        p.fadeInOpacity = 0.13;
+        p.fadeOutOpacity = 0.28;
+        p.scaleOut = 0;
+        p.maxScale = 1;
+        p.velocity = 11;
+        p.direction = 4.71238898038469; // straight up
+        p.spread = 0.12566370614359174;
+        p.startColour = 0x000000;
+        p.endColour = 0x636B81;
+        p.blendMode = 0;
+        return p;
+    }();
+    return preset;
+}
+
+const Particles& fire() {
+    static const Particles preset = [] {
+        Particles p = cloudPuffs();
+        p.radiusX = 52;
+        p.radiusY = 32;
+        p.longevity = 51;
+        p.birthRate = 6.6;
+        p.fadeInOpacity = 0.07;
+        p.fadeOutOpacity = 0.15;
+        p.scaleOut = 0.26;
+        p.maxScale = 0.81;
+        p.velocity = 9;
+        p.direction = 4.649557127312894; // up, leaning a little left
+        p.spread = 0;
+        p.startColour = 0xFF6600;
+        p.endColour = 0xFFFF33;
+        p.blendMode = 8; // additive
+        return p;
+    }();
+    return preset;
+}
+
 std::shared_ptr<CParticleEngine> addParticles(flash::display::DisplayObjectContainer& container, const Particles& p,
                                               double x, double y, int budget) {
     auto e = flash::display::create<CParticleEngine>();
@@ -94,6 +164,15 @@ std::shared_ptr<CParticleEngine> SceneParticles::start(flash::display::DisplayOb
     // Emitters that ended by themselves are let go here, so a scene that starts many keeps few.
     std::erase_if(m_engines, [](const auto& engine) { return engine->destroyed(); });
     m_engines.push_back(e);
+    return e;
+}
+
+std::shared_ptr<CParticleEngine> SceneParticles::startNamed(flash::display::DisplayObjectContainer& container,
+                                                            const Particles& preset, const std::string& name, double x,
+                                                            double y, int warmUpdates) {
+    auto e = start(container, preset, x, y, -1);
+    e->set_name(name);
+    for (int i = 0; i < warmUpdates; ++i) e->update();
     return e;
 }
 

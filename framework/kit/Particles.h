@@ -39,6 +39,11 @@ struct Particles {
 // Running water splashing where it lands (a tap over the ground or a basin).
 const Particles& waterSplash();
 
+// A fire's smoke: dark puffs greying to blue as they rise, blended normally.
+const Particles& smoke();
+// Flames: orange to yellow, shrinking as they rise, added onto what lies beneath.
+const Particles& fire();
+
 // An emitter tuned by the preset at (x, y) of the container, added on top and started; with a
 // budget it ends by itself after that many particles (-1: it runs until finish()).
 std::shared_ptr<CParticleEngine> addParticles(flash::display::DisplayObjectContainer& container,
@@ -56,6 +61,11 @@ public:
     // addParticles, kept to be ended with the scene.
     std::shared_ptr<CParticleEngine> start(flash::display::DisplayObjectContainer& container, const Particles& preset,
                                            double x, double y, int budget);
+    // An endless emitter with a name its container can find it by, run `warmUpdates` frames at
+    // once so it shows fully grown (0: it starts from no particles).
+    std::shared_ptr<CParticleEngine> startNamed(flash::display::DisplayObjectContainer& container,
+                                                const Particles& preset, const std::string& name, double x, double y,
+                                                int warmUpdates);
     void dispose();
 
 private:

@@ -27,6 +27,11 @@ inline constexpr const char* GreenInt = "CGreenInt_scene";
 inline constexpr const char* PlantPot = "CPlantPot_scene";
 // Where the garden's and the greenhouse's paths lead on.
 inline constexpr const char* Beehives = "CBeehives_scene";
+// The fire pit's close-up, and the treehouse beyond the bees with its telescope's two close-ups.
+inline constexpr const char* CampFire = "CCampFire_scene";
+inline constexpr const char* Treehouse = "CTreehouse_scene";
+inline constexpr const char* ScopeLens = "CScopeLens_scene";
+inline constexpr const char* ScopeLook = "CScopeLook_scene";
 } // namespace scene
 
 namespace key {
@@ -47,6 +52,13 @@ inline constexpr const char* drain = "FS_drain";
 // The greenhouse door as seen from outside (opened by its close-up) and the plant pots inside.
 inline constexpr const char* greenhouseDoor = "FS_greenhouseDoor";
 inline constexpr const char* plantPot = "FS_plantPot";
+// The camp fire (1 empty .. 5 smoke only; the beehives read it) and the beehives' picture of it.
+inline constexpr const char* firePit = "FS_firePit";
+inline constexpr const char* sceneFirePit = "FS_sceneFirePit";
+// The telescope: the eyepiece mount, the treehouse's picture of it, and the view through it.
+inline constexpr const char* scopeLens = "FS_scopeLens";
+inline constexpr const char* sceneScopeLense = "FS_sceneScopeLense";
+inline constexpr const char* lensLook = "FS_lensLook";
 } // namespace key
 
 } // namespace grounds

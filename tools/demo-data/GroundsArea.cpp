@@ -9,6 +9,8 @@ AreaData groundsArea() {
     a.texts = {{"yard4", "The can will not fit under the bare tap. It needs a hose."}};
     addGarden(a);
     addGreenhouse(a);
+    addBeehives(a);
+    addTreehouse(a);
     addYard(a);
     addShedLock(a);
     // Last: stand-ins only for what no location defined.

@@ -4,15 +4,6 @@ namespace demodata {
 
 namespace {
 
-// A picture with its invisible hotspot laid exactly over it.
-ClipSpec& pictureWithLink(ClipSpec& parent, const std::string& link, const std::string& label, uint32_t color, Box box,
-                          int first = 1, int last = 0) {
-    const std::string picture = link.substr(0, link.rfind("_link")) + "_picture";
-    parent.child(picture, clip(picture, {0, 0, box.w, box.h}).withColor(color).captioned(label), box.x, box.y, first,
-                 last);
-    return parent.child(link, hotspot(link, box.w, box.h), box.x, box.y, first, last);
-}
-
 ClipSpec gardenScene() {
     ClipSpec scene = clip("CGarden_scene_mc", {0, 0, 1363, 768}).withColor(0xFF2C3A26).captioned("garden");
     // The lawn and the way back to the house are painted; only the paths and objects take clicks.

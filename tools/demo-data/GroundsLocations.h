@@ -9,6 +9,10 @@ namespace demodata {
 void addGarden(AreaData& grounds);
 void addGreenhouse(AreaData& grounds);
 
+// The beehives and their camp fire; the treehouse and its telescope.
+void addBeehives(AreaData& grounds);
+void addTreehouse(AreaData& grounds);
+
 // The shed lock's close-up and the tool shed's lock box.
 void addShedLock(AreaData& grounds);
 // Stand-ins for the rooms they lead back to; called after every location, so a room's own symbol wins.

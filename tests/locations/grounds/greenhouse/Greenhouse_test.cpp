@@ -154,7 +154,7 @@ TEST(Greenhouse, EveryCloseUpGoesBackWhereItCameFrom) {
     }
     ASSERT_TRUE(game.gotoScene(scene::Greenhouse));
     game.click("scene/beehive_link");
-    EXPECT_EQ(game.requestedScene(), scene::Beehives) << "a scene still to be built";
+    EXPECT_EQ(game.requestedScene(), scene::Beehives);
 }
 
 // Regression: the return to the greenhouse after the last cut was a delay nobody held, so
