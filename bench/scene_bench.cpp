@@ -1,6 +1,7 @@
 // Scene changes and progress saves. Goals: a scene change with a 1920 x 1080 background and 200
 // timeline children, cover frames excluded, <= 50 ms including the old scene's teardown, the new
-// scene's build and its image decodes; saving a progress text of 500 keys <= 1 ms.
+// scene's build and its image decodes; saving a progress text of 500 keys <= 1 ms; no frame of the
+// change to the title, or of the title's first second, over 16 ms on one core.
 #include "bench/BenchFolders.h"
 #include "bench/BenchImages.h"
 #include "engine/CLayerManager.h"
@@ -16,20 +17,28 @@
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
 #include "framework/FrameworkStartup.h"
+#include "framework/frontend/CTitleTextEffect.h"
+#include "framework/frontend/FrontEndScenes.h"
+#include "platform/flash/display/BitmapData.h"
 #include "platform/flash/display/Stage.h"
 #include "platform/flash/system/ApplicationStorage.h"
 #include "platform/flash/system/Runtime.h"
 #include "platform/flash/utils/Trace.h"
+#include "platform/render/Renderer.h"
 #include "swf/CAssetLoader.h"
 #include "swf/timeline/MovieClip2.h"
+#include "swf/utils/CSwfDrawingBudget.h"
 #include "swf/utils/CSwfMemoryManager.h"
+#include "tools/demo-data/DemoAreas.h"
 #include "tools/demo-data/LibraryWriter.h"
 #include "tools/swfwriter/ImageEncoding.h"
 #include "tools/swfwriter/SwfFile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -56,7 +65,7 @@ demodata::ClipSpec sceneSymbol(const std::string& name, const std::string& backg
     return scene;
 }
 
-enum Picture { kNoPicture = 0, kLosslessPicture = 1, kJpegPicture = 2 };
+enum Picture { kNoPicture = 0, kLosslessPicture = 1, kJpegPicture = 2, kFrontEndArt = 3 };
 
 // The art as the game's libraries hold it: each scene's background a 1920 x 1080 JPEG filling a
 // rectangle, then 200 children, a quarter of them with three frames.
@@ -144,6 +153,14 @@ public:
         CG::progress = corecode::create<CProgress>();
         CG::scenes = corecode::create<CSceneManager>();
 
+        CG::assetLoader = std::make_shared<corecode::CAssetLoader>();
+        if (picture == kFrontEndArt) {
+            // The demo data's front-end screens and effect art, as the game loads them.
+            const demodata::AreaData area = demodata::frameworkArea();
+            m_ok = load(area.assets, "assets") && load(area.effects, "effect_assets_flash");
+            framework::registerFrontEndScenes();
+            return;
+        }
         std::vector<uint8_t> bytes;
         if (picture == kJpegPicture) {
             bytes = jpegLibrary();
@@ -158,7 +175,6 @@ public:
             writer.add(symbols, "bench");
             bytes = writer.build();
         }
-        CG::assetLoader = std::make_shared<corecode::CAssetLoader>();
         m_ok = CG::assetLoader->loadSwfFromByteArray(std::move(bytes), "assets", nullptr) != nullptr;
         CSceneManager::registerSceneClass<CBenchScene<kSceneA>>(kSceneA);
         CSceneManager::registerSceneClass<CBenchScene<kSceneB>>(kSceneB);
@@ -176,6 +192,13 @@ public:
     bool ok() const { return m_ok; }
 
 private:
+    static bool load(const demodata::LibrarySymbols& symbols, const std::string& name) {
+        demodata::LibraryWriter writer(name + ".swf");
+        writer.add(symbols, "bench");
+        std::vector<uint8_t> bytes = writer.build();
+        return !bytes.empty() && CG::assetLoader->loadSwfFromByteArray(std::move(bytes), name, nullptr) != nullptr;
+    }
+
     bool m_ok = false;
 };
 
@@ -209,6 +232,108 @@ void BM_SceneChange(benchmark::State& state) {
         state.counters["children"] = CG::scenes->m_CurrentScene->m_pSceneClip->numChildren();
 }
 BENCHMARK(BM_SceneChange)->Arg(kJpegPicture)->Arg(kLosslessPicture)->Arg(kNoPicture)->Unit(benchmark::kMillisecond);
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The change from the options to the title on the demo data's front-end art, every frame of it as
+// the game plays it (a frame turn, then the stage drawn at 1363 x 768 by the renderer on one core),
+// until a second after the change ended. Argument 1: the title's first showing (the renderer's
+// caches empty, nothing decoded or prepared); 0: a later return to it; 2: a later return with the
+// title's glows blurred anew, as before they were kept. Times are CPU times of the
+// thread; the reported time is the worst frame of each change. Counters: the worst frame before the
+// swap, the swap frame, the three after it, and the worst of the title's first second.
+void BM_ChangeToTitleFrames(benchmark::State& state) {
+    World world(kFrontEndArt);
+    if (!world.ok()) {
+        state.SkipWithError("the front-end art did not load");
+        return;
+    }
+    const bool first = state.range(0) == 1, blurAgain = state.range(0) == 2;
+    auto& runtime = flash::system::Runtime::instance();
+    auto& renderer = platform::render::Renderer::shared();
+    renderer.setTileWorkers(0);
+    const platform::render::FrameSize size = platform::render::Renderer::frameSize(*runtime.stage());
+    flash::display::BitmapData target(size.width, size.height, false, 0);
+    const auto frame = [&] {
+        const double t0 = threadCpuMs();
+        runtime.advanceTime(1000.0 / 60);
+        runtime.runFrame();
+        renderer.renderStage(*runtime.stage(), platform::render::RenderTarget::of(target));
+        return threadCpuMs() - t0;
+    };
+    const auto settle = [&] {
+        for (int i = 0; i < 600 && CG::scenes->m_bTransitionOn; ++i) frame();
+        for (int i = 0; i < 5; ++i) frame();
+    };
+    CG::scenes->GotoScene("COptions_scene");
+    settle();
+    if (!first) { // the title shown once before
+        CG::scenes->GotoScene("CTitle_scene");
+        settle();
+        CG::scenes->GotoScene("COptions_scene");
+        settle();
+    }
+    double before = 0, swap = 0, after[3] = {0, 0, 0}, firstSecond = 0, worst = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (first) {
+            renderer.clearCaches();
+            swfnew::utils::CSwfMemoryManager::freeMemory(0);
+            swfnew::utils::CSwfDrawingBudget::reset();
+        }
+        if (first || blurAgain) CTitleTextEffect::clearGlowCache();
+        state.ResumeTiming();
+        CG::scenes->GotoScene("CTitle_scene");
+        double worstBefore = 0, worstAfter = 0, swapMs = 0, afterMs[3] = {0, 0, 0};
+        int sinceSwap = -1;
+        for (int i = 0; i < 600 && (CG::scenes->m_bTransitionOn || sinceSwap < 0 || sinceSwap < 60); ++i) {
+            const bool swapped = sinceSwap >= 0;
+            const double ms = frame();
+            if (!swapped && CG::scenes->m_CurrentScene && CG::scenes->m_CurrentScene->m_szName == "CTitle_scene") {
+                sinceSwap = 0;
+                swapMs = ms;
+                continue;
+            }
+            if (!swapped) {
+                worstBefore = std::max(worstBefore, ms);
+                continue;
+            }
+            if (sinceSwap < 3) afterMs[sinceSwap] = ms;
+            worstAfter = std::max(worstAfter, ms);
+            ++sinceSwap;
+        }
+        const double worstFrame = std::max({worstBefore, swapMs, worstAfter});
+        state.SetIterationTime(worstFrame / 1000);
+        before = std::max(before, worstBefore);
+        swap = std::max(swap, swapMs);
+        for (int k = 0; k < 3; ++k) after[k] = std::max(after[k], afterMs[k]);
+        firstSecond = std::max(firstSecond, worstAfter);
+        worst = std::max(worst, worstFrame);
+        state.PauseTiming();
+        CG::scenes->GotoScene("COptions_scene");
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["before_ms"] = before;
+    state.counters["swap_ms"] = swap;
+    state.counters["after1_ms"] = after[0];
+    state.counters["after2_ms"] = after[1];
+    state.counters["after3_ms"] = after[2];
+    state.counters["first_second_ms"] = firstSecond;
+    state.counters["worst_ms"] = worst;
+    renderer.setTileWorkers(-1);
+}
+BENCHMARK(BM_ChangeToTitleFrames)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
 
 // A progress list of 500 keys of every kind.
 void fillProgress() {

@@ -105,6 +105,24 @@ void BM_GameFieldSetText(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFieldSetText)->Unit(benchmark::kMicrosecond);
 
+// The same change made as the game field once made it, for a side-by-side figure: the field's
+// own raster and then a new zero-filled picture it is drawn into through BitmapData::draw.
+void BM_GameFieldThroughNewBitmaps(benchmark::State& state) {
+    flash::text::TextField game;
+    if (!captionField(state, game.m_pTextField)) return;
+    game.setText(kCaptions[1], false);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        game.setText(kCaptions[i++ & 1], false);
+        const auto& field = *game.m_pTextField;
+        auto picture = std::make_shared<flash::display::BitmapData>(static_cast<int>(field.width()),
+                                                                    static_cast<int>(field.textHeight()) + 4, true, 0);
+        picture->draw(field);
+        benchmark::DoNotOptimize(picture->data());
+    }
+}
+BENCHMARK(BM_GameFieldThroughNewBitmaps)->Unit(benchmark::kMicrosecond);
+
 // A library holding one DefineEditText of the art (a 300 x 60 pixel box, size 20, centred, wrapped, two
 // lines of text) whose font is named by a DefineFontName, and an asset folder with that font.
 class EditTextLibrary {
