@@ -40,6 +40,29 @@ TEST(MappedFile, MapsARegularFileAndAnEmptyOne) {
     fs::remove_all(dir);
 }
 
+// Guards against the pages let go after the load coming back as anything but the file's bytes (an
+// image decodes from them later), also for an empty file that maps nothing.
+TEST(MappedFile, ReadsTheSameBytesAfterItsPagesAreLetGo) {
+    const fs::path dir = scratch();
+    std::string bytes(3 * 4096 + 123, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 1);
+    std::ofstream(dir / "lib.swf", std::ios::binary) << bytes;
+    std::ofstream(dir / "empty.swf", std::ios::binary);
+    std::string why;
+    const auto lib = MappedFile::open((dir / "lib.swf").string(), why);
+    const auto empty = MappedFile::open((dir / "empty.swf").string(), why);
+    ASSERT_TRUE(lib && empty) << why;
+    for (const MappedFile* file : {lib.get(), empty.get()}) {
+        file->adviseSparseReads();
+        if (file->size()) {
+            EXPECT_EQ(file->data()[4096], static_cast<std::uint8_t>(bytes[4096]));
+        }
+        file->releaseAfterSparseReads();
+    }
+    EXPECT_EQ(std::memcmp(lib->data(), bytes.data(), bytes.size()), 0);
+    fs::remove_all(dir);
+}
+
 // Guards: opening a library path that was a pipe blocked the game's start for ever.
 TEST(MappedFile, RefusesAPipeAFolderAndADeviceWithoutBlocking) {
     const fs::path dir = scratch();
