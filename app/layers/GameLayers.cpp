@@ -1,8 +1,13 @@
 #include "app/layers/GameLayers.h"
 
+#include "engine/app/ApplicationMain.h"
 #include "engine/app/EngineState.h"
 #include "framework/FrameworkStartup.h"
 #include "locations/LocationsStartup.h"
+#include "platform/app/Application.h"
+#include "platform/flash/net/SolWriter.h"
+#include "platform/flash/system/ApplicationStorage.h"
+#include "platform/flash/utils/Trace.h"
 #include "platform/state/PlatformState.h"
 #include "swf/SwfStartup.h"
 
@@ -22,6 +27,27 @@ void resetGlobalState() {
     swfnew::resetSwfState();
     corecode::resetEngineState();
     platform::resetPlatformState();
+}
+
+int runGame(platform::app::Backend& backend, const GameOptions& options) {
+    flash::utils::useTraceLog(options.traceToStandardOutput);
+    installGameLayers();
+    platform::app::Application app(backend, ApplicationMain::appConfig());
+    const int status = app.run([](platform::app::Application&) {
+        // The save folder is known once the window is open.
+        flash::utils::openTraceLog(flash::system::ApplicationStorage::directory() + TRACE_LOG, TRACE_LOG_LIMIT);
+        ApplicationMain::start();
+    });
+    endGame(app);
+    flash::utils::stopTraceLog();
+    return status;
+}
+
+void endGame(platform::app::Application& app) {
+    // The player sees the window go at once; what follows needs no window.
+    app.close();
+    flash::net::SolWriter::instance().waitUntilIdle();
+    resetGlobalState();
 }
 
 } // namespace quillane

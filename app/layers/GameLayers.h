@@ -1,5 +1,10 @@
 #pragma once
 
+namespace platform::app {
+class Application;
+class Backend;
+} // namespace platform::app
+
 // The one way the game's layers join the program, shared by the game and the test harness.
 //
 // A layer above the engine (the SWF engine today; the adventure framework and the locations next)
@@ -16,5 +21,25 @@ void installGameLayers();
 // the lower ones): afterwards the process is as if no game had started. The game harness calls
 // it before and after each game.
 void resetGlobalState();
+
+struct GameOptions {
+    // Trace lines also on standard output (they always go to the log beside the saves).
+    bool traceToStandardOutput = false;
+};
+
+// The whole life of the game in a window of `backend`: the layers installed, the loop run until
+// the player quits (the window closed, SIGTERM, the menu's Exit), then endGame. Returns the exit
+// status for main.
+int runGame(platform::app::Backend& backend, const GameOptions& options);
+
+// Ends a game whose loop has stopped: the window goes at once, the saves still on their way reach
+// the disk, then every layer's state is cleared (the current scene and the layers first, the
+// engine's lists last), so no game object is left for the static destructors, which run in no
+// order we control. The game harness ends its games this way too.
+void endGame(platform::app::Application& app);
+
+// The trace log's name in the save folder, and the size it is kept under.
+inline constexpr const char* TRACE_LOG = "quillane.log";
+inline constexpr unsigned TRACE_LOG_LIMIT = 1 << 20;
 
 } // namespace quillane

@@ -24,14 +24,6 @@ void setNoScaleTopLeft(flash::display::Stage& stage) {
     stage.scaleMode = "noScale";
 }
 
-// A black rectangle; negative widths are drawn as the same area.
-void fillBar(flash::display::Sprite& bar, double x, double w) {
-    bar.graphics().clear();
-    bar.graphics().beginFill(0x000000, 1.0);
-    bar.graphics().drawRect(std::min(x, x + w), 0, std::abs(w), CContainerClass::STAGE_HEIGHT);
-    bar.graphics().endFill();
-}
-
 } // namespace
 
 CORECODE_METHODS(CContainerClass, corecode::IReflect, {"construct", corecode::method(&CContainerClass::construct)},
@@ -49,22 +41,28 @@ void CContainerClass::resize(CContainerClass& pContainer) {
     CG::stageWidth = STAGE_WIDTH;
     CG::stageHeight = STAGE_HEIGHT;
     const flash::display::Stage* stage = theStage(pContainer);
-    int w = stage->stageWidth();
-    int h = stage->stageHeight();
+    const int w = stage->stageWidth();
+    const int h = stage->stageHeight();
     if (w <= 0 || h <= 0) {
         // A minimised window reports no size; the last fit stays until it has one again.
         flash::utils::trace("CContainerClass: ignoring a stage of " + std::to_string(w) + " x " + std::to_string(h));
         return;
     }
-    if (h > w) std::swap(w, h);
-    CG::deviceWidth = w;
-    CG::deviceHeight = h;
+    // The registry keeps the device's landscape size, as a turned device reports it.
+    CG::deviceWidth = std::max(w, h);
+    CG::deviceHeight = std::min(w, h);
     flash::utils::trace("CG.deviceWidth : " + std::to_string(CG::deviceWidth));
     flash::utils::trace("CG.deviceHeight : " + std::to_string(CG::deviceHeight));
-    const double scale = static_cast<double>(CG::deviceHeight) / CG::stageHeight;
+    // The whole area always shows, whatever the window's shape: scaled by the tighter side and
+    // centred, with bars over the strips left beside or above and below it.
+    const double scale = std::min(static_cast<double>(w) / STAGE_WIDTH, static_cast<double>(h) / STAGE_HEIGHT);
     pContainer.set_scaleX(scale);
     pContainer.set_scaleY(scale);
-    pContainer.set_x(CG::deviceWidth * 0.5 - CG::stageWidth * scale * 0.5);
+    // Placed on whole pixels of the frame the renderer draws (at its render scale), so art drawn
+    // 1:1 is copied there rather than filtered between pixels.
+    const double r = stage->renderScale();
+    pContainer.set_x(std::round((w - STAGE_WIDTH * scale) * 0.5 * r) / r);
+    pContainer.set_y(std::round((h - STAGE_HEIGHT * scale) * 0.5 * r) / r);
 }
 
 void CContainerClass::init() {
@@ -99,24 +97,32 @@ void CContainerClass::construct() {
 }
 
 void CContainerClass::createBars() {
-    if (x() == 0 || scaleX() == 0) {
-        // The area fills the window exactly: no strips to cover.
-        if (m_pLeftBar) m_pLeftBar->graphics().clear();
-        if (m_pRightBar) m_pRightBar->graphics().clear();
+    const flash::display::Stage* stage = theStage(*this);
+    if (scaleX() == 0 || scaleY() == 0) return;
+    // The stage's corners in the area's logical units; a strip is whatever lies outside 1363 x 768.
+    const flash::geom::Point topLeft = globalToLocal(flash::geom::Point(0, 0));
+    const flash::geom::Point bottomRight = globalToLocal(flash::geom::Point(stage->stageWidth(), stage->stageHeight()));
+    const double top = std::min(topLeft.y, 0.0), bottom = std::max(bottomRight.y, double(STAGE_HEIGHT));
+    const double left = std::min(topLeft.x, 0.0), right = std::max(bottomRight.x, double(STAGE_WIDTH));
+    fillBar(m_pLeftBar, left, top, -left, bottom - top);
+    fillBar(m_pRightBar, STAGE_WIDTH, top, right - STAGE_WIDTH, bottom - top);
+    fillBar(m_pTopBar, 0, top, STAGE_WIDTH, -top);
+    fillBar(m_pBottomBar, 0, STAGE_HEIGHT, STAGE_WIDTH, bottom - STAGE_HEIGHT);
+}
+
+void CContainerClass::fillBar(std::shared_ptr<flash::display::Sprite>& bar, double x, double y, double w, double h) {
+    // Less than a hundredth of a window pixel is no strip: the area fills that side exactly.
+    const double minimum = 0.01 / std::max(scaleX(), 1e-9);
+    if (w < minimum || h < minimum) {
+        if (bar) bar->graphics().clear();
         return;
     }
-    if (!m_pLeftBar) {
-        m_pLeftBar = flash::display::create<flash::display::Sprite>();
-        m_pRightBar = flash::display::create<flash::display::Sprite>();
-        if (CG::layers) {
-            CG::layers->addChildToLayer(m_pLeftBar, "black_bars");
-            CG::layers->addChildToLayer(m_pRightBar, "black_bars");
-        }
+    if (!bar) {
+        bar = flash::display::create<flash::display::Sprite>();
+        if (CG::layers) CG::layers->addChildToLayer(bar, "black_bars");
     }
-    const flash::display::Stage* stage = theStage(*this);
-    const double w = x() / scaleX();
-    const double m = std::max(stage->stageWidth(), stage->stageHeight());
-    const flash::geom::Point p = globalToLocal(flash::geom::Point(m, 0));
-    fillBar(*m_pLeftBar, -w, w);
-    fillBar(*m_pRightBar, p.x - w, w);
+    bar->graphics().clear();
+    bar->graphics().beginFill(0x000000, 1.0);
+    bar->graphics().drawRect(x, y, w, h);
+    bar->graphics().endFill();
 }

@@ -7,7 +7,6 @@
 #include "platform/flash/display/Shape.h"
 #include "platform/flash/system/Runtime.h"
 
-#include <cmath>
 #include <string>
 
 namespace {
@@ -33,21 +32,12 @@ void FPSMonitor::initShape() {
 void FPSMonitor::initTextField() { m_TextField = corecode::monitorpanel::addLabel(X, Y, WIDTH, HEIGHT, "0 FPS"); }
 
 void FPSMonitor::update() {
-    const double now = clockSeconds();
-    // The count starts at a frame: the monitor may be made part way into one, whose time would
-    // otherwise be missing from the first span.
-    if (!m_bCounting) {
-        m_bCounting = true;
-        m_PrevTime = now;
-        m_nFrames = 0;
-        return;
-    }
     ++m_nFrames;
-    const double span = now - m_PrevTime;
-    if (span <= 1) return;
+    const double now = clockSeconds();
+    if (now <= m_PrevTime + 1) return;
     m_PrevTime = now;
-    // Frames over the time they took: a span just over a second must not count one frame too many.
-    FPS = static_cast<int>(std::lround(m_nFrames / span));
+    // The frames counted in the span, not scaled to its exact length.
+    FPS = m_nFrames;
     m_nFrames = 0;
     if (m_TextField) m_TextField->setText(std::to_string(FPS) + " FPS");
 }

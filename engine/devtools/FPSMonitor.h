@@ -39,5 +39,4 @@ public:
 
 private:
     std::shared_ptr<flash::display::Shape> m_pShape;
-    bool m_bCounting = false;
 };

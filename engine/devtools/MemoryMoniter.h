@@ -13,16 +13,15 @@ namespace flash::text {
 class TextField;
 }
 
-// A developer overlay on the layer "fps", under the frame-rate one: the process's resident memory
+// A developer overlay on the layer "fps", in the frame-rate one's place: the process's resident memory
 // in megabytes, read every frame. Nothing makes one in a normal run; it is made by its class name.
 class MemoryMoniter : public corecode::CObject {
     CORECODE_REFLECT
 public:
+    // The frame-rate overlay's box: a developer shows one or the other.
     static constexpr double X = 974;
-    // One row below the frame rate, so both can be read at once.
-    static constexpr double Y = 42;
-    // Wide enough for four-digit megabytes with two decimals.
-    static constexpr double WIDTH = 80;
+    static constexpr double Y = 20;
+    static constexpr double WIDTH = 50;
     static constexpr double HEIGHT = 20;
 
     MemoryMoniter() = default;

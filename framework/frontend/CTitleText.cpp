@@ -12,6 +12,7 @@
 #include "framework/frontend/CTitleTextEffect.h"
 #include "platform/app/Application.h"
 #include "platform/flash/display/MovieClip.h"
+#include "platform/flash/system/Runtime.h"
 #include "platform/flash/utils/Trace.h"
 
 CORECODE_METHODS(CTitleText, corecode::CObject, {"onExit", corecode::method(&CTitleText::onExit)},
@@ -60,6 +61,9 @@ void CTitleText::goToOne() {
 void CTitleText::fadeToTwo(const corecode::SelectedItem&) {
     if (m_bDestroyed || !m_pClip) return;
     if (CG::mouse) CG::mouse->unregisterMDownListener(nullptr, rootPress());
+    // The entries take presses once they begin to show: the second press of a double-click on the
+    // logo must not land on an entry nobody can see yet (Exit would end the game).
+    m_nMenuShownAt = flash::system::Runtime::instance().now() + ENTRIES_DELAY * 1000;
     m_pClip->gotoAndStop(2);
     m_aFades.push_back(fade(quillane, 0, 0));
     setUpFrame2Text(0);
@@ -83,7 +87,7 @@ void CTitleText::setUpFrame2Text(double) {
                     void (*call)(CTitleText&)) {
         if (!entry) return std::shared_ptr<CLink>();
         return corecode::create<CLink>(CFunctionsb::getChildAsMovieClip(entry.get(), name), [weak, call] {
-            if (const auto me = weak.lock()) call(*me);
+            if (const auto me = weak.lock(); me && me->menuShown()) call(*me);
         });
     };
     auto glow = [](const std::shared_ptr<flash::display::MovieClip>& entry) {
@@ -103,6 +107,8 @@ void CTitleText::setUpFrame2Text(double) {
     m_pExitBlur = glow(exit);
     if (exit) exit->set_y(exit->y() - EXIT_RAISE);
 }
+
+bool CTitleText::menuShown() const { return flash::system::Runtime::instance().now() >= m_nMenuShownAt; }
 
 std::string CTitleText::playTarget() {
     // A saved scene the game does not know falls back to the cellar (traced there).

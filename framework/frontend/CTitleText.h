@@ -39,6 +39,9 @@ public:
     virtual void goToTwo();
     virtual void goToOne();
 
+    // The menu's entries have begun to show (their fade-in started, or the menu came at once).
+    bool menuShown() const;
+
     // The scene Play leads to, from the saved progress: the opening video before the first Play,
     // else the saved scene ("CCellar_scene" when there is none).
     static std::string playTarget();
@@ -66,5 +69,7 @@ private:
     corecode::MouseFunc rootPress();
     // The menu's fades, stopped when the title text goes.
     std::vector<std::shared_ptr<CTweenObject>> m_aFades;
+    // When the entries' fade-in begins, on the frame clock (ms); presses before it are ignored.
+    double m_nMenuShownAt = 0;
     bool m_bDestroyed = false;
 };

@@ -41,10 +41,16 @@ Application::Application(Backend& backend, AppConfig config)
     : m_backend(backend), m_config(sanitized(std::move(config))) {}
 
 Application::~Application() {
+    close();
     // Saves handed to the writer in the last frames reach the disk before the game is gone.
     flash::net::SolWriter::instance().waitUntilIdle();
+}
+
+void Application::close() {
     if (auto stage = m_hookedStage.lock()) stage->setDisplayStateHandler(nullptr);
+    m_hookedStage.reset();
     if (m_open) m_backend.close();
+    m_open = false;
     if (g_current == this) g_current = nullptr;
 }
 

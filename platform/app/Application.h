@@ -36,6 +36,8 @@ public:
 
     // Ends the loop after the current turn; the process then exits with `status`.
     void exit(int status);
+    // Closes the window (the backend) now; safe to call more than once.
+    void close();
     bool exitRequested() const { return m_exitRequested; }
     int exitStatus() const { return m_exitStatus; }
 

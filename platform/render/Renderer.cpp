@@ -88,8 +88,8 @@ Renderer& Renderer::shared() {
 
 FrameSize Renderer::frameSize(int windowWidth, int windowHeight, int designHeight) {
     if (windowWidth <= 0 || windowHeight <= 0) return {0, 0, 1};
-    if (designHeight <= 0 || windowHeight <= designHeight) return {windowWidth, windowHeight, 1};
-    const double r = double(designHeight) / windowHeight;
+    const double r = flash::display::Stage::renderScaleFor(windowHeight, designHeight);
+    if (r == 1) return {windowWidth, windowHeight, 1};
     return {std::max(1, static_cast<int>(std::lround(windowWidth * r))), designHeight, r};
 }
 

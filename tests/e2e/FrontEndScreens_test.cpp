@@ -209,10 +209,16 @@ TEST(FrontEndScreens, TheFullScreenSwitchChangesTheWindowAndIsRememberedAfterARe
     EXPECT_EQ(tick->currentLabel(), "off");
 }
 
-TEST(FrontEndScreens, TheExitEntryEndsTheApplication) {
+// Guards a double-click on the logo quitting: its second press landed on the Exit entry, live
+// while still invisible.
+TEST(FrontEndScreens, TheExitEntryEndsTheApplicationOnceItShows) {
     GameHarness game;
     bootToTitle(game);
     game.clickAt(300, 650);
+    game.click("scene/exit_link");
+    game.runFrames(2);
+    EXPECT_FALSE(game.exitRequested());
+    EXPECT_EQ(game.currentScene(), "CTitle_scene");
     game.runFor(1500);
     game.click("scene/exit_link");
     game.runFrames(1);

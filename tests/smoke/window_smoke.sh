@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Window smoke test: starts the game under a virtual X server, checks that its window appears with
-# the title "Quillane" at 1363 x 768 (or full screen), grabs a frame of the screen (left in <scratch>/window-smoke/
-# for a person to look at), then ends the game the way a desktop session does (SIGTERM, which SDL
-# turns into a quit request) and expects a clean exit with status 0.
+# Window smoke test: starts the game under a virtual X server (once the server answers), checks that
+# its window appears with the title "Quillane" at 1363 x 768 (or full screen), grabs a frame of the
+# screen (left in <scratch>/window-smoke/ for a person to look at), plays from the title into the
+# cellar (its dust effects running), then ends the game the way a desktop session does (SIGTERM,
+# which SDL turns into a quit request) and expects a clean exit with status 0 and no sanitizer report.
 # Usage: window_smoke.sh <quillane executable> <scratch folder>
 # Exits 77 (skipped) when no X server can be started here.
 set -u
@@ -19,7 +20,6 @@ if [ "${1:-}" = "--inside-x" ]; then
     shift
     exe=$1
     work=$2
-    touch "$work/x-server-started"
     log="$work/game.log"
     fail() {
         echo "window smoke test FAILED: $*"
@@ -27,6 +27,18 @@ if [ "${1:-}" = "--inside-x" ]; then
         [ -n "${pid:-}" ] && kill -KILL "$pid" 2>/dev/null
         exit 1
     }
+
+    # A loaded machine may start the server slowly: the game starts once it answers.
+    answered=""
+    for _ in $(seq 1 150); do
+        xdpyinfo >/dev/null 2>&1 && { answered=yes; break; }
+        sleep 0.2
+    done
+    if [ -z "$answered" ]; then
+        echo "the virtual X server $DISPLAY did not answer within 30 seconds"
+        exit 77
+    fi
+    touch "$work/x-server-answered"
 
     # A video driver chosen for the unit tests would keep the window off this X server.
     unset SDL_VIDEODRIVER
@@ -36,7 +48,7 @@ if [ "${1:-}" = "--inside-x" ]; then
     # The X client and GL libraries keep allocations until exit, which a sanitized build would report
     # as leaks of ours; our own code is leak-checked by the unit tests.
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-    (cd "$work" && exec "$exe") >"$log" 2>&1 &
+    (cd "$work" && exec "$exe" --trace) >"$log" 2>&1 &
     pid=$!
 
     # Our window: the right title and our process id (another test's game may share this server).
@@ -49,7 +61,7 @@ if [ "${1:-}" = "--inside-x" ]; then
         done
     }
     wid=""
-    for _ in $(seq 1 150); do
+    for _ in $(seq 1 300); do
         if ! kill -0 "$pid" 2>/dev/null; then
             wait "$pid"
             fail "the game ended (status $?) before its window appeared"
@@ -58,7 +70,7 @@ if [ "${1:-}" = "--inside-x" ]; then
         [ -n "$wid" ] && break
         sleep 0.2
     done
-    [ -n "$wid" ] || fail "no window titled \"$TITLE\" appeared within 30 seconds"
+    [ -n "$wid" ] || fail "no window titled \"$TITLE\" appeared within 60 seconds"
     info=$(xwininfo -id "$wid") || fail "the window went away"
 
     field() { printf '%s\n' "$info" | sed -n "s/^ *$1: *//p" | head -n1; }
@@ -91,6 +103,37 @@ if [ "${1:-}" = "--inside-x" ]; then
     [ -n "$pixel" ] && [ "$pixel" != "255 255 255" ] || fail "after 10 seconds the window still shows the X root ($pixel)"
     echo "frame grabbed: $frame"
 
+    # Into a location with scene effects: the title's menu, Play, the opening video skipped.
+    waitFor() {
+        for _ in $(seq 1 300); do
+            grep -q "$1" "$log" && return 0
+            kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for \"$1\""
+            sleep 0.2
+        done
+        fail "no \"$1\" in the game's trace within 60 seconds"
+    }
+    # A press at a point of the 1363 x 768 game area, wherever the window shows it.
+    clickAt() {
+        info=$(xwininfo -id "$wid") || fail "the window went away"
+        w=$(field Width)
+        h=$(field Height)
+        set -- $(awk -v x="$1" -v y="$2" -v w="$w" -v h="$h" 'BEGIN {
+            s = w / 1363 < h / 768 ? w / 1363 : h / 768
+            printf "%d %d\n", (w - 1363 * s) / 2 + x * s, (h - 768 * s) / 2 + y * s }')
+        xdotool mousemove --window "$wid" "$1" "$2" click 1 || fail "xdotool could not click"
+    }
+    waitFor "switch to CTitle_scene"
+    sleep 1
+    clickAt 300 650
+    # The menu's entries take presses once they begin to fade in.
+    sleep 2
+    clickAt 681 360
+    waitFor "szScene: "
+    sleep 2
+    clickAt 681 400
+    waitFor "switch to CCellar_scene"
+    sleep 2
+
     kill -TERM "$pid"
     for _ in $(seq 1 100); do
         kill -0 "$pid" 2>/dev/null || break
@@ -100,6 +143,9 @@ if [ "${1:-}" = "--inside-x" ]; then
     wait "$pid"
     status=$?
     [ "$status" -eq 0 ] || fail "the game ended with status $status"
+    if grep -q "ERROR: AddressSanitizer\|runtime error:\|double free\|Segmentation" "$log"; then
+        fail "the game's end was reported by the sanitizers"
+    fi
     echo "window smoke test passed"
     exit 0
 fi
@@ -108,7 +154,9 @@ fi
 exe=$(realpath "$1")
 [ -x "$exe" ] || { echo "window smoke test FAILED: no executable at $1"; exit 1; }
 command -v xvfb-run >/dev/null && command -v Xvfb >/dev/null || skip "xvfb-run or Xvfb is not installed (Debian package xvfb)"
-command -v xwininfo >/dev/null && command -v xprop >/dev/null || skip "xwininfo or xprop is not installed (Debian package x11-utils)"
+command -v xwininfo >/dev/null && command -v xprop >/dev/null && command -v xdpyinfo >/dev/null ||
+    skip "xwininfo, xprop or xdpyinfo is not installed (Debian package x11-utils)"
+command -v xdotool >/dev/null || skip "xdotool is not installed (Debian package xdotool)"
 command -v ffmpeg >/dev/null || skip "ffmpeg is not installed (Debian package ffmpeg)"
 
 work=$(realpath -m "$2")/window-smoke
@@ -116,10 +164,14 @@ rm -rf "$work"
 mkdir -p "$work" || { echo "window smoke test FAILED: cannot make $work"; exit 1; }
 
 # A display number of our own makes a clash with a parallel run of this test unlikely.
-xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 ${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24 -wr -nolisten tcp" "$0" --inside-x "$exe" "$work" >"$work/run.log" 2>&1
+xvfb-run -a -n $((100 + RANDOM % 400)) -e "$work/xvfb.log" -s "-screen 0 ${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24 -wr -nolisten tcp" \
+    "$0" --inside-x "$exe" "$work" >"$work/run.log" 2>&1
 status=$?
 cat "$work/run.log"
-if [ ! -e "$work/x-server-started" ]; then
-    skip "the virtual X server could not be started (xvfb-run status $status)"
+serverLog() { [ -s "$work/xvfb.log" ] && sed 's/^/  X server: /' "$work/xvfb.log"; }
+if [ ! -e "$work/x-server-answered" ]; then
+    serverLog
+    skip "the virtual X server could not be started or did not answer (xvfb-run status $status)"
 fi
+[ "$status" -eq 0 ] || serverLog
 exit "$status"

@@ -392,6 +392,17 @@ bool GameHarness::hintRetired(int hint) const {
     return data && !data->m_bAvailable;
 }
 
+void GameHarness::closeWindow() {
+    if (!m_app) {
+        ADD_FAILURE() << "GameHarness: closeWindow() before boot()";
+        return;
+    }
+    m_backend->requestClose();
+    runFrames(1);
+    if (!m_app->exitRequested()) ADD_FAILURE() << "GameHarness: the loop did not end when the window closed";
+    quillane::endGame(*m_app);
+}
+
 bool GameHarness::exitRequested() const { return m_app && m_app->exitRequested(); }
 int GameHarness::exitStatus() const { return m_app ? m_app->exitStatus() : 0; }
 

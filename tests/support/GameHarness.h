@@ -109,6 +109,11 @@ public:
     // The hint has been retired (a location's step is done); false for an unknown hint.
     bool hintRetired(int hint) const;
 
+    // The player closes the window: the loop ends at the next turn and the game is ended the way the
+    // program ends it (quillane::endGame). Nothing of the game is left afterwards; the harness
+    // steps no more frames.
+    void closeWindow();
+
     // The application asked to end, and with what status (a start-up that stopped on bad data).
     bool exitRequested() const;
     int exitStatus() const;

@@ -40,6 +40,12 @@ public:
     // The height the art is designed for; the renderer draws at most this many rows (see design of the renderer).
     int designHeight() const { return m_designHeight; }
     void setDesignHeight(int h) { m_designHeight = h > 0 ? h : 0; }
+    // Frame pixels per window pixel: a window taller than the design height is drawn at that
+    // height and scaled up when presented; any other is drawn at its own size (1).
+    double renderScale() const { return renderScaleFor(m_height, m_designHeight); }
+    static double renderScaleFor(int height, int designHeight) {
+        return designHeight > 0 && height > designHeight ? double(designHeight) / height : 1;
+    }
 
     // Mouse input from the backend, in window pixels. Each finds its target and dispatches with bubbling.
     void mouseDown(double x, double y);

@@ -18,18 +18,20 @@ TEST_F(FPSMonitorTest, TheRateIsShownOnceASecondAndFollowsASlowDown) {
     ASSERT_EQ(CG::layers->getLayer("fps")->numChildren(), 2);
     EXPECT_EQ(CG::layers->getLayer("fps")->getChildAt(1), monitor->m_TextField);
     EXPECT_EQ(monitor->m_TextField->x(), 974);
+    EXPECT_EQ(monitor->m_TextField->y(), 20);
 
-    for (int i = 0; i < 50; ++i) frame(1000.0 / 60);
+    for (int i = 0; i < 49; ++i) frame(20);
     EXPECT_EQ(shown(*monitor), "0 FPS"); // a second has not passed yet
-    for (int i = 0; i < 12; ++i) frame(1000.0 / 60);
-    // 61 frames in 61/60 s: sixty a second, not the 61 counted.
-    EXPECT_EQ(shown(*monitor), "60 FPS");
-    EXPECT_EQ(monitor->FPS, 60);
+    frame(30);
+    // The frames counted in the span that just passed a second: 50 in 1.01 s.
+    EXPECT_EQ(shown(*monitor), "50 FPS");
+    EXPECT_EQ(monitor->FPS, 50);
+    EXPECT_EQ(monitor->m_nFrames, 0);
 
     // Frames of a quarter of a second each: the figure falls at the next update.
-    for (int i = 0; i < 4; ++i) frame(250);
-    EXPECT_EQ(shown(*monitor), "60 FPS");
-    frame(250);
+    for (int i = 0; i < 3; ++i) frame(250);
+    EXPECT_EQ(shown(*monitor), "50 FPS");
+    frame(300);
     EXPECT_EQ(shown(*monitor), "4 FPS");
     // One frame that takes two seconds on its own.
     frame(2000);

@@ -34,6 +34,10 @@ double shownMegabytes(const MemoryMoniter& m) { return std::atof(m.m_TextField->
 TEST_F(MemoryMoniterTest, TheFigureIsTheResidentMemoryAndFollowsALargeAllocation) {
     const auto monitor = corecode::create<MemoryMoniter>();
     EXPECT_EQ(monitor->m_TextField->get_text(), "0 MEM");
+    // The frame-rate overlay's box.
+    EXPECT_EQ(monitor->m_TextField->x(), 974);
+    EXPECT_EQ(monitor->m_TextField->y(), 20);
+    EXPECT_EQ(monitor->m_TextField->width(), 50);
     frame();
     const double before = shownMegabytes(*monitor);
     EXPECT_GT(before, 1);

@@ -92,16 +92,35 @@ TEST_F(CTitleTextTest, APressOnTheLogoFadesItOutAndTheMenuIn) {
     EXPECT_EQ(text->m_pClip->currentFrame(), 2);
 }
 
-TEST_F(CTitleTextTest, TheMenuWorksAtOnceWhileItsEntriesAreStillTransparent) {
-    goTo("CTitle_scene");
-    press(40, 40);
-    frame();
-    release(40, 40);
-    frame();
-    ASSERT_EQ(entryClip("options")->alpha(), 0);
-    clickOn(child("title_text/options/options_link"));
-    EXPECT_EQ(CG::scenes->m_SceneInfo.szScene, "COptions_scene");
-    EXPECT_TRUE(CG::scenes->m_bTransitionOn);
+// Guards the second press of a double-click on the logo landing on an entry nobody can see yet.
+TEST_F(CTitleTextTest, AnEntryTakesPressesOnlyOnceItsFadeInHasBegun) {
+    struct Case {
+        const char* link;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {"title_text/options/options_link", "COptions_scene"},
+        {"title_text/FS_startBtn/play_link", "CIntroVideo_scene"},
+    };
+    for (const Case& c : cases) {
+        goTo("CTitle_scene");
+        press(40, 40);
+        frame();
+        release(40, 40);
+        frame();
+        clickOn(child(c.link));
+        EXPECT_FALSE(CG::scenes->m_bTransitionOn) << c.link;
+        seconds(CTitleText::ENTRIES_DELAY - 0.1);
+        clickOn(child(c.link));
+        EXPECT_FALSE(CG::scenes->m_bTransitionOn) << c.link;
+        // The fade-in has just begun: the entry is still all but transparent, and takes the press.
+        seconds(0.1);
+        ASSERT_LT(entryClip("options")->alpha(), 0.25);
+        clickOn(child(c.link));
+        EXPECT_EQ(CG::scenes->m_SceneInfo.szScene, c.scene);
+        EXPECT_TRUE(CG::scenes->m_bTransitionOn) << c.link;
+        framesUntilFree(400);
+    }
 }
 
 TEST_F(CTitleTextTest, APlayerBackFromTheGameSeesTheMenuAtOnce) {
