@@ -52,7 +52,14 @@ void CSimpleAnim::update() {
 }
 
 void CSimpleAnim::destructor() {
-    if (auto* timeline = dynamic_cast<swfnew::movieclip2::MovieClip2*>(m_pClip.get())) timeline->destructor();
+    // Authored art keeps one instance across the frames it spans: a clip still placed in its
+    // container may be played again by the next state or a later visit, so it only stops where it
+    // is. A clip its timeline removed (or never placed) goes with its timeline; the scene's own
+    // clip takes what is left with it.
+    if (m_pClip && m_pClip->parent())
+        m_pClip->stop();
+    else if (auto* timeline = dynamic_cast<swfnew::movieclip2::MovieClip2*>(m_pClip.get()))
+        timeline->destructor();
     if (m_pTimerCB) m_pTimerCB->destructor();
     m_pTimerCB = nullptr;
     m_pClip = nullptr;

@@ -27,7 +27,9 @@ public:
     virtual void setCustomCB(Callback cb);
     virtual void setEndCB(Callback cb);
     virtual void update();
-    // Stops the clip's timeline and the per-frame callback; safe to call twice, also from a callback.
+    // Stops the per-frame callback and drops the callbacks. The clip stops where it is while it is
+    // still placed in a container (it may be played again); otherwise its timeline is destroyed.
+    // Safe to call twice, also from a callback.
     void destructor() override;
 
     std::shared_ptr<flash::display::MovieClip> m_pClip;

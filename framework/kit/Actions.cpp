@@ -1,6 +1,7 @@
 #include "framework/kit/Actions.h"
 
 #include "engine/app/CG.h"
+#include "engine/devtools/CCommander.h"
 #include "engine/sound/CSound.h"
 #include "engine/sound/CSoundManager.h"
 #include "framework/CBbtManager.h"
@@ -15,6 +16,10 @@ std::set<std::string>& targets() {
     return names;
 }
 } // namespace
+
+void setConsoleSkip(Action skip) {
+    if (CG::commander && CG::commander->m_commandList) CG::commander->m_commandList->setSkipCB(std::move(skip));
+}
 
 std::shared_ptr<corecode::sound::CSound> play(const Sound& s) {
     return corecode::sound::CSoundManager::playSound(s.id, s.loops, 1.0, 0.0, s.path, s.group);

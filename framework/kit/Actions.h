@@ -45,6 +45,17 @@ Action hint(int hint);
 // Runs the actions in order.
 Action both(Action first, Action second);
 
+// Gives the developer console (when it exists) the skip of the puzzle now on screen; the scene
+// manager clears it at the next scene change.
+void setConsoleSkip(Action skip);
+// The same for a puzzle's own method, held weakly: a skip typed after the puzzle went does nothing.
+template <class T>
+void setConsoleSkip(const std::shared_ptr<T>& puzzle, void (T::*skip)()) {
+    setConsoleSkip([weak = std::weak_ptr<T>(puzzle), skip] {
+        if (const auto me = weak.lock()) ((*me).*skip)();
+    });
+}
+
 // Every scene class name a table or a handler has asked for so far, so a test can check that each
 // names a registered scene (or one still to be built).
 const std::set<std::string>& sceneTargets();

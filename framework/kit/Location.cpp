@@ -36,13 +36,15 @@ void Location::showSceneBBt() {
 }
 
 void Location::SwitchTo() {
-    flash::utils::trace("switch to " + m_szName);
+    flash::utils::trace("switch to " + switchToText());
     if (m_table.showsGui() && CG::gui && CG::gui->m_pGuiClip) CG::gui->m_pGuiClip->set_visible(true);
     if (m_pSceneClip) m_effects.add(*m_pSceneClip, m_table.effectPresets());
     if (CG::assetLoader)
         for (const std::string& name : m_table.neighbours())
             if (const auto clip = CG::assetLoader->getMovieClip("assets:" + name + "_mc")) clip->destructor();
 }
+
+void Location::SwitchFrom() { flash::utils::trace("switch from " + m_szName); }
 
 void Location::destructor() {
     if (destroyed()) return;

@@ -34,6 +34,8 @@ public:
 
     void init() override;
     void SwitchTo() override;
+    // Traces "switch from " + the name; a scene that retires hints on leaving does so first.
+    void SwitchFrom() override;
     void destructor() override;
 
     // The first-visit caption (the table's tag); a scene with more to say overrides it.
@@ -46,6 +48,8 @@ public:
 
 protected:
     virtual SceneTable table() = 0;
+    // What SwitchTo() traces after "switch to ": the name; a scene may add to it.
+    virtual std::string switchToText() const { return m_szName; }
 
     // The scene clip's child of that name (traced when missing).
     std::shared_ptr<flash::display::MovieClip> child(const std::string& name) const;

@@ -16,7 +16,6 @@
 #include "platform/app/Application.h"
 #include "platform/app/InputEvent.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/backend/headless/PngWriter.h"
 #include "platform/flash/display/BitmapData.h"
 #include "tests/support/GameHarness.h"
 
@@ -33,15 +32,9 @@ using testsupport::GameHarness;
 using Kind = platform::app::InputEvent::Kind;
 
 // The demo data with the console switch on.
-GameHarness::Options consoleOn(const std::string& name) {
-    const std::filesystem::path data = GameHarness::scratchFolder(name);
-    const std::filesystem::path demo = GameHarness::demoDataFolder();
-    for (const char* part : {"assets", "assets_windows", "external", "manifest"})
-        std::filesystem::copy(demo / part, data / part, std::filesystem::copy_options::recursive);
-    std::ofstream(data / "external/conf/conf.xml", std::ios::trunc)
-        << "<conf><language>en</language><console>1</console></conf>";
+GameHarness::Options consoleOn() {
     GameHarness::Options options;
-    options.dataFolder = data;
+    options.developerConsole = true;
     return options;
 }
 
@@ -96,7 +89,7 @@ TEST(DeveloperConsole, ANormalRunHasNoConsoleChooserOrMonitors) {
 }
 
 TEST(DeveloperConsole, TypedCommandsDriveTheGameAndAnswerClearlyForUnknownNames) {
-    GameHarness game(consoleOn("console-data"));
+    GameHarness game(consoleOn());
     registerScenes();
     ASSERT_TRUE(game.boot());
     ASSERT_NE(CG::console, nullptr);
@@ -161,7 +154,7 @@ TEST(DeveloperConsole, TypedCommandsDriveTheGameAndAnswerClearlyForUnknownNames)
 }
 
 TEST(DeveloperConsole, APuzzleSkipRunsOnceSetsItsKeysAndIsDroppedAtASceneChange) {
-    GameHarness game(consoleOn("console-skip"));
+    GameHarness game(consoleOn());
     registerScenes();
     ASSERT_TRUE(game.boot());
     ASSERT_TRUE(game.gotoScene("CCellar_scene"));
@@ -192,7 +185,7 @@ TEST(DeveloperConsole, APuzzleSkipRunsOnceSetsItsKeysAndIsDroppedAtASceneChange)
 }
 
 TEST(DeveloperConsole, ClearSaveEmptiesTheProgressAndGoesToTheTitle) {
-    GameHarness game(consoleOn("console-clear"));
+    GameHarness game(consoleOn());
     registerScenes();
     ASSERT_TRUE(game.boot());
     ASSERT_TRUE(game.gotoScene("CCellar_scene"));
@@ -209,7 +202,7 @@ TEST(DeveloperConsole, ClearSaveEmptiesTheProgressAndGoesToTheTitle) {
 
 // A picture of the console open over the demo room with both monitors, for a person to look at.
 TEST(DeveloperConsole, TheConsoleAndTheMonitorsOnScreen) {
-    GameHarness game(consoleOn("console-picture"));
+    GameHarness game(consoleOn());
     registerScenes();
     ASSERT_TRUE(game.boot());
     ASSERT_TRUE(game.gotoScene("CCellar_scene"));
@@ -231,9 +224,7 @@ TEST(DeveloperConsole, TheConsoleAndTheMonitorsOnScreen) {
 
     const flash::display::BitmapData* frame = game.application().renderFrame();
     ASSERT_NE(frame, nullptr);
-    const std::string png = (GameHarness::scratchFolder("screenshot") / "developer-console.png").string();
-    ASSERT_TRUE(platform::backend::PngWriter::write(*frame, png));
-    std::cout << "screenshot: " << png << "\n";
+    game.keepScreenshot("developer-console");
     // The monitors' white boxes, top right of the logical area, over the darkened room.
     EXPECT_EQ(frame->getPixel(976, 22), 0xFFFFFFu);
     EXPECT_EQ(frame->getPixel(976, 44), 0xFFFFFFu);

@@ -12,7 +12,6 @@
 #include "framework/frontend/CTitle_scene.h"
 #include "platform/app/Application.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/backend/headless/PngWriter.h"
 #include "platform/flash/display/Bitmap.h"
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/system/Runtime.h"
@@ -46,15 +45,6 @@ std::shared_ptr<CTitle_scene> title() {
     return CG::scenes ? std::dynamic_pointer_cast<CTitle_scene>(CG::scenes->m_CurrentScene) : nullptr;
 }
 
-void screenshot(GameHarness& game, const std::string& name) {
-    const flash::display::BitmapData* frame = game.application().renderFrame();
-    ASSERT_NE(frame, nullptr);
-    const std::string png =
-        (GameHarness::scratchFolder("screenshot-" + name.substr(0, name.find('.'))) / name).string();
-    ASSERT_TRUE(platform::backend::PngWriter::write(*frame, png));
-    std::cout << "screenshot: " << png << "\n";
-}
-
 int count(const GameHarness& game, const std::string& text) {
     return static_cast<int>(std::count_if(game.traces().begin(), game.traces().end(),
                                           [&](const std::string& l) { return l.ends_with(text); }));
@@ -83,7 +73,7 @@ TEST(FrontEndScreens, ANewGameStartsWithTheIntroAndARestartResumesTheSavedScene)
         const auto splashClip = CG::scenes->m_CurrentScene->m_pSceneClip;
         ASSERT_EQ(splashClip->numChildren(), 1);
         EXPECT_NE(std::dynamic_pointer_cast<flash::display::Bitmap>(splashClip->getChildAt(0)), nullptr);
-        screenshot(game, "splash.png");
+        game.keepScreenshot("splash");
 
         game.runFor(3000);
         game.settleSceneChange();
@@ -93,7 +83,7 @@ TEST(FrontEndScreens, ANewGameStartsWithTheIntroAndARestartResumesTheSavedScene)
         EXPECT_EQ(title()->m_pTitleText->m_pClip->currentFrame(), 1);
         EXPECT_EQ(title()->m_pScrollingClouds->m_aClouds.size(), 1u);
         game.runFor(1000);
-        screenshot(game, "title-frame1.png");
+        game.keepScreenshot("title-frame1");
 
         game.clickAt(300, 650);
         EXPECT_EQ(title()->m_pTitleText->m_pClip->currentFrame(), 2);
@@ -102,7 +92,7 @@ TEST(FrontEndScreens, ANewGameStartsWithTheIntroAndARestartResumesTheSavedScene)
              {title()->m_pTitleText->start->m_pClip, title()->m_pTitleText->options, title()->m_pTitleText->exit})
             EXPECT_EQ(entry->alpha(), 1);
         EXPECT_EQ(title()->m_pTitleText->quillane->alpha(), 0);
-        screenshot(game, "title-menu.png");
+        game.keepScreenshot("title-menu");
         EXPECT_EQ(game.warnings(), std::vector<std::string>{});
 
         game.click("scene/play_link");
@@ -188,7 +178,7 @@ TEST(FrontEndScreens, TheFullScreenSwitchChangesTheWindowAndIsRememberedAfterARe
         EXPECT_EQ(game.backend().windowWidth(), 1920);
         ASSERT_TRUE(game.gotoScene("COptions_scene"));
         game.runFor(500);
-        screenshot(game, "options.png");
+        game.keepScreenshot("options");
         game.click("scene/fullscreen_link");
         game.runFrames(3);
         EXPECT_LT(game.backend().windowWidth(), 1920);

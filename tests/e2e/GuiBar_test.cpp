@@ -7,7 +7,6 @@
 #include "framework/gui/CInventory.h"
 #include "framework/gui/CInventoryItem.h"
 #include "platform/app/Application.h"
-#include "platform/backend/headless/PngWriter.h"
 #include "platform/flash/display/BitmapData.h"
 #include "tests/support/GameHarness.h"
 #include "tools/demo-data/PlaceholderArt.h"
@@ -94,9 +93,7 @@ TEST(GuiBar, TheBarWithThreeItemsAndOneSelectedOnScreen) {
     game.runFrames(1);
     const flash::display::BitmapData* frame = game.application().renderFrame();
     ASSERT_NE(frame, nullptr);
-    const std::string png = (GameHarness::scratchFolder("screenshot") / "gui-bar-three-items.png").string();
-    ASSERT_TRUE(platform::backend::PngWriter::write(*frame, png));
-    std::cout << "screenshot: " << png << "\n";
+    game.keepScreenshot("gui-bar-three-items");
 
     // The tiles sit 91 px apart on the bar (the bar's inventory starts at stage x 181.5).
     const auto colourOf = [](const char* item) {

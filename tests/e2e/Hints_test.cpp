@@ -8,7 +8,6 @@
 #include "framework/dialogs/CHintManager.h"
 #include "framework/gui/CInventory.h"
 #include "platform/app/Application.h"
-#include "platform/backend/headless/PngWriter.h"
 #include "platform/flash/display/BitmapData.h"
 #include "tests/support/GameHarness.h"
 #include "tools/demo-data/XmlTables.h"
@@ -89,11 +88,7 @@ TEST(Hints, TheHintDialogWithAPictureOnScreen) {
         game.runFrames(1);
         const flash::display::BitmapData* frame = game.application().renderFrame();
         ASSERT_NE(frame, nullptr);
-        const std::string png =
-            (GameHarness::scratchFolder("screenshot-" + std::to_string(n)) / ("hint-" + std::to_string(n) + ".png"))
-                .string();
-        ASSERT_TRUE(platform::backend::PngWriter::write(*frame, png));
-        std::cout << "screenshot: " << png << "\n";
+        game.keepScreenshot("hint-" + std::to_string(n));
 
         // The whole dialog lies on the screen, and everything in it lies inside it.
         const auto bounds = dlg->m_pClip->getBounds(nullptr);

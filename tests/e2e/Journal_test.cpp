@@ -9,7 +9,6 @@
 #include "framework/diary/CScrollingText.h"
 #include "framework/gui/CGui.h"
 #include "platform/app/Application.h"
-#include "platform/backend/headless/PngWriter.h"
 #include "platform/flash/display/BitmapData.h"
 #include "tests/support/GameHarness.h"
 
@@ -133,9 +132,7 @@ TEST_F(Journal, ALongPageMidScrollOnScreen) {
     game.release("diaries/btn_down");
     const flash::display::BitmapData* frame = game.application().renderFrame();
     ASSERT_NE(frame, nullptr);
-    const std::string png = (GameHarness::scratchFolder("screenshot") / "journal-mid-scroll.png").string();
-    ASSERT_TRUE(platform::backend::PngWriter::write(*frame, png));
-    std::cout << "screenshot: " << png << "\n";
+    game.keepScreenshot("journal-mid-scroll");
     // A first run opens full screen: the headless 1920x1080 screen is drawn 768 rows high.
     EXPECT_EQ(frame->height(), 768);
     // Light text inside the page's middle, none in its margins or outside the page.

@@ -7,7 +7,6 @@
 #include "framework/CProgress.h"
 #include "framework/transitions/CDarkFader.h"
 #include "platform/app/Application.h"
-#include "platform/backend/headless/PngWriter.h"
 #include "platform/flash/display/BitmapData.h"
 #include "tests/support/GameHarness.h"
 #include "tools/demo-data/PlaceholderArt.h"
@@ -162,9 +161,7 @@ TEST(SceneChanges, TheDemoRoomWithItsCaptionOnScreen) {
     ASSERT_EQ(game.captionAlpha(), 1);
     const flash::display::BitmapData* frame = game.application().renderFrame();
     ASSERT_NE(frame, nullptr);
-    const std::string png = (GameHarness::scratchFolder("screenshot") / "demo-room-caption.png").string();
-    ASSERT_TRUE(platform::backend::PngWriter::write(*frame, png));
-    std::cout << "screenshot: " << png << "\n";
+    game.keepScreenshot("demo-room-caption");
 
     const uint32_t room = 0x2B3A4A;
     EXPECT_EQ(frame->getPixel(60, 600), room);       // above the GUI bar, which the room shows

@@ -74,6 +74,25 @@ TEST_F(CSimpleAnimTest, TheOwnerMayDestroyTheAnimationFromItsEndCallback) {
     frames(6);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(anim, nullptr);
-    // Its clip's timeline stopped with it.
-    EXPECT_TRUE(clip->destroyed());
+    // Its clip, still on the layer, stopped with it on the frame that ended it.
+    EXPECT_FALSE(clip->isPlaying());
+    EXPECT_EQ(clip->currentFrame(), 2);
+}
+
+// Authored art keeps one instance across the frames it spans: a clip still placed in a container
+// outlives its animation object and plays again; a clip no longer placed goes with it.
+TEST_F(CSimpleAnimTest, DisposingStopsAPlacedClipForALaterPlayAndDestroysOneNoLongerPlaced) {
+    for (const bool placed : {true, false}) {
+        SCOPED_TRACE(placed ? "placed" : "removed");
+        auto clip = clipLabelled("other");
+        auto anim = corecode::create<CSimpleAnim>(clip);
+        frames(1);
+        if (!placed) clip->parent()->removeChild(clip);
+        anim->destructor();
+        EXPECT_EQ(clip->destroyed(), !placed);
+        EXPECT_TRUE(!placed || !clip->isPlaying()) << "a placed clip stopped where it was";
+        clip->gotoAndPlay(1);
+        frames(2);
+        EXPECT_EQ(clip->currentFrame(), placed ? 3 : 2) << "a placed clip plays again";
+    }
 }

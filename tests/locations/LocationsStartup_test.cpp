@@ -3,12 +3,15 @@
 #include "framework/CSceneManager.h"
 #include "framework/kit/Actions.h"
 #include "locations/LocationsStartup.h"
+#include "platform/app/Application.h"
+#include "platform/flash/display/BitmapData.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <cstdint>
+#include <set>
 
 using testsupport::GameHarness;
 
@@ -31,9 +34,16 @@ TEST(LocationsStartup, EverySceneOfTheLayerPlaysOnTheDemoDataWithoutAWarning) {
         const auto warnings = game.warnings();
         EXPECT_EQ(warnings.size(), before) << ::testing::PrintToString(
             std::vector<std::string>(warnings.begin() + static_cast<long>(before), warnings.end()));
-        const std::string png = game.screenshot(scene);
-        ASSERT_FALSE(png.empty());
-        EXPECT_GT(std::filesystem::file_size(png), 1000u);
+        // The scene is drawn: the middle of the game area, above the GUI bar, is not one flat
+        // colour (a scene clip that is missing or empty leaves it so).
+        const flash::display::BitmapData* frame = game.application().renderFrame();
+        ASSERT_NE(frame, nullptr);
+        std::set<std::uint32_t> colours;
+        for (int y = frame->height() / 20; y < frame->height() * 4 / 5; y += 13)
+            for (int x = frame->width() / 4; x < frame->width() * 3 / 4; x += 17)
+                colours.insert(frame->getPixel(x, y) & 0xFFFFFFu);
+        EXPECT_GT(colours.size(), 2u);
+        game.keepScreenshot(scene);
     }
 }
 

@@ -46,12 +46,4 @@ inline void clickAndSettle(testsupport::GameHarness& game, std::string_view path
     }
 }
 
-// Writes a screenshot and checks it is a real picture; its path goes to the test log.
-inline void screenshot(testsupport::GameHarness& game, const std::string& name) {
-    const std::string png = game.screenshot(name);
-    ASSERT_FALSE(png.empty());
-    EXPECT_GT(std::filesystem::file_size(png), 1000u);
-    std::cout << "screenshot: " << png << "\n";
-}
-
 } // namespace puzzlescenes

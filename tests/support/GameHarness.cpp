@@ -24,6 +24,7 @@
 #include "platform/audio/NullOutput.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/PngWriter.h"
+#include "platform/flash/display/BitmapData.h"
 #include "platform/flash/display/DisplayObjectContainer.h"
 #include "platform/flash/display/Stage.h"
 #include "platform/flash/net/SolWriter.h"
@@ -31,6 +32,7 @@
 #include "platform/flash/system/Runtime.h"
 #include "platform/flash/utils/Trace.h"
 #include "swf/CAssetLoader.h"
+#include "swf/timeline/MovieClip2.h"
 
 #include <gtest/gtest.h>
 
@@ -158,8 +160,23 @@ std::filesystem::path GameHarness::scratchFolder(const std::string& name) {
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
+// The demo data with the console switch on, copied once per test program.
+static std::filesystem::path demoDataWithConsole() {
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path data = GameHarness::scratchFolder("console-data");
+        const std::filesystem::path demo = GameHarness::demoDataFolder();
+        for (const char* part : {"assets", "assets_windows", "external", "manifest"})
+            std::filesystem::copy(demo / part, data / part, std::filesystem::copy_options::recursive);
+        std::ofstream(data / "external/conf/conf.xml", std::ios::trunc)
+            << "<conf><language>en</language><console>1</console></conf>";
+        return data;
+    }();
+    return folder;
+}
+
 GameHarness::GameHarness(Options options) : m_options(std::move(options)) {
-    if (m_options.dataFolder.empty()) m_options.dataFolder = demoDataFolder();
+    if (m_options.dataFolder.empty())
+        m_options.dataFolder = m_options.developerConsole ? demoDataWithConsole() : demoDataFolder();
     if (m_options.storageFolder.empty())
         m_options.storageFolder = scratchFolder("storage-" + std::to_string(++g_harnessCount));
     m_options.dataFolder = std::filesystem::absolute(m_options.dataFolder);
@@ -352,6 +369,19 @@ void GameHarness::dropItem(const std::string& item, std::string_view hotspotPath
     click(hotspotPath);
 }
 
+void GameHarness::selectItem(const std::string& item) {
+    if (selectedItem() == item) return;
+    if (CG::gui && CG::gui->m_pGuiClip) CG::gui->m_pGuiClip->set_visible(true);
+    const auto items = inventoryItems();
+    const auto it = std::find(items.begin(), items.end(), item);
+    if (it == items.end()) {
+        ADD_FAILURE() << "GameHarness: " << item << " is not in the inventory bar";
+        return;
+    }
+    clickInventorySlot(static_cast<int>(it - items.begin()));
+    if (selectedItem() != item) ADD_FAILURE() << "GameHarness: a press on its slot did not select " << item;
+}
+
 void GameHarness::drag(std::string_view path, const std::vector<std::pair<double, double>>& localPoints) {
     const DisplayObjectPtr obj = clip(path);
     if (!obj || localPoints.empty()) return;
@@ -364,11 +394,44 @@ void GameHarness::drag(std::string_view path, const std::vector<std::pair<double
 
 std::string GameHarness::requestedScene() const { return CG::scenes ? CG::scenes->m_SceneInfo.szScene : ""; }
 
-std::string GameHarness::screenshot(const std::string& name) {
+void GameHarness::keepScreenshot(const std::string& name) {
+    const char* folder = std::getenv("QUILLANE_SHOTS");
+    if (!folder || !*folder) return;
     const flash::display::BitmapData* frame = m_app ? m_app->renderFrame() : nullptr;
-    if (!frame) return {};
-    const std::string png = (scratchFolder("screenshot-" + name) / (name + ".png")).string();
-    return platform::backend::PngWriter::write(*frame, png) ? png : std::string();
+    if (!frame) {
+        ADD_FAILURE() << "GameHarness: no frame to keep as " << name;
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string png = (std::filesystem::path(folder) / (name + ".png")).string();
+    if (!platform::backend::PngWriter::write(*frame, png)) {
+        ADD_FAILURE() << "GameHarness: could not write " << png;
+        return;
+    }
+    std::cout << "screenshot: " << png << "\n";
+}
+
+std::uint32_t GameHarness::pixelAt(double windowX, double windowY) {
+    const flash::display::BitmapData* frame = m_app ? m_app->renderFrame() : nullptr;
+    if (!frame) {
+        ADD_FAILURE() << "GameHarness: no frame to read";
+        return 0;
+    }
+    // The frame may be drawn at a smaller scale than the window.
+    const double r = static_cast<double>(frame->height()) / m_backend->windowHeight();
+    return frame->getPixel(static_cast<int>(windowX * r), static_cast<int>(windowY * r)) & 0xFFFFFFu;
+}
+
+bool GameHarness::drawn(flash::display::DisplayObject& object) {
+    const flash::geom::Rectangle r = object.getBounds(&object);
+    const flash::geom::Point centre = object.localToGlobal({r.x + r.width / 2, r.y + r.height / 2});
+    const bool wasVisible = object.visible();
+    const std::uint32_t shown = pixelAt(centre.x, centre.y);
+    object.set_visible(false);
+    const std::uint32_t hidden = pixelAt(centre.x, centre.y);
+    object.set_visible(wasVisible);
+    return shown != hidden;
 }
 
 void GameHarness::seedFrame(const std::string& key, int frame) { CProgress::SETFRAME(key, frame, false); }

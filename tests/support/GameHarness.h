@@ -43,6 +43,9 @@ public:
         int screenHeight = 1080;
         // Seed of the game's random numbers, so runs repeat.
         std::uint32_t randomSeed = 1;
+        // With no data folder given: the demo data with the configuration's console switch on
+        // (a copy made once per test program), so the developer console exists.
+        bool developerConsole = false;
     };
 
     // The demo data set written beside the built game.
@@ -88,16 +91,27 @@ public:
     // Uses an inventory item on a hotspot: the item counts as selected in the inventory bar
     // during the click; the inventory's own hooks are put back afterwards.
     void dropItem(const std::string& item, std::string_view hotspotPath);
+    // Selects an item held in the inventory bar by a press on its slot, as the player does before
+    // using it on several things; an item already selected stays so (a press would put it away).
+    // A game resumed straight into a close-up has not passed the title's Play, which shows the
+    // bar: the bar is shown first. Fails the test when the item is not held or not selected.
+    void selectItem(const std::string& item);
     // Drags a clip: presses at the first point, moves through the others (one frame each) and
     // releases at the last. The points are in the clip's own coordinates at the press, so a
     // turning widget is dragged along a fixed path on the screen.
     void drag(std::string_view path, const std::vector<std::pair<double, double>>& localPoints);
 
     // Location tests: the scene change asked for last (the name given to GotoScene, whether or
-    // not it exists), and a picture of the next frame written to the scratch folder (its path;
-    // empty when it could not be written).
+    // not it exists).
     std::string requestedScene() const;
-    std::string screenshot(const std::string& name);
+    // A picture of the next frame for a person to look at, kept as <name>.png in the folder the
+    // environment variable QUILLANE_SHOTS names, and its path written to the test log; nothing
+    // when the variable is not set. A test checks what the picture shows by other means.
+    void keepScreenshot(const std::string& name);
+    // The colour (0xRRGGBB) the next frame shows at a point of the window, and whether an object
+    // is drawn: hiding it changes the next frame at its centre.
+    std::uint32_t pixelAt(double windowX, double windowY);
+    bool drawn(flash::display::DisplayObject& object);
     // Seeds the progress store, as if earlier steps had been played (stored without moving a clip
     // already on stage: the next build of the scene shows it).
     void seedFrame(const std::string& key, int frame);

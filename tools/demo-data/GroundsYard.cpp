@@ -28,11 +28,21 @@ std::vector<std::string> framesSaying(int frames, const std::string& first, cons
 }
 
 // Running water: a short loop of a blue band.
-ClipSpec water(const std::string& name, Box box, int frames, bool endsWithCallback) {
-    ClipSpec c = clip(name, box).withFrames(frames).withColor(0xCC3070D0);
-    c.saying({"water"}, 20);
-    if (endsWithCallback) c.label(frames, "cbEnd");
-    return c;
+ClipSpec water(const std::string& name, Box box, int frames) {
+    return clip(name, box).withFrames(frames).withColor(0xCC3070D0).saying({"water"}, 20);
+}
+
+// Water from the hose, shaped as authored art shapes it: one instance across the hose-and-can
+// frames 4 to 7, so the can filling (4) and the hose running (7) play the same clip and the
+// frames between show it dry. The band runs `running` frames, then the clip calls back
+// ("cbEnd") and stops on a dry frame.
+ClipSpec hoseWater(Box box, int running) {
+    return clip("anim", box)
+        .bare()
+        .withFrames(running + 2)
+        .child("band", clip("band", {0, 0, box.w, box.h}).withColor(0xCC3070D0).saying({"water"}, 20), 0, 0, 1, running)
+        .label(running + 1, "cbEnd")
+        .label(running + 2, "stop");
 }
 
 void addYardScenes(AreaData& a) {
@@ -73,7 +83,7 @@ void addYardScenes(AreaData& a) {
                        clip("FS_yardTapWater", {0, 0, 60, 200})
                            .withFrames(2)
                            .bare()
-                           .child("anim", water("anim", {0, 0, 60, 200}, 20, false), 0, 0, 2, 2),
+                           .child("anim", water("anim", {0, 0, 60, 200}, 20), 0, 0, 2, 2),
                        470, 260)
                 .child("FS_yardHoseCan",
                        clip("FS_yardHoseCan", {0, 0, 560, 300})
@@ -84,11 +94,10 @@ void addYardScenes(AreaData& a) {
                                    22)
                            .child("hose_link", hotspot("hose_link", 200, 120), 0, 0, 1, 1)
                            .child("can_link", hotspot("can_link", 200, 160), 260, 120, 2, 2)
-                           .child("anim", water("anim", {0, 0, 120, 140}, 60, true), 420, 150, 4, 4)
+                           .child("anim", hoseWater({0, 0, 120, 140}, 59), 420, 150, 4, 7)
                            .child("canFull",
                                   clip("canFull", {0, 0, 160, 140}).withColor(0xFF40A060).captioned("full can"), 260,
-                                  140, 5, 5)
-                           .child("anim", water("anim", {0, 0, 60, 120}, 20, false), 300, 160, 7, 7),
+                                  140, 5, 5),
                        420, 380),
             clip("CYardGate_scene_mc", {0, 0, 1363, 768})
                 .withColor(0xFF3A3A44)

@@ -7,7 +7,6 @@
 #include "locations/grounds/garden/CGardenDoorScrew.h"
 #include "locations/house/HouseNames.h"
 #include "platform/flash/display/MovieClip.h"
-#include "platform/flash/utils/Trace.h"
 
 CORECODE_METHODS(CGardenDoor_scene, kit::Location, {"goToGarden", corecode::method(&CGardenDoor_scene::goToGarden)},
                  {"onLatchRemoved", corecode::method(&CGardenDoor_scene::onLatchRemoved)},
@@ -39,7 +38,7 @@ kit::SceneTable CGardenDoor_scene::table() {
 
 void CGardenDoor_scene::SwitchFrom() {
     if (CProgress::GETFRAME(house::key::gardenGate) == 2) kit::retireHint(29);
-    flash::utils::trace("switch from " + m_szName);
+    Location::SwitchFrom();
 }
 
 void CGardenDoor_scene::onUnScrewed() {

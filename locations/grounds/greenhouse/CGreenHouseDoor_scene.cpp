@@ -3,7 +3,6 @@
 #include "framework/CProgress.h"
 #include "locations/grounds/GroundsNames.h"
 #include "locations/grounds/greenhouse/CFS_greenDoor.h"
-#include "platform/flash/utils/Trace.h"
 
 CORECODE_METHODS(CGreenHouseDoor_scene, kit::Location)
 
@@ -17,5 +16,5 @@ kit::SceneTable CGreenHouseDoor_scene::table() {
 
 void CGreenHouseDoor_scene::SwitchFrom() {
     if (CProgress::GETFRAME(key::greenhouseDoor) == 2) kit::retireHint(30);
-    flash::utils::trace("switch from " + m_szName);
+    Location::SwitchFrom();
 }

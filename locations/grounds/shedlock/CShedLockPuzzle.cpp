@@ -2,9 +2,6 @@
 
 #include "engine/CFunctionsb.h"
 #include "engine/CPause.h"
-#include "engine/app/CG.h"
-#include "engine/devtools/CCommandList.h"
-#include "engine/devtools/CCommander.h"
 #include "framework/CProgress.h"
 #include "framework/CTweenObject.h"
 #include "framework/kit/Actions.h"
@@ -70,12 +67,7 @@ void CShedLockPuzzle::init() {
         turnLightOn();
         return;
     }
-    if (CG::commander && CG::commander->m_commandList) {
-        const std::weak_ptr<CShedLockPuzzle> weak = self<CShedLockPuzzle>();
-        CG::commander->m_commandList->setSkipCB([weak] {
-            if (const auto me = weak.lock()) me->skipPuzzle();
-        });
-    }
+    kit::setConsoleSkip(self<CShedLockPuzzle>(), &CShedLockPuzzle::skipPuzzle);
 }
 
 std::shared_ptr<CSlidingBlock> CShedLockPuzzle::getBlockOnSquare(int x, int y) const {

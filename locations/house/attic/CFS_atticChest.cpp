@@ -29,6 +29,8 @@ kit::States CFS_atticChest::states() {
 void CFS_atticChest::onState(int n) {
     m_pRings = nullptr;
     if (n != 1) return;
+    // Only a locked chest has something to skip.
+    kit::setConsoleSkip(self<CFS_atticChest>(), &CFS_atticChest::skipPuzzle);
     const auto clip = CFunctionsb::getChildAsMovieClip(m_pClip.get(), "rings");
     if (!clip) return;
     const std::weak_ptr<CFS_atticChest> weak = self<CFS_atticChest>();

@@ -22,6 +22,14 @@ void CDialAnim::init() {
         if (label) label->set_alpha(0.7);
     updateText();
     const auto me = self<CDialAnim>();
+    const std::weak_ptr<CDialAnim> weak = me;
+    dial().setClipHooks({[weak](CombinationDial::Roll r) {
+                             if (const auto d = weak.lock(); d && d->m_pClip)
+                                 d->m_pClip->gotoAndPlay(r == CombinationDial::Roll::Up ? "up" : "down");
+                         },
+                         [weak] {
+                             if (const auto d = weak.lock(); d && d->m_pClip) d->updateText();
+                         }});
     m_downFunc = corecode::MouseFunc::bind<&CDialAnim::onMDown>(me);
     m_upFunc = corecode::MouseFunc::bind<&CDialAnim::onMUp>(me);
     if (CG::mouse) {
@@ -47,7 +55,7 @@ void CDialAnim::onMDown(const corecode::SelectedItem&) {
 
 void CDialAnim::onMUp(const corecode::SelectedItem&) {
     if (!m_pClip) return;
-    if (const auto r = dial().onMUp()) roll(*r);
+    if (const auto r = dial().onMUp()) turned(*r);
 }
 
 void CDialAnim::update() {
@@ -63,13 +71,7 @@ void CDialAnim::update() {
         if (!m_pClip) return;
     }
     if (dial().isPressed())
-        if (const auto r = dial().drag(mouseY())) roll(*r);
-}
-
-void CDialAnim::roll(CombinationDial::Roll r) {
-    m_pClip->gotoAndPlay(r == CombinationDial::Roll::Up ? "up" : "down");
-    updateText();
-    turned(r);
+        if (const auto r = dial().drag(mouseY())) turned(*r);
 }
 
 void CDialAnim::showLabel(const std::shared_ptr<flash::display::MovieClip>& label, const std::string& frame) {

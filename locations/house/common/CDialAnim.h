@@ -39,15 +39,14 @@ protected:
     virtual CombinationDial& dial() = 0;
     // The label clips go to the frames of the shown symbol and its neighbours.
     virtual void updateText() = 0;
-    // A turn happened: the kind plays its sound (the clip already rolls).
+    // A turn happened: the kind plays its sound (the dial already started the roll and refreshed
+    // the labels, through the hooks set in init()).
     virtual void turned(CombinationDial::Roll roll) = 0;
     // A label clip stops on the frame labelled so.
     static void showLabel(const std::shared_ptr<flash::display::MovieClip>& label, const std::string& frame);
     double mouseY() const;
 
 private:
-    void roll(CombinationDial::Roll roll);
-
     std::string m_szTextChild, m_szOldChild, m_szTopChild;
     corecode::MouseFunc m_downFunc;
     corecode::MouseFunc m_upFunc;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 // The turning rule the house's combination dials share (the lobby safe and the hallway puzzle box):
@@ -16,7 +17,16 @@ public:
     // More than this many pixels from the press point turns the dial; exactly this many does not.
     static constexpr int kDragThreshold = 20;
 
+    // What the dial clip does during a turn: start the roll animation and refresh its label clips
+    // from the dial's value. Each kind calls them at its own points of a turn.
+    struct ClipHooks {
+        std::function<void(Roll)> startRoll;
+        std::function<void()> refreshLabels;
+    };
+
     virtual ~CombinationDial() = default;
+
+    void setClipHooks(ClipHooks hooks) { m_hooks = std::move(hooks); }
 
     // The mouse went down on the dial, at pointer y in the dial clip's coordinates.
     void onMDown(double y);
@@ -34,9 +44,16 @@ public:
     bool isPressed() const { return m_bDown; }
 
 protected:
-    // One step for a drag downwards (and for a click), and for a drag upwards; each gives the roll.
+    // One step for a drag downwards (and for a click), and for a drag upwards; each starts the
+    // roll, steps, refreshes the labels in its own order, and gives the roll.
     virtual Roll onDragDown() = 0;
     virtual Roll onDragUp() = 0;
+    void startRoll(Roll roll) const {
+        if (m_hooks.startRoll) m_hooks.startRoll(roll);
+    }
+    void refreshLabels() const {
+        if (m_hooks.refreshLabels) m_hooks.refreshLabels();
+    }
 
 private:
     Roll turned(Roll roll);
@@ -45,4 +62,5 @@ private:
     int m_nDownY = 0;        // pointer y at the press, as an integer
     bool m_bChanged = false; // turned and not yet reported
     bool m_bRolling = false; // a roll animation has not come back to rest
+    ClipHooks m_hooks;
 };

@@ -18,7 +18,8 @@ kit::States CGlassShard::states() {
     return {
         kit::state(1)
             .link("shard_link", [this] { onShardClicked(); })
-            .drop(item::gardenGloves, [this] { onGlovesUsed(); }),
+            .drop(item::gardenGloves, [this] { onGlovesUsed(); })
+            .stoppedAnim("anim"),
         kit::state(2).anim("anim", [this] { onGlassRemoved(); }),
         kit::state(3),
     };
@@ -27,9 +28,6 @@ kit::States CGlassShard::states() {
 void CGlassShard::onState(int n) {
     m_pBlood = nullptr;
     if (n != 1 || !m_pClip) return;
-    // Only stopped here: an animation object made now would take the clip with it when disposed,
-    // and the pull of the next state plays this same clip.
-    if (const auto anim = CFunctionsb::getChildAsMovieClip(m_pClip.get(), "anim")) anim->gotoAndStop(1);
     // The blood clip sits second in the shard's picture; its instance name is its own key.
     const auto img = CFunctionsb::getChildAsMovieClip(m_pClip.get(), "img");
     const auto blood = img && img->numChildren() > 1
@@ -50,11 +48,17 @@ void CGlassShard::onShardClicked() {
 }
 
 void CGlassShard::onGlovesUsed() {
+    // Held, with its callback, through the call: the last shard's callback clears the window's
+    // state, which drops every shard.
+    const auto keep = self<CGlassShard>();
+    const RemovalFunc removal = m_cbFunc;
     animateThenStore(2, 3);
-    if (m_cbFunc) m_cbFunc(true);
+    if (removal) removal(true);
 }
 
 void CGlassShard::onGlassRemoved() {
+    const auto keep = self<CGlassShard>();
+    const RemovalFunc removal = m_cbFunc;
     setFrame(3);
-    if (m_cbFunc) m_cbFunc(false);
+    if (removal) removal(false);
 }

@@ -3,7 +3,6 @@
 #include "framework/CProgress.h"
 #include "locations/house/HouseNames.h"
 #include "locations/house/conservatory/CFS_brokenGlass.h"
-#include "platform/flash/utils/Trace.h"
 
 CORECODE_METHODS(CWindow_scene, kit::Location)
 
@@ -20,5 +19,5 @@ kit::SceneTable CWindow_scene::table() {
 
 void CWindow_scene::SwitchFrom() {
     if (CProgress::GETFRAME(key::consWindow) == 2) kit::retireHint(27);
-    flash::utils::trace("switch from " + m_szName);
+    Location::SwitchFrom();
 }

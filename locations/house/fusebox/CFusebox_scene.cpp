@@ -7,7 +7,6 @@
 #include "locations/house/fusebox/CFS_fusebox.h"
 #include "locations/house/fusebox/CFuseOnSwitch.h"
 #include "locations/house/fusebox/CFuseboxScrew.h"
-#include "platform/flash/utils/Trace.h"
 
 #include <algorithm>
 #include <array>
@@ -45,7 +44,7 @@ void CFusebox_scene::SwitchFrom() {
     const int box = CProgress::GETFRAME(key::fusebox);
     if (box == 3) kit::retireHint(3);
     if (box == 5) kit::retireHint(50);
-    flash::utils::trace("switch from " + m_szName);
+    Location::SwitchFrom();
 }
 
 void CFusebox_scene::onScrewDriverCollected() {

@@ -35,6 +35,7 @@ void CBookPuzzle::init() {
     setupBooks();
     if (solved || !m_pClip) return;
     const auto me = self<CBookPuzzle>();
+    kit::setConsoleSkip(me, &CBookPuzzle::skip);
     m_clickFunc = corecode::MouseFunc::bind<&CBookPuzzle::bookClicked>(me);
     if (CG::mouse) CG::mouse->registerMDownListener(m_pClip, m_clickFunc);
     m_pTimerCB = corecode::CMainTimer::addCallback("bookcasePuzzle", me, &CBookPuzzle::update_frame);

@@ -33,6 +33,7 @@ void CPuzzleBox::init() {
         m_aDials[static_cast<size_t>(i)] = dial;
     }
     flash::utils::trace("solution: FORTUNA");
+    kit::setConsoleSkip(self<CPuzzleBox>(), &CPuzzleBox::skipPuzzle);
 }
 
 void CPuzzleBox::destructor() {

@@ -19,12 +19,18 @@ PuzzleStripDial::PuzzleStripDial(std::string_view letters, int index) : m_aLette
 }
 
 CombinationDial::Roll PuzzleStripDial::changeUp() {
+    startRoll(Roll::Up);
+    // The labels refresh before the index steps: the new letter shows from the roll's next
+    // refresh point on.
+    refreshLabels();
     m_nVal = CFunctions::loopVal(m_nVal, -1, kLetterCount);
     return Roll::Up;
 }
 
 CombinationDial::Roll PuzzleStripDial::changeDown() {
+    startRoll(Roll::Down);
     m_nVal = CFunctions::loopVal(m_nVal, 1, kLetterCount);
+    refreshLabels();
     return Roll::Down;
 }
 

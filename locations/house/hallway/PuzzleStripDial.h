@@ -7,7 +7,8 @@
 // One letter strip of the puzzle box under the hallway floor (the logic of CPuzzleDial): nine
 // letters, the shown one by its index. Its convention is the opposite of the safe's: a drag
 // downwards or a click steps the index back (the roll "up"), a drag upwards steps it on (the
-// roll "down"); both wrap within 0..8.
+// roll "down"); both wrap within 0..8. A step back refreshes the labels before the index moves,
+// so they show the new letter only from the roll's next refresh point; a step on refreshes after.
 class PuzzleStripDial : public CombinationDial {
 public:
     static constexpr int kLetterCount = 9;
@@ -26,8 +27,7 @@ public:
     Roll changeDown();
     // At rest on index 0, the letter of the solution word.
     bool check() const;
-    // Always from the current index; the dial clip refreshes its labels at its own points of the
-    // roll (after a step back only from the next refresh on).
+    // From the current index.
     Labels labels() const;
 
     int value() const { return m_nVal; }

@@ -45,7 +45,7 @@ kit::SceneTable CKitchenDoor_scene::table() {
 
 void CKitchenDoor_scene::SwitchFrom() {
     if (CProgress::GETVAL(key::kitchenPlanksRemoved) == 1) kit::retireHint(24);
-    flash::utils::trace("switch from " + m_szName);
+    Location::SwitchFrom();
 }
 
 void CKitchenDoor_scene::onPlankClick() { kit::showCaption("kitchen8"); }

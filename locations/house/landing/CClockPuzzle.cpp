@@ -42,6 +42,7 @@ void CClockPuzzle::init() {
     // The art's rest positions are where the setting starts.
     m_pSetting = std::make_shared<ClockSetting>(dial ? dial->rotation() : 0, bigHand ? bigHand->rotation() : 0,
                                                 elementHolder ? elementHolder->rotation() : 0);
+    kit::setConsoleSkip(self<CClockPuzzle>(), &CClockPuzzle::skipPuzzle);
 }
 
 std::shared_ptr<flash::display::MovieClip> CClockPuzzle::clipOf(ClockSetting::Element element) const {

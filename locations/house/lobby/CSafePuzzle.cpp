@@ -33,6 +33,7 @@ void CSafePuzzle::init() {
         m_aDials[static_cast<size_t>(i)] = dial;
     }
     flash::utils::trace("solution: A7 B2 D9");
+    kit::setConsoleSkip(self<CSafePuzzle>(), &CSafePuzzle::skipPuzzle);
 }
 
 void CSafePuzzle::destructor() {

@@ -13,4 +13,6 @@ public:
 
 protected:
     kit::SceneTable table() override;
+    // The name and the millisecond clock.
+    std::string switchToText() const override;
 };

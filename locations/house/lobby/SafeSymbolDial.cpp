@@ -47,12 +47,16 @@ bool SafeSymbolDial::sameRing(std::string_view a, std::string_view b) {
 }
 
 CombinationDial::Roll SafeSymbolDial::changeUp() {
+    startRoll(Roll::Up);
     m_szVal = decVal(m_szVal);
+    refreshLabels();
     return Roll::Up;
 }
 
 CombinationDial::Roll SafeSymbolDial::changeDown() {
+    startRoll(Roll::Down);
     m_szVal = incVal(m_szVal);
+    refreshLabels();
     return Roll::Down;
 }
 

@@ -7,7 +7,10 @@
 #include "platform/flash/display/Sprite.h"
 #include "platform/flash/filters/Filters.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -454,9 +457,11 @@ TEST_F(TextFieldTest, ShowTextBoundariesFillsTheFieldInRed) {
     EXPECT_EQ(out.getPixel32(200, 1), 0u);
 }
 
-// Not a check: game text fields on a dark plate, written as a PNG for a person to look at.
-TEST_F(TextFieldTest, WritesASamplePictureForPeopleToLookAt) {
+// Game text fields on a dark plate: every field draws its light text inside its own rows, and the
+// long caption wraps. With QUILLANE_SHOTS set the picture is kept there for a person to look at.
+TEST_F(TextFieldTest, FieldsOfEverySizeDrawTheirTextInsideTheirRowsAndALongCaptionWraps) {
     auto plate = std::make_shared<flash::display::Sprite>();
+    std::vector<std::shared_ptr<TextField>> fields;
     double y = 10;
     for (double size : {20.0, 36.0, 42.0}) {
         auto tf = std::make_shared<TextField>();
@@ -466,6 +471,7 @@ TEST_F(TextFieldTest, WritesASamplePictureForPeopleToLookAt) {
                      "ants &amp; jugs",
                  std::string("hinttext1"), size, 0xECE1CD);
         plate->addChild(tf);
+        fields.push_back(tf);
         y += tf->get_height() + 6;
     }
     auto caption = std::make_shared<TextField>();
@@ -474,11 +480,27 @@ TEST_F(TextFieldTest, WritesASamplePictureForPeopleToLookAt) {
                   "does at this size, with a second line under it.",
                   std::string("hinttext1"), 42, 0xECE1CD, "center", true, true, 1333);
     plate->addChild(caption);
+    fields.push_back(caption);
     BitmapData frame(1363, static_cast<int>(y + caption->get_height() + 10), false, 0xFF2A2A33);
     frame.draw(*plate);
-    const auto dir =
-        std::filesystem::path(std::getenv("QUILLANE_TEST_TMP") ? std::getenv("QUILLANE_TEST_TMP") : "/tmp");
-    EXPECT_TRUE(platform::backend::PngWriter::write(frame, (dir / "engine-text-fields.png").string()));
+    // Light pixels (the text's colour, not the plate's) in the rows of a field.
+    const auto lightPixelsIn = [&](int top, int bottom) {
+        int n = 0;
+        for (int py = std::max(top, 0); py < std::min(bottom, frame.height()); ++py)
+            for (int px = 0; px < frame.width(); ++px)
+                if (((frame.getPixel(px, py) >> 8) & 0xFF) > 0x90) ++n;
+        return n;
+    };
+    for (const auto& field : fields) {
+        const int top = static_cast<int>(field->y());
+        EXPECT_GT(lightPixelsIn(top, top + static_cast<int>(field->get_height())), 100) << field->get_text();
+    }
+    EXPECT_GT(caption->get_height(), 2 * 42) << "the caption wraps onto a second line";
+    if (const char* shots = std::getenv("QUILLANE_SHOTS"); shots && *shots) {
+        std::filesystem::create_directories(shots);
+        EXPECT_TRUE(platform::backend::PngWriter::write(
+            frame, (std::filesystem::path(shots) / "engine-text-fields.png").string()));
+    }
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 namespace {
 
 // Renders the effects on the demo art as a strip of frames and checks that they show and move.
-// With QUILLANE_EFFECTS_SHOTS set to a folder the strips are also written there as PNG files.
+// With QUILLANE_SHOTS set to a folder the strips are also written there as PNG files.
 class EffectsPictureTest : public EffectsTest {
 protected:
     static constexpr int kW = 682, kH = 384, kFrames = 8;
@@ -47,7 +47,7 @@ protected:
         return out;
     }
     static void save(const flash::display::BitmapData& image, const std::string& name) {
-        if (const char* folder = std::getenv("QUILLANE_EFFECTS_SHOTS"))
+        if (const char* folder = std::getenv("QUILLANE_SHOTS"); folder && *folder)
             platform::backend::PngWriter::write(image, std::string(folder) + "/" + name);
     }
     // Sum of the red, green and blue of a frame of the strip.

@@ -50,7 +50,7 @@ TEST(CChest_scene, EachRingDraggedHomeOpensTheLid800MsLaterWithTheGateKeyThenThe
         EXPECT_NEAR(ring(game, "inner"), 0, 1e-9);
         dragAround(game, 180, 0, 60); // middle 180 -> 240
         EXPECT_NEAR(ring(game, "middle"), -120, 1e-9);
-        screenshot(game, "CChest_scene-mid");
+        game.keepScreenshot("CChest_scene-mid");
         EXPECT_EQ(game.progressFrame("FS_atticChest"), 1);
         dragAround(game, 180, 200, 320); // through the 0/360 seam: 240 -> 360
         EXPECT_NEAR(ring(game, "middle"), 0, 1e-9);

@@ -18,17 +18,6 @@ using groundfloor::played;
 using groundfloor::Step;
 using groundfloor::text;
 
-// Selects the item in the inventory bar, as the player does before using it on several things.
-inline void selectItem(testsupport::GameHarness& game, const std::string& item) {
-    // A game resumed straight into a close-up has not passed the title's Play, which shows the bar.
-    if (CG::gui && CG::gui->m_pGuiClip) CG::gui->m_pGuiClip->set_visible(true);
-    const auto items = game.inventoryItems();
-    const auto it = std::find(items.begin(), items.end(), item);
-    ASSERT_NE(it, items.end()) << item;
-    game.clickInventorySlot(static_cast<int>(it - items.begin()));
-    ASSERT_EQ(game.selectedItem(), item);
-}
-
 // The scene on stage, as the location it is.
 template <class T = kit::Location>
 std::shared_ptr<T> currentScene() {

@@ -36,12 +36,4 @@ inline long tracedCount(const testsupport::GameHarness& game, const std::string&
                          [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
-// A picture of the next frame in /tmp/shots, for a person to look at.
-inline void shoot(testsupport::GameHarness& game, const std::string& name) {
-    const std::string png = game.screenshot(name);
-    ASSERT_FALSE(png.empty());
-    std::filesystem::create_directories("/tmp/shots");
-    std::filesystem::copy_file(png, "/tmp/shots/" + name + ".png", std::filesystem::copy_options::overwrite_existing);
-}
-
 } // namespace groundswalk

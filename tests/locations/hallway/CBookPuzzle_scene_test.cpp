@@ -61,12 +61,17 @@ TEST(CBookPuzzle_scene, TheBookInTheGapAndNineSwapsOpenTheDrawerWithTheHandleAnd
         game.click(book(3));
         game.runFrames(30);
         EXPECT_EQ(game.find(book(3))->y(), 20);
-        screenshot(game, "CBookPuzzle_scene-pulled");
+        game.keepScreenshot("CBookPuzzle_scene-pulled");
+        // The drop of the book played "book_in" already: the push-up plays it once more.
+        const auto bookIns = [&] {
+            return std::count(game.soundsPlayed().begin(), game.soundsPlayed().end(), "book_in");
+        };
+        const auto before = bookIns();
         game.click(book(3));
         game.runFrames(30);
         EXPECT_EQ(game.find(book(3))->y(), 0);
         EXPECT_TRUE(played(game, "book_out_3"));
-        EXPECT_TRUE(played(game, "book_in"));
+        EXPECT_EQ(bookIns(), before + 1);
 
         // Selection sort by pair swaps.
         for (int slot = 0; slot < 9; ++slot) {
@@ -75,7 +80,7 @@ TEST(CBookPuzzle_scene, TheBookInTheGapAndNineSwapsOpenTheDrawerWithTheHandleAnd
             swapBooks(game, now[static_cast<size_t>(slot)], slot + 1);
             if (slot == 3) {
                 EXPECT_EQ(game.progressString("booksorder"), "1,2,3,4,8,7,5,10,6,9");
-                screenshot(game, "CBookPuzzle_scene-mid");
+                game.keepScreenshot("CBookPuzzle_scene-mid");
             }
         }
         game.runFrames(10);
@@ -91,7 +96,7 @@ TEST(CBookPuzzle_scene, TheBookInTheGapAndNineSwapsOpenTheDrawerWithTheHandleAnd
         EXPECT_EQ(game.find(book(5))->y(), 0);
         game.click("scene/FS_bookcaseDrawer/drawerHandle");
         EXPECT_TRUE(has(game, "drawerHandle"));
-        screenshot(game, "CBookPuzzle_scene-solved");
+        game.keepScreenshot("CBookPuzzle_scene-solved");
         ASSERT_TRUE(game.gotoScene("CCellar_scene"));
         storage = game.storageFolder();
     }

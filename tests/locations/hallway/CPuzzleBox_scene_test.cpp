@@ -66,7 +66,7 @@ TEST(CPuzzleBox_scene, RugBoardBoxAndTheStripsToFortunaGiveTheShackKeyAndStaySol
         dragUp(game, 3, 3); // 6 7 8 0
         dragUp(game, 4, 3);
         clickAndSettle(game, dial(5));
-        screenshot(game, "CPuzzleBox_scene-mid");
+        game.keepScreenshot("CPuzzleBox_scene-mid");
         EXPECT_EQ(shown(game), "fortukk");
         EXPECT_EQ(game.progressString("puzzlebox"), "0,0,0,0,0,7,4");
         dragUp(game, 6, 2);

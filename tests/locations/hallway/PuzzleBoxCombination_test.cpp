@@ -77,6 +77,21 @@ TEST(PuzzleBoxCombination, LabelsShowTheLetterAndItsNeighboursInLowerCase) {
     }
 }
 
+// A step back refreshes the labels before the index moves (they keep the old letter until the
+// roll's next refresh point); a step on refreshes after it. The roll starts first either way.
+TEST(PuzzleBoxCombination, AStepBackRefreshesTheLabelsBeforeTheIndexMovesAndAStepOnAfter) {
+    PuzzleStripDial dial(PuzzleBoxCombination::kStrips[0], 0);
+    std::vector<std::string> seen;
+    dial.setClipHooks({[&](CombinationDial::Roll r) { seen.push_back(r == CombinationDial::Roll::Up ? "up" : "down"); },
+                       [&] { seen.push_back(dial.labels().text); }});
+    click(dial); // back: 0 -> 8
+    EXPECT_EQ(seen, (std::vector<std::string>{"up", "f"}));
+    EXPECT_EQ(dial.labels().text, "l");
+    seen.clear();
+    dragUp(dial); // on: 8 -> 0
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "f"}));
+}
+
 TEST(PuzzleBoxCombination, TheSavedTextRestoresTheStrips) {
     PuzzleBoxCombination box(std::nullopt);
     click(box.dial(0));

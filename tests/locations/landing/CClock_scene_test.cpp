@@ -38,7 +38,7 @@ TEST(CClock_scene, FivePressesOfTheFaceSevenOfTheHandAndTheCheckOpenThePanelWith
         EXPECT_NEAR(rotationOf(game, "elementHolder/big"), -150, 1e-6); // 210 as the display keeps it
         EXPECT_TRUE(played(game, "clock_move_face"));
         EXPECT_TRUE(played(game, "clock_move_hand"));
-        screenshot(game, "CClock_scene-mid");
+        game.keepScreenshot("CClock_scene-mid");
         game.click(kPanel + "/btn3");
         game.runFor(400);
         EXPECT_EQ(game.progressFrame("FS_clock"), 1); // still turning

@@ -5,7 +5,9 @@
 
 #include "engine/app/CG.h"
 #include "framework/diary/CDiaryManager.h"
+#include <algorithm>
 #include <iostream>
+#include <regex>
 
 using namespace puzzlescenes;
 using testsupport::GameHarness;
@@ -67,7 +69,7 @@ TEST(CSafe_scene, ThreeCutsTheDialsToA7B2D9TheRubyAndTheDocumentsThenSolvedAfter
         EXPECT_EQ(labelAt(game, dial(3) + "/label2"), "a");
         clickAndSettle(game, dial(4), 3); // 8 9 1 2
         clickAndSettle(game, dial(5), 3); // A -> D
-        screenshot(game, "CSafe_scene-mid");
+        game.keepScreenshot("CSafe_scene-mid");
         EXPECT_EQ(game.progressString("safecombo"), "A,7,B,2,D,4");
         EXPECT_EQ(game.progressFrame("FS_safePainting"), 4);
         EXPECT_TRUE(played(game, "safe_combination"));      // up
@@ -88,7 +90,7 @@ TEST(CSafe_scene, ThreeCutsTheDialsToA7B2D9TheRubyAndTheDocumentsThenSolvedAfter
         EXPECT_TRUE(has(game, "ruby"));
         EXPECT_TRUE(game.traced("ruby picked up"));
         EXPECT_TRUE(game.hintRetired(18));
-        screenshot(game, "CSafe_scene-open");
+        game.keepScreenshot("CSafe_scene-open");
         ASSERT_TRUE(game.gotoScene("CCellar_scene"));
         storage = game.storageFolder();
     }
@@ -151,4 +153,17 @@ TEST(CSafe_scene, AStoredSolutionOpensOnlyAfterOneMoreTurnAwayAndBack) {
     game.drag(dial(6), {{42, 110}, {42, 100}, {42, 80}}); // 1 -> 9
     game.runFrames(10);
     EXPECT_EQ(game.progressFrame("FS_safePainting"), 5);
+}
+
+// Arriving traces the name and the millisecond clock; leaving traces the name.
+TEST(CSafe_scene, TracesItsNameAndTheClockOnArrivingAndItsNameOnLeaving) {
+    GameHarness game;
+    ASSERT_TRUE(game.boot());
+    ASSERT_TRUE(game.gotoScene("CSafe_scene"));
+    const std::regex arrived("switch to CSafe_scene [0-9]+$");
+    EXPECT_TRUE(std::any_of(game.traces().begin(), game.traces().end(),
+                            [&](const std::string& line) { return std::regex_search(line, arrived); }));
+    EXPECT_FALSE(game.traced("switch from CSafe_scene"));
+    ASSERT_TRUE(game.gotoScene("CLobby_scene"));
+    EXPECT_TRUE(game.traced("switch from CSafe_scene"));
 }

@@ -65,7 +65,7 @@ std::vector<Step> gardenWalk() {
              game.click("scene/bolt_link");
              EXPECT_EQ(game.captionText(), text("garden4")) << "the latch holds the bolt";
              EXPECT_TRUE(played(game, "garden_bolt_rattle"));
-             selectItem(game, item::screwdriver);
+             game.selectItem(item::screwdriver);
              game.click(std::string(kScrew1) + "/screw_link");
              EXPECT_EQ(movieClip(game, kScrew1)->currentFrame(), 2);
              EXPECT_EQ(game.progressFrame("garden_screw1"), 3) << "stored out when it starts turning";
@@ -148,7 +148,7 @@ TEST(Garden, AGameStartedAgainAfterAnyStepResumesWhereItWas) {
     groundfloor::resumeAfterEachStep("garden", gardenWalk());
 }
 
-TEST(Garden, EveryCloseUpGoesBackToTheGardenAndTheGardenToTheKitchen) {
+TEST(Garden, EveryCloseUpGoesBackToTheGardenTheGardenToTheKitchenAndItsPathToTheYard) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
     game.seedFlag("garden_first", true);
@@ -164,7 +164,8 @@ TEST(Garden, EveryCloseUpGoesBackToTheGardenAndTheGardenToTheKitchen) {
     }
     ASSERT_TRUE(game.gotoScene(scene::Garden));
     game.click("scene/yard_link");
-    EXPECT_EQ(game.requestedScene(), scene::Yard) << "a scene still to be built";
+    game.settleSceneChange();
+    EXPECT_EQ(game.currentScene(), scene::Yard);
 }
 
 // The screwdriver serves the gate's two screws and the fuse box's four: it stays selected between
@@ -194,7 +195,7 @@ TEST(Garden, TheGateScrewsKeepTheScrewdriverUntilTheLastAndTheFuseBoxDecidesIfIt
         if (c.firstOut) game.seedFrame("garden_screw1", 3);
         game.giveItem(item::screwdriver);
         toGateCloseUp(game);
-        selectItem(game, item::screwdriver);
+        game.selectItem(item::screwdriver);
         const std::string screw = c.firstOut ? kScrew2 : kScrew1;
         game.click(screw + "/screw_link");
         EXPECT_EQ(movieClip(game, screw)->currentFrame(), 2);
@@ -266,7 +267,7 @@ TEST(Garden, TheDrainLeftWhileTheWaterRisesIsFullWithTheKeyInItsPlace) {
     ASSERT_TRUE(game.gotoScene(scene::GardenDrain));
     game.dropItem(item::wateringCanF, std::string(kDrain) + "/low_water_link");
     ASSERT_EQ(movieClip(game, kDrain)->currentFrame(), 2);
-    EXPECT_FALSE(game.screenshot("garden-drain-filling").empty());
+    game.keepScreenshot("garden-drain-filling");
     ASSERT_TRUE(game.gotoScene(scene::Garden));
     ASSERT_TRUE(game.gotoScene(scene::GardenDrain));
     EXPECT_EQ(movieClip(game, kDrain)->currentFrame(), 3);
@@ -316,5 +317,5 @@ TEST(Garden, TheGardenShowsTheGuiBarAndItsDustAndFog) {
         EXPECT_FALSE(made[i]->__pulsates);
     }
     EXPECT_TRUE(game.warnings().empty()) << game.warnings().front();
-    EXPECT_FALSE(game.screenshot("garden").empty());
+    game.keepScreenshot("garden");
 }

@@ -46,7 +46,7 @@ std::vector<Step> greenhouseWalk() {
              follow(game, "scene/FS_greenhouseDoor/greenhouse_link", scene::GreenHouseDoor);
              game.click(kVine);
              EXPECT_EQ(game.captionText(), text("greenhouse1"));
-             selectItem(game, item::shears);
+             game.selectItem(item::shears);
              for (int cut = 1; cut <= 3; ++cut) {
                  SCOPED_TRACE(cut);
                  game.click(kVine);
@@ -200,7 +200,7 @@ TEST(Greenhouse, TheOvergrowthTakesOnlyTheShearsAndTheClearedDoorNoMore) {
         EXPECT_EQ(played(game, "cut_overgrown" + std::to_string(c.door)), c.cuts);
         EXPECT_EQ(game.progressFrame("FS_greenDoor"), c.cuts ? c.door + 1 : c.door);
         if (c.cuts) {
-            EXPECT_FALSE(game.screenshot("greenhouse-door-one-cut").empty());
+            game.keepScreenshot("greenhouse-door-one-cut");
         }
         EXPECT_EQ(game.captionText(), c.item == std::string(item::shears) ? "" : text("greenhouse1"));
         EXPECT_TRUE(game.hasItem(c.item));
@@ -278,7 +278,7 @@ TEST(Greenhouse, DustLightAndFogOutsideDustAndLightInside) {
             EXPECT_DOUBLE_EQ(fog->__pulsate_speed, 20);
             EXPECT_FALSE(fog->__pulsates);
         }
-        EXPECT_FALSE(game.screenshot(std::string("greenhouse-") + c.scene).empty());
+        game.keepScreenshot(std::string("greenhouse-") + c.scene);
     }
     EXPECT_TRUE(game.warnings().empty()) << game.warnings().front();
 }

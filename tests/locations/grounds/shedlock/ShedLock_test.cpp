@@ -125,7 +125,7 @@ std::vector<Step> walk() {
              EXPECT_TRUE(played(game, "open_cabinet"));
              EXPECT_EQ(movieClip(game, kBox)->currentFrame(), 2);
              EXPECT_EQ(game.find(std::string(kBox) + "/box_link"), nullptr);
-             EXPECT_FALSE(game.screenshot("shedlock-box-open").empty());
+             game.keepScreenshot("shedlock-box-open");
          },
          [](GameHarness& game) {
              EXPECT_FALSE(game.hasItem(item::plasticKey));
@@ -215,7 +215,7 @@ TEST(ShedLock, ABlockFollowsTheFingerStopsAtAnotherWithOneKnockAndEveryVisitStar
     GameHarness game;
     ASSERT_TRUE(game.boot());
     ASSERT_TRUE(game.gotoScene(scene::ShedLock));
-    EXPECT_FALSE(game.screenshot("shedlock-cover").empty());
+    game.keepScreenshot("shedlock-cover");
     game.seedFrame(house::key::shedLock, 2);
     ASSERT_TRUE(game.gotoScene(scene::ShedLock));
     // The green block held a little way into the next cell.
@@ -227,7 +227,7 @@ TEST(ShedLock, ABlockFollowsTheFingerStopsAtAnotherWithOneKnockAndEveryVisitStar
     for (int i = 1; i <= 3; ++i) game.moveTo(finger[i].x, finger[i].y);
     game.runFrames(1);
     EXPECT_EQ(blockX(game, "green"), greenX - 33);
-    EXPECT_FALSE(game.screenshot("shedlock-puzzle-mid-drag").empty());
+    game.keepScreenshot("shedlock-puzzle-mid-drag");
     EXPECT_FALSE(played(game, "lock_element_hit"));
     // On left, it stops beside a (column 2) with one knock, however far the finger goes.
     for (int i = 4; i <= 20; ++i) game.moveTo(finger[i].x, finger[i].y);
@@ -283,7 +283,7 @@ TEST(ShedLock, TheSkipOpensTheDoorWithoutMovingTheGreenBlockOrRetiringTheHint) {
     ASSERT_TRUE(game.gotoScene(scene::ShedLock));
     EXPECT_EQ(blockX(game, "green"), -120);
     EXPECT_EQ(movieClip(game, "scene/FS_shedLockLights")->currentFrame(), 2);
-    EXPECT_FALSE(game.screenshot("shedlock-open").empty());
+    game.keepScreenshot("shedlock-open");
 }
 
 TEST(ShedLock, LeavingBeforeTheReturnToTheYardCancelsIt) {

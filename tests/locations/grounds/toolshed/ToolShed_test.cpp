@@ -201,7 +201,7 @@ TEST(ToolShed, TheShedLeadsToItsCloseUpsAndBackToTheYard) {
     EXPECT_DOUBLE_EQ(shed->sceneEffects().lights()[0]->x(), 204.05);
     EXPECT_NEAR(shed->sceneEffects().lights()[0]->width(), 205.7, 1e-6);
     EXPECT_EQ(shed->sceneEffects().dust().size(), 1u);
-    shoot(game, "toolshed-room");
+    game.keepScreenshot("toolshed-room");
 }
 
 // Either order of taking the wrench and the crank ends with the shed showing both gone.
@@ -297,5 +297,5 @@ TEST(ToolShed, PictureOfTheViceTurningOpen) {
     game.runFor(300);
     EXPECT_LT(jawX(game), kJawClosed);
     EXPECT_GT(jawX(game), kJawOpen);
-    shoot(game, "toolshed-vice-turning");
+    game.keepScreenshot("toolshed-vice-turning");
 }

@@ -8,6 +8,7 @@
 #include "locations/grounds/GroundsNames.h"
 #include "locations/grounds/yard/CYardTap_scene.h"
 #include "locations/grounds/yard/CYard_scene.h"
+#include "tests/locations/common/WaterParticles.h"
 #include "tests/locations/grounds/GroundsSteps.h"
 
 using testsupport::GameHarness;
@@ -218,7 +219,7 @@ TEST(Yard, TheYardHasItsDustAndFourFogBands) {
         EXPECT_NEAR(fogs[i]->height(), expected[i][3], 1e-6);
     }
     EXPECT_DOUBLE_EQ(fogs[3]->__speed, 0.5);
-    shoot(game, "yard-room");
+    game.keepScreenshot("yard-room");
 }
 
 // A useless turn runs the water 1400 ms, closes the tap, and a third of that later shows again
@@ -251,6 +252,7 @@ TEST(Yard, AUselessTurnOfTheTapRunsAWhileThenPutsThePictureBack) {
         EXPECT_TRUE(played(game, "turn_tap_on"));
         EXPECT_TRUE(played(game, "tap_on_not_connected"));
         ASSERT_NE(tap->m_pSplashPartEngine, nullptr);
+        waterparticles::expectTuning(*tap->m_pSplashPartEngine, waterparticles::Kind::Splash);
         EXPECT_DOUBLE_EQ(tap->m_pSplashPartEngine->x(), c.splashX);
         EXPECT_DOUBLE_EQ(tap->m_pSplashPartEngine->y(), c.splashY);
         EXPECT_EQ(game.progressFrame("FS_yardHoseCan"), c.hoseCan) << "only shown";
@@ -287,15 +289,47 @@ TEST(Yard, AUselessTurnOfTheTapRunsAWhileThenPutsThePictureBack) {
     }
 }
 
-TEST(Yard, PictureOfTheCanFilling) {
+// The hose's water is one clip across the hose-and-can states, as authored art places it: leaving
+// the running state stops it without destroying it, so each turn of the tap runs it again.
+TEST(Yard, EachTurnOfTheTapRunsTheHosesWaterAgain) {
+    GameHarness game;
+    ASSERT_TRUE(game.boot());
+    game.seedFrame("FS_yardHoseCan", 6);
+    ASSERT_TRUE(game.gotoScene(scene::YardTap));
+    std::shared_ptr<flash::display::MovieClip> first;
+    for (int turn = 1; turn <= 2; ++turn) {
+        SCOPED_TRACE(turn);
+        game.click("scene/tap_link");
+        ASSERT_EQ(movieClip(game, kHoseCan)->currentFrame(), 7);
+        const auto water = movieClip(game, std::string(kHoseCan) + "/anim");
+        ASSERT_NE(water, nullptr);
+        if (!first) first = water;
+        EXPECT_EQ(water, first) << "the same instance as on the first turn";
+        const int start = water->currentFrame();
+        game.runFor(300);
+        EXPECT_GT(water->currentFrame(), start) << "the water runs";
+        EXPECT_TRUE(game.drawn(*game.clip(std::string(kHoseCan) + "/anim/band")));
+        game.runFor(2000);
+        ASSERT_EQ(movieClip(game, kHoseCan)->currentFrame(), 6);
+        EXPECT_EQ(game.find(std::string(kHoseCan) + "/anim/band"), nullptr) << "stopped dry";
+    }
+}
+
+TEST(Yard, TheCanUnderTheHoseFillsWithRunningWater) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
     game.seedFrame("FS_yardHoseCan", 3);
     ASSERT_TRUE(game.gotoScene(scene::YardTap));
     game.click("scene/tap_link");
-    game.runFor(400);
+    game.runFor(200);
     EXPECT_EQ(movieClip(game, kHoseCan)->currentFrame(), 4);
-    shoot(game, "yard-tap-filling");
+    const auto water = movieClip(game, std::string(kHoseCan) + "/anim");
+    ASSERT_NE(water, nullptr);
+    EXPECT_TRUE(water->visible());
+    const int early = water->currentFrame();
+    game.runFor(200);
+    EXPECT_GT(water->currentFrame(), early) << "the water runs";
+    game.keepScreenshot("yard-tap-filling");
 }
 
 TEST(Yard, TheKeyRestsTurnedInThePadlockAndTheHandleWaitsOnLaterVisits) {

@@ -1,6 +1,7 @@
 // The bathroom and its close-ups, played on the demo data from the lit first landing.
 #include "engine/app/CG.h"
 #include "framework/CBacklink.h"
+#include "framework/effects/CLightEffect.h"
 #include "framework/effects/CParticleEngine.h"
 #include "framework/gui/CGui.h"
 #include "framework/kit/Location.h"
@@ -8,6 +9,7 @@
 #include "locations/house/HouseNames.h"
 #include "locations/house/bathroom/CSink_scene.h"
 #include "swf/timeline/MovieClip2.h"
+#include "tests/locations/common/WaterParticles.h"
 #include "tests/locations/house/groundfloor/GroundFloorSteps.h"
 
 using testsupport::GameHarness;
@@ -18,6 +20,14 @@ namespace {
 
 const char* const kCabinet = "scene/FS_cabinet";
 const char* const kMirror = "scene/FS_steamedMirror";
+
+// At the sink, both taps run: the cold one clicked, the hot one freed with the wrench.
+void runBothTaps(GameHarness& game) {
+    ASSERT_TRUE(game.gotoScene(scene::Sink));
+    game.click("scene/cold_link");
+    game.giveItem(item::wrench);
+    game.dropItem(item::wrench, "scene/hot_link");
+}
 
 std::shared_ptr<CSink_scene> sink() {
     return CG::scenes ? std::dynamic_pointer_cast<CSink_scene>(CG::scenes->m_CurrentScene) : nullptr;
@@ -238,10 +248,7 @@ TEST(Bathroom, TheWrongItemChangesNothing) {
 TEST(Bathroom, LeavingTheSinkWhileTheWaterRunsKeepsTheNumberAndLeavesNothingRunning) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
-    ASSERT_TRUE(game.gotoScene(scene::Sink));
-    game.click("scene/cold_link");
-    game.giveItem(item::wrench);
-    game.dropItem(item::wrench, "scene/hot_link");
+    runBothTaps(game);
     game.runFor(500); // the hot water runs
     ASSERT_TRUE(played(game, "tap_running1"));
     ASSERT_TRUE(game.gotoScene(scene::Bathroom));
@@ -270,17 +277,48 @@ TEST(Bathroom, EachSceneGoesBackWhereItCameFrom) {
     }
 }
 
-// Pictures of the bathroom and of the sink mid-run, for a person to look at.
-TEST(Bathroom, ScreenshotsOfTheRoomAndOfTheRunningSink) {
+// The steam and the two splashes carry the tuning of their tables.
+TEST(Bathroom, TheSinksSteamAndSplashesAreTunedAsTheirTables) {
+    GameHarness game;
+    ASSERT_TRUE(game.boot());
+    runBothTaps(game);
+    game.runFor(900);
+    const auto scene = sink();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->m_pSteamPartEngine, nullptr);
+    ASSERT_NE(scene->m_pHotSplashPartEngine, nullptr);
+    ASSERT_NE(scene->m_pPartSplashEngine, nullptr);
+    using waterparticles::Kind;
+    {
+        SCOPED_TRACE("steam");
+        waterparticles::expectTuning(*scene->m_pSteamPartEngine, Kind::Steam);
+    }
+    {
+        SCOPED_TRACE("hot splash");
+        waterparticles::expectTuning(*scene->m_pHotSplashPartEngine, Kind::Splash);
+    }
+    {
+        SCOPED_TRACE("cold splash");
+        waterparticles::expectTuning(*scene->m_pPartSplashEngine, Kind::Splash);
+    }
+    EXPECT_EQ(scene->m_pSteamPartEngine->m_nParticleCompleteAmt, 500);
+    EXPECT_EQ(scene->m_pHotSplashPartEngine->m_nParticleCompleteAmt, -1);
+}
+
+// The room's light and the sink's running water show in the picture.
+TEST(Bathroom, TheRoomShowsItsLightAndTheSinkItsRunningWater) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
     ASSERT_TRUE(game.gotoScene(scene::Bathroom));
     game.runFor(1500);
-    EXPECT_FALSE(game.screenshot("bathroom-room").empty());
-    ASSERT_TRUE(game.gotoScene(scene::Sink));
-    game.click("scene/cold_link");
-    game.giveItem(item::wrench);
-    game.dropItem(item::wrench, "scene/hot_link");
+    const auto room = std::dynamic_pointer_cast<kit::Location>(CG::scenes->m_CurrentScene);
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(room->sceneEffects().lights().size(), 1u);
+    EXPECT_TRUE(game.drawn(*room->sceneEffects().lights().front()));
+    game.keepScreenshot("bathroom-room");
+    runBothTaps(game);
     game.runFor(900);
-    EXPECT_FALSE(game.screenshot("bathroom-sink-running").empty());
+    EXPECT_TRUE(game.drawn(*game.clip("scene/hotRunning")));
+    EXPECT_TRUE(game.drawn(*game.clip("scene/hotPuddle")));
+    game.keepScreenshot("bathroom-sink-running");
 }

@@ -207,6 +207,36 @@ TEST(Cellar, WhatTheHotspotsSayAndWhatHappensOutOfOrder) {
     EXPECT_EQ(movieClip(game, "scene/handle")->rotation(), 0);
 }
 
+// The cover swings only while the keyhole waits for a tool (states 1 and 3); while the key is
+// poked out or turned, and once the door is open, a drag leaves it and its stored angle alone.
+TEST(Cellar, TheKeyholeCoverSwingsOnlyWhileTheKeyholeWaitsForATool) {
+    const struct {
+        int keyhole;
+        bool swings;
+    } cases[] = {{1, true}, {2, false}, {3, true}, {4, false}, {5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keyhole);
+        GameHarness game;
+        ASSERT_TRUE(game.boot());
+        game.seedFrame(key::newspaper, 3);
+        game.seedFrame(key::cellarKeyhole, c.keyhole);
+        ASSERT_TRUE(game.gotoScene(scene::CellarDoorLock));
+        const auto cover = game.clip("scene/FS_cellarKeyhole/cover");
+        const double rest = cover->rotation();
+        // Quick enough to end while the poke or the turn still plays.
+        game.drag("scene/FS_cellarKeyhole/cover", arc(45, 90, 90 + 140, 10));
+        EXPECT_EQ(movieClip(game, "scene/FS_cellarKeyhole")->currentFrame(), c.keyhole) << "the drag ended in it";
+        game.runFrames(15);
+        if (c.swings) {
+            EXPECT_NEAR(cover->rotation(), 135, 1e-6);
+            EXPECT_NEAR(game.progressNumber("lockCoverRot"), 135, 1e-6);
+        } else {
+            EXPECT_EQ(cover->rotation(), rest);
+            EXPECT_EQ(game.progressNumber("lockCoverRot"), 0);
+        }
+    }
+}
+
 TEST(Cellar, FromANewGameToTheOpenDoor) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
@@ -273,9 +303,7 @@ TEST(Cellar, PicturesOfTheCellarAndTheDoorLock) {
     game.giveItem(item::newspaper);
     ASSERT_TRUE(game.gotoScene(scene::Cellar));
     game.runFor(1000);
-    const std::string cellar = game.screenshot("cellar");
-    ASSERT_FALSE(cellar.empty());
-    std::cout << "screenshot: " << cellar << "\n";
+    game.keepScreenshot("cellar");
     const flash::display::BitmapData* frame = game.application().renderFrame();
     ASSERT_NE(frame, nullptr);
     // The steady light glows on the door; the GUI bar lies across the bottom, without a back button.
@@ -285,9 +313,7 @@ TEST(Cellar, PicturesOfTheCellarAndTheDoorLock) {
 
     ASSERT_TRUE(game.gotoScene(scene::CellarDoorLock));
     game.runFor(500);
-    const std::string lock = game.screenshot("cellar-door-lock");
-    ASSERT_FALSE(lock.empty());
-    std::cout << "screenshot: " << lock << "\n";
+    game.keepScreenshot("cellar-door-lock");
     frame = game.application().renderFrame();
     ASSERT_NE(frame, nullptr);
     // The cover hangs aside at its stored angle (up and to the left of its pivot), clear of the

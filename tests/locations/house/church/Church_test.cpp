@@ -208,8 +208,8 @@ TEST(Church, ComingBackToTheUnlockedDoorStillEndsTheGame) {
     }
 }
 
-// Pictures for a person to look at: the nave with its dust and window lights, and the open book.
-TEST(Church, PicturesOfTheNaveAndTheOpenBook) {
+// The nave's window light shines through its dust, and the open book shows its key.
+TEST(Church, TheNaveShowsItsWindowLightAndTheOpenBookItsKey) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
     game.seedFlag("church_first", true); // no caption over the picture
@@ -225,13 +225,13 @@ TEST(Church, PicturesOfTheNaveAndTheOpenBook) {
     };
     EXPECT_GT(brightness(at(500, 140)), brightness(kGlass) + 60);
     EXPECT_GT(brightness(at(590, 130)), brightness(at(900, 130)) + 20);
-    const std::string nave = game.screenshot("church-nave");
-    ASSERT_FALSE(nave.empty());
-    std::cout << "screenshot: " << nave << "\n";
+    game.keepScreenshot("church-nave");
 
     ASSERT_TRUE(game.gotoScene(scene::ChurchLectern));
     game.click("scene/FS_churchBook/book_link");
-    const std::string book = game.screenshot("church-lectern");
-    ASSERT_FALSE(book.empty());
-    std::cout << "screenshot: " << book << "\n";
+    // The open book shows the key lying in it.
+    const auto key = game.clip("scene/FS_churchBook/key");
+    ASSERT_NE(key, nullptr);
+    EXPECT_TRUE(key->visible());
+    game.keepScreenshot("church-lectern");
 }

@@ -37,13 +37,6 @@ void openFromRoom(GameHarness& game, const std::string& hotspot, const std::stri
     ASSERT_EQ(game.currentScene(), closeUp);
 }
 
-void keepShot(const std::string& png, const std::string& name) {
-    ASSERT_FALSE(png.empty());
-    std::filesystem::create_directories("/tmp/shots");
-    std::filesystem::copy_file(png, "/tmp/shots/" + name + ".png", std::filesystem::copy_options::overwrite_existing);
-    std::cout << "screenshot: /tmp/shots/" << name << ".png\n";
-}
-
 std::vector<Step> walk() {
     return {
         {"in from the hallway, the plants sway",
@@ -350,11 +343,11 @@ TEST(Conservatory, TheDustAndTheLightThroughTheGlass) {
     EXPECT_NEAR(light->height(), 359.95, 0.01);
     EXPECT_DOUBLE_EQ(light->__alpha, 0.7);
     EXPECT_FALSE(light->__flicker);
-    keepShot(game.screenshot("conservatory"), "conservatory-room");
+    game.keepScreenshot("conservatory-room");
     EXPECT_TRUE(game.warnings().empty()) << ::testing::PrintToString(game.warnings());
 }
 
-TEST(Conservatory, PicturesOfTheWindowMidPullAndTheSofa) {
+TEST(Conservatory, AShardMidPullAndThePulledCushionShowTheirPictures) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
     game.seedNumber("glassblood", 3);
@@ -366,8 +359,13 @@ TEST(Conservatory, PicturesOfTheWindowMidPullAndTheSofa) {
     game.dropItem(item::gardenGloves, shardLink(2));
     game.runFor(120);
     EXPECT_EQ(frameOf(game, shard(2)), 2);
-    keepShot(game.screenshot("window-mid-pull"), "conservatory-window-mid-pull");
+    const auto pull = game.clip(shard(2) + "/anim");
+    EXPECT_GT(movieClip(game, shard(2) + "/anim")->currentFrame(), 1) << "the pull plays";
+    EXPECT_TRUE(game.drawn(*pull));
+    game.keepScreenshot("conservatory-window-mid-pull");
     ASSERT_TRUE(game.gotoScene(scene::Sofa));
     game.click(std::string(kCushion) + "/cushion_link");
-    keepShot(game.screenshot("sofa-cushion-pulled"), "conservatory-sofa");
+    EXPECT_EQ(frameOf(game, kCushion), 2);
+    EXPECT_TRUE(game.drawn(*game.clip(std::string(kCushion) + "/superglue")));
+    game.keepScreenshot("conservatory-sofa");
 }

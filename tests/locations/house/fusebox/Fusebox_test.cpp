@@ -21,15 +21,6 @@ namespace {
 
 constexpr const char* kScrews[] = {"screw1", "screw2", "screw3", "screw4"};
 
-// Selects the item in the inventory bar, as the player does before using it.
-void select(GameHarness& game, const std::string& item) {
-    const auto items = game.inventoryItems();
-    const auto it = std::find(items.begin(), items.end(), item);
-    ASSERT_NE(it, items.end());
-    game.clickInventorySlot(static_cast<int>(it - items.begin()));
-    ASSERT_EQ(game.selectedItem(), item);
-}
-
 double leverY(GameHarness& game) { return movieClip(game, "scene/onswitch/lever")->y(); }
 
 } // namespace
@@ -62,7 +53,7 @@ TEST(Fusebox, TheScrewsKeepTheScrewdriverUntilTheLastOneAndTheGardenGateDecidesI
         // Through the cellar, which shows the inventory bar.
         ASSERT_TRUE(game.gotoScene(scene::Cellar));
         ASSERT_TRUE(game.gotoScene(scene::Fusebox));
-        select(game, item::screwdriver);
+        game.selectItem(item::screwdriver);
         const std::string screw = kScrews[c.alreadyOut];
         game.click("scene/" + screw + "/screw_link");
         EXPECT_EQ(movieClip(game, "scene/" + screw)->currentFrame(), 2);
@@ -193,12 +184,7 @@ TEST(Fusebox, PictureOfTheLeverHeldHalfwayDown) {
     game.moveTo(down.x, down.y);
     game.runFrames(2);
     EXPECT_NEAR(leverY(game), 30, 1e-6);
-    const std::string png = game.screenshot("fuse-lever-held");
-    ASSERT_FALSE(png.empty());
-    std::filesystem::create_directories("/tmp/shots");
-    std::filesystem::copy_file(png, "/tmp/shots/fuse-lever-held.png",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::cout << "screenshot: " << png << "\n";
+    game.keepScreenshot("fuse-lever-held");
     game.releaseAt(down.x, down.y);
     game.runFrames(4);
     EXPECT_NEAR(leverY(game), 0, 1e-6);

@@ -2,7 +2,9 @@
 #include "engine/app/CG.h"
 #include "framework/CBacklink.h"
 #include "framework/CProgress.h"
+#include "framework/effects/CLightEffect.h"
 #include "framework/gui/CGui.h"
+#include "framework/kit/Location.h"
 #include "locations/Items.h"
 #include "locations/house/HouseNames.h"
 #include "tests/locations/house/groundfloor/GroundFloorSteps.h"
@@ -186,11 +188,15 @@ TEST(Prelobby, TheLobbyLinksAndTheStudyDoorLockedUntilTheStudyWasReached) {
     EXPECT_EQ(game.requestedScene(), scene::Study);
 }
 
-TEST(Prelobby, PictureOfTheLobbyWithItsLight) {
+TEST(Prelobby, TheLobbyShowsItsLight) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
     CProgress::SETBOOL("lobby_first", true);
     ASSERT_TRUE(game.gotoScene(scene::Lobby));
     game.runFor(500);
-    EXPECT_FALSE(game.screenshot("lobby").empty());
+    const auto lobby = std::dynamic_pointer_cast<kit::Location>(CG::scenes->m_CurrentScene);
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_FALSE(lobby->sceneEffects().lights().empty());
+    for (const auto& light : lobby->sceneEffects().lights()) EXPECT_TRUE(game.drawn(*light));
+    game.keepScreenshot("lobby");
 }

@@ -1,5 +1,7 @@
 // The specimen room door and the look through its keyhole, played on the demo data.
 #include "engine/app/CG.h"
+#include "engine/sound/CSound.h"
+#include "engine/sound/CSoundManager.h"
 #include "framework/CBacklink.h"
 #include "framework/CProgress.h"
 #include "framework/gui/CGui.h"
@@ -94,6 +96,31 @@ TEST(SpecimenDoor, KeyholeKeyAndHandleToTheOpenDoor) { playThrough(walk()); }
 
 TEST(SpecimenDoor, AGameStartedAgainAfterAnyStepResumesWhereItWas) { resumeAfterEachStep("specimen-door", walk()); }
 
+// The key and then the handle in one visit open the door; its sound goes on through the change
+// back to the hallway, and its group goes when it ends.
+TEST(SpecimenDoor, TheKeyAndTheHandleInOneVisitOpenTheDoorAndItsSoundOutlivesTheChange) {
+    GameHarness game;
+    ASSERT_TRUE(game.boot());
+    ASSERT_TRUE(game.gotoScene(scene::HallwayDoor));
+    game.giveItem(item::specimenKey);
+    game.dropItem(item::specimenKey, std::string(kDoor) + "/keyhole_link");
+    game.runFor(700);
+    EXPECT_EQ(movieClip(game, kDoor)->currentFrame(), 2);
+    game.drag(std::string(kDoor) + "/handle", arc(200, 180, 120));
+    EXPECT_TRUE(played(game, "generic_door_open"));
+    EXPECT_FALSE(played(game, "generic_door_locked"));
+    game.runFor(1100);
+    game.settleSceneChange();
+    ASSERT_EQ(game.currentScene(), scene::Hallway);
+    EXPECT_EQ(game.progressFrame(key::hallwayDoor), 2);
+    const auto doorSound = corecode::sound::CSoundManager::getSound("generic_door_open");
+    ASSERT_NE(doorSound, nullptr);
+    EXPECT_TRUE(doorSound->isPlaying());
+    game.runFor(3000);
+    EXPECT_EQ(corecode::sound::CSoundManager::getSound("generic_door_open"), nullptr);
+    EXPECT_EQ(game.warnings(), std::vector<std::string>{});
+}
+
 TEST(SpecimenDoor, TheHandleOfTheLockedDoorOnlyRattles) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
@@ -107,11 +134,14 @@ TEST(SpecimenDoor, TheHandleOfTheLockedDoorOnlyRattles) {
     EXPECT_EQ(game.currentScene(), scene::HallwayDoor);
 }
 
-TEST(SpecimenDoor, PictureOfTheKeyholeViewMidDrag) {
+TEST(SpecimenDoor, TheViewThroughTheKeyholeFollowsADrag) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
     ASSERT_TRUE(game.gotoScene(scene::Keyhole));
     EXPECT_EQ(CG::gui->m_pBacklink->m_szSceneName, std::optional<std::string>(scene::HallwayDoor));
+    const auto view = game.clip("scene/bg");
+    const double x = view->x(), y = view->y();
     game.drag("scene/bg", {{700, 400}, {900, 300}, {1100, 200}});
-    EXPECT_FALSE(game.screenshot("keyhole-mid-drag").empty());
+    EXPECT_TRUE(view->x() != x || view->y() != y) << "the view moved with the pointer";
+    game.keepScreenshot("keyhole-mid-drag");
 }

@@ -323,5 +323,5 @@ TEST(SpecimenRoom, TheLightFallsInThroughTheWindow) {
     EXPECT_NEAR(light->height(), 553, 0.5);
     EXPECT_TRUE(light->__additiveBlend);
     EXPECT_FALSE(light->__flicker);
-    EXPECT_FALSE(game.screenshot("specimen-room").empty());
+    game.keepScreenshot("specimen-room");
 }

@@ -7,7 +7,7 @@
 #include "locations/grounds/GroundsNames.h"
 #include "locations/house/HouseNames.h"
 #include "swf/timeline/MovieClip2.h"
-#include "tests/locations/house/kitchen/KitchenSteps.h"
+#include "tests/locations/house/groundfloor/GroundFloorSteps.h"
 
 #include <array>
 
@@ -45,7 +45,7 @@ void openDoorScene(GameHarness& game) {
 }
 
 void pullNail(GameHarness& game, const std::string& nail) {
-    kitchen::select(game, item::hammer);
+    game.selectItem(item::hammer);
     game.click(nailLink(nail));
 }
 
@@ -71,7 +71,7 @@ std::vector<Step> doorWalk() {
              openDoorScene(game);
              game.click("scene/plankMid/plank_link");
              EXPECT_EQ(game.captionText(), text("kitchen8"));
-             kitchen::select(game, item::kitchenKey);
+             game.selectItem(item::kitchenKey);
              game.click(kHandleLink);
              EXPECT_TRUE(game.hasItem(item::kitchenKey)) << "the key cannot reach the lock";
              EXPECT_EQ(movieClip(game, kLock)->currentFrame(), 1);
@@ -119,7 +119,7 @@ std::vector<Step> doorWalk() {
         {"the lock opened before the other planks are off",
          [](GameHarness& game) {
              openDoorScene(game);
-             kitchen::select(game, item::kitchenKey);
+             game.selectItem(item::kitchenKey);
              game.click(kHandleLink);
              EXPECT_TRUE(played(game, "unlock_twice"));
              EXPECT_EQ(movieClip(game, kLock)->currentFrame(), 3);
@@ -266,6 +266,7 @@ TEST(KitchenDoor, AFallingPlankIsNotStartedAgainByAnotherNail) {
     game.runFrames(6);
     const int fallen = movieClip(game, "scene/plankTop/anim")->currentFrame();
     ASSERT_GT(fallen, 1);
+    game.keepScreenshot("kitchen-door-plank-falling");
     game.click(nailLink("nail3")); // a plain click on a nail still in
     EXPECT_GT(movieClip(game, "scene/plankTop/anim")->currentFrame(), fallen) << "the fall goes on";
     EXPECT_EQ(countTraces(game, "removing plank plankTop"), 1);
@@ -295,21 +296,4 @@ TEST(KitchenDoor, TurningTheHandleTwiceOpensTheDoorOnce) {
     EXPECT_EQ(game.currentScene(), scene::Kitchen);
     EXPECT_FALSE(game.traced("already transistioning"));
     EXPECT_TRUE(game.warnings().empty()) << game.warnings().front();
-}
-
-TEST(KitchenDoor, TheCloseUpMidWayWithAPlankFalling) {
-    GameHarness game;
-    ASSERT_TRUE(game.boot());
-    game.seedFrame("nail3", 3);
-    game.seedFrame("nail4", 3);
-    game.seedFrame("plankMid", 3);
-    game.seedFrame("FS_kitchenDoorKey", 4);
-    game.seedFrame("nail1", 3);
-    game.giveItem(item::hammer);
-    ASSERT_TRUE(game.gotoScene(scene::Cellar));
-    openDoorScene(game);
-    pullNail(game, "nail2");
-    for (int i = 0; i < 120 && movieClip(game, "scene/plankTop")->currentFrame() != 2; ++i) game.runFrames(1);
-    game.runFrames(8);
-    kitchen::keepScreenshot(game, "kitchen-door-plank-falling");
 }

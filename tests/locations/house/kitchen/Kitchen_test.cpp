@@ -8,7 +8,7 @@
 #include "locations/Items.h"
 #include "locations/house/HouseNames.h"
 #include "swf/timeline/MovieClip2.h"
-#include "tests/locations/house/kitchen/KitchenSteps.h"
+#include "tests/locations/house/groundfloor/GroundFloorSteps.h"
 
 using testsupport::GameHarness;
 using namespace groundfloor;
@@ -346,10 +346,10 @@ TEST(Kitchen, DustAndTheWindowLightFillTheRoom) {
     EXPECT_DOUBLE_EQ(dust->__spawn_chance, 10);
     EXPECT_DOUBLE_EQ(dust->__MaxDustMotes, 11);
     EXPECT_DOUBLE_EQ(dust->__GravityAmt, 0.2);
-    kitchen::keepScreenshot(game, "kitchen-room");
+    game.keepScreenshot("kitchen-room");
 }
 
-TEST(Kitchen, TheDrawerCloseUpMidWay) {
+TEST(Kitchen, TheDrawerWithItsKnobOpensOnTheHammer) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
     game.seedFrame("FS_kitchenDrawer", 3);
@@ -357,5 +357,9 @@ TEST(Kitchen, TheDrawerCloseUpMidWay) {
     ASSERT_TRUE(game.gotoScene(scene::KitchenDrawer));
     game.click("scene/FS_kitchenDrawer/drawerKnob_link");
     game.runFrames(2);
-    kitchen::keepScreenshot(game, "kitchen-drawer-open");
+    EXPECT_EQ(movieClip(game, "scene/FS_kitchenDrawer")->currentFrame(), 4);
+    const auto hammer = game.find("scene/FS_kitchenDrawer/hammer");
+    ASSERT_NE(hammer, nullptr);
+    EXPECT_TRUE(hammer->visible());
+    game.keepScreenshot("kitchen-drawer-open");
 }

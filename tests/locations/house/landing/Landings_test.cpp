@@ -261,7 +261,6 @@ TEST(Landings, TheLampsGlowAndTheUpperLandingIsDusty) {
             EXPECT_DOUBLE_EQ(lights[i]->__alpha, glows[i].alpha);
             EXPECT_EQ(lights[i]->__light_image, "CLightGlowImg");
         }
-        const std::string shot = game.screenshot(std::string("landings-") + scene);
-        EXPECT_FALSE(shot.empty());
+        game.keepScreenshot(std::string("landings-") + scene);
     }
 }
