@@ -123,7 +123,7 @@ void addCellar(AreaData& a) {
                         .child("door_link", hotspot("door_link", 300, 500), 0, 0, 2, 2),
                     820, 140)
                 // Drawn last: the blurred view of someone waking, over the whole cellar.
-                .child("wake_up", anim("wake_up", {0, 0, 1363, 768}, 90).withColor(0xB0101010), 0, 0),
+                .child("wake_up", anim("wake_up", {0, 0, 1363, 768}, 90).withColor(0xB0101010).withoutCaption(), 0, 0),
             fuseboxScene(),
             barrelScene(),
             clip("CHatch_scene_mc", {0, 0, 1363, 768})
