@@ -73,6 +73,13 @@ void CDiary::assignElements() {
 
     m_pTextContainer = flash::display::create<flash::display::Sprite>();
     addFadedBackground(m_pTextContainer);
+    // The art lies over the text, so paper it shows behind the text (a child "paper") is taken out
+    // and put under the text, where it stays in place; art without one shows the dimmed scene there.
+    if (const auto paper = childClip(m_pButtonClip, "paper")) {
+        paper->set_x(m_pButtonClip->x() + paper->x());
+        paper->set_y(m_pButtonClip->y() + paper->y());
+        m_pTextContainer->addChild(paper);
+    }
 
     // Measured before addBars moves the gradients out of the art.
     const double windowHeight =

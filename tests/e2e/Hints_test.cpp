@@ -5,6 +5,7 @@
 #include "engine/CLayerManager.h"
 #include "engine/app/TextField.h"
 #include "framework/dialogs/CHint.h"
+#include "framework/dialogs/CHintData.h"
 #include "framework/dialogs/CHintManager.h"
 #include "framework/gui/CInventory.h"
 #include "platform/app/Application.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -77,8 +80,8 @@ TEST(Hints, TheHintDialogWithAPictureOnScreen) {
     demoscene::registerDemoLocations();
     ASSERT_TRUE(game.boot());
     ASSERT_TRUE(game.gotoScene("CDemoRoom_scene"));
-    game.runFor(4500); // the room's caption has gone
-    for (const int n : {1, 10}) {
+    game.runFor(4500);            // the room's caption has gone
+    for (const int n : {4, 10}) { // a wide picture and a tall one
         SCOPED_TRACE(n);
         CG::hintManager->m_nNextHint = n;
         game.click("gui/hint");
@@ -115,6 +118,35 @@ TEST(Hints, TheHintDialogWithAPictureOnScreen) {
         EXPECT_GT(text, 50);
         game.click("gui/hint");
         EXPECT_EQ(game.openHint(), 0);
+    }
+}
+
+// Each of the demo's hints is a step of its own (no filler, no text given twice), and each text,
+// with or without its picture, lies whole inside the dialog that shows it.
+TEST(Hints, EveryDemoHintIsAStepOfItsOwnThatFitsItsDialog) {
+    GameHarness game;
+    demoscene::registerDemoLocations();
+    ASSERT_TRUE(game.boot());
+    ASSERT_TRUE(game.gotoScene("CDemoRoom_scene"));
+    std::set<std::string> texts;
+    for (int n = 1; n <= demodata::XmlTables::HINT_COUNT; ++n) {
+        SCOPED_TRACE(n);
+        const auto data = CG::hintManager->getHint(n);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->m_szHintText.find("demo walkthrough"), std::string::npos) << data->m_szHintText;
+        EXPECT_TRUE(texts.insert(data->m_szHintText).second) << "given twice: " << data->m_szHintText;
+
+        CG::hintManager->m_nNextHint = n;
+        game.click("gui/hint");
+        ASSERT_EQ(game.openHint(), n);
+        const auto dlg = CG::hintManager->m_pCurrentHint;
+        const auto dialog = dlg->m_pClip->getBounds(dlg->m_pClip.get());
+        const auto text = dlg->m_tfText->getBounds(dlg->m_pClip.get());
+        EXPECT_GE(text.y, 0);
+        EXPECT_LE(text.y + text.height, dialog.y + dialog.height) << data->m_szHintText;
+        EXPECT_LE(text.x + text.width, dialog.x + dialog.width) << data->m_szHintText;
+        game.click("gui/hint");
+        ASSERT_EQ(game.openHint(), 0);
     }
 }
 

@@ -144,6 +144,12 @@ TEST_F(Journal, ALongPageMidScrollOnScreen) {
         return n;
     };
     EXPECT_GT(lightPixels(432, 932, 150, 640), 2000);
+    // Behind the text lies the page's paper, not the dimmed room.
+    int paper = 0;
+    for (int y = 150; y < 640; ++y)
+        for (int x = 432; x < 932; ++x)
+            if (frame->getPixel(x, y) == 0x2E2318u) ++paper;
+    EXPECT_GT(paper, 500 * 490 * 6 / 10);
     EXPECT_EQ(lightPixels(0, 300, 120, 650), 0);
     EXPECT_EQ(lightPixels(1060, 1363, 120, 650), 0);
     // The top rows are the top gradient's darkest, over the dimmed room (the GUI bar, above the

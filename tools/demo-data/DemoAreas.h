@@ -10,6 +10,9 @@ AreaData frameworkArea();
 AreaData houseArea();
 AreaData groundsArea();
 
+// The 93 hints, one per step of the game from the cellar to the church (Walkthrough.cpp).
+std::vector<HintSpec> walkthroughHints();
+
 // Every area, engine first.
 std::vector<AreaData> allAreas();
 

@@ -28,7 +28,10 @@ bool isXmlName(const std::string& s) {
 const std::vector<VideoMaker::Video>& videoList() {
     static const std::vector<VideoMaker::Video> videos = {
         {"opening_movie.mp4", "testsrc", 3, 440},
-        {"door_open.mp4", "testsrc2", 2, 330},
+        // The ending starts under the church's slow white change, which then fades out over 50
+        // frames: four seconds outlast that down to 12 frames a second, so its scene's black plate
+        // never shows.
+        {"door_open.mp4", "testsrc2", 4, 330},
     };
     return videos;
 }

@@ -220,6 +220,8 @@ AreaData frameworkArea() {
     a.assets.clips.push_back(
         clip("CBaseDiary", {312, 0, 739, 768})
             .showing("CBaseDiary_page")
+            // The paper between the margins, which the journal puts behind its text.
+            .child("paper", clip("paper", {0, 0, 529, 768}).withColor(0xFF2E2318).withoutCaption(), 417, 0)
             .child("top_gradient", clip("top_gradient", {0, 0, 1363, 100}).showing("CBaseDiary_fade_top"), 0, 0)
             .child("bottom_gradient", clip("bottom_gradient", {0, 0, 1363, 100}).showing("CBaseDiary_fade_bottom"), 0,
                    540)

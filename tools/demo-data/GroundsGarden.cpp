@@ -8,7 +8,7 @@ ClipSpec gardenScene() {
     ClipSpec scene = clip("CGarden_scene_mc", {0, 0, 1363, 768}).withColor(0xFF2C3A26).captioned("garden");
     // The lawn and the way back to the house are painted; only the paths and objects take clicks.
     pictureWithLink(scene, "yard_link", "path to the yard", 0xFF6A5A3A, {40, 300, 220, 300});
-    pictureWithLink(scene, "drain_link", "drain", 0xFF3A4048, {560, 560, 220, 110});
+    pictureWithLink(scene, "drain_link", "drain", 0xFF3A4048, {560, 520, 220, 110});
     scene.child("FS_moonDialLink",
                 clip("FS_moonDialLink", {0, 0, 200, 200})
                     .withFrames(2)
@@ -41,14 +41,17 @@ ClipSpec moonDialScene() {
 ClipSpec drainScene() {
     const std::vector<std::string> bob{"key", "key", "key ~", "key ~", "key", "key", "key ~", "key ~"};
     ClipSpec drain =
-        clip("FS_drain", {300, 250, 760, 470})
+        clip("FS_drain", {300, 150, 760, 500})
             .withFrames(3)
             .withColor(0xFF1E2A30)
-            .saying({"low water", "water rising", "drain full"}, 24)
-            .child("low_water_link", hotspot("low_water_link", 560, 260), 400, 420, 1, 1)
+            .saying({"drain", "water rising", "drain full"}, 24)
+            // The low water at the bottom of the drain, where the key floats out of reach.
+            .child("lowWater", clip("lowWater", {0, 0, 560, 260}).withColor(0xFF24404E).captioned("low water"), 400,
+                   360, 1, 1)
+            .child("low_water_link", hotspot("low_water_link", 560, 260), 400, 360, 1, 1)
             .child("waterAnim", anim("waterAnim", {0, 0, 560, 260}, 45).withColor(0xFF3A6A8A).captioned("water rising"),
-                   400, 420, 2, 2)
-            .child("float_key", clip("float_key", {0, 0, 50, 70}).withFrames(8).saying(bob, 16), 640, 600, 1, 2)
+                   400, 360, 2, 2)
+            .child("float_key", clip("float_key", {0, 0, 50, 70}).withFrames(8).saying(bob, 16), 640, 540, 1, 2)
             .child("key", clip("key", {0, 0, 89, 119}).withFrames(8).withColor(0xFFE0C030).saying(bob, 18), 690, 410, 3,
                    3);
     return clip("CGardenDrain_scene_mc", {0, 0, 1363, 768})
@@ -110,7 +113,7 @@ ClipSpec greenhouseDoorScene() {
                    .withColor(0xFF2E5A22)
                    .saying({"thick overgrowth", "overgrowth, one cut", "overgrowth, two cuts", "door clear"}, 26)
                    .child("vine_link", hotspot("vine_link", 520, 600), 0, 0),
-               420, 80);
+               420, 40);
 }
 
 ClipSpec greenhouseInsideScene() {
@@ -155,9 +158,6 @@ void addGarden(AreaData& a) {
                                       {"garden3", "A moon dial. It tells the hours of the night."},
                                       {"garden4", "The bolt will not slide while the latch holds it."},
                                   });
-    a.hints.insert(a.hints.end(), {{26, "Something lies on the moon dial in the garden.", ""},
-                                   {29, "Two screws hold the latch of the garden gate.", ""},
-                                   {36, "Fill the drain with water, and the key will float up.", ""}});
     for (const char* path : {"SFX/garden_scene/fill_grate_with_water.ogg", "SFX/garden_scene/bolt_hit_floor.ogg",
                              "SFX/garden_scene/garden_bolt_rattle.ogg"})
         a.sounds.push_back({path, {329.63, 261.63}, 120, 0.4});
@@ -172,9 +172,6 @@ void addGreenhouse(AreaData& a) {
                                       {"greenhouse1", "The door is overgrown. I need something sharp to cut through."},
                                       {"greenhouse2", "Pots of dead plants. One of them seems to move."},
                                   });
-    a.hints.insert(a.hints.end(), {{30, "Cut the overgrowth away from the greenhouse door.", ""},
-                                   {31, "There is a watering can in the greenhouse.", ""},
-                                   {32, "Look under the plant pots in the greenhouse.", ""}});
     for (const char* path : {"SFX/greenhouse_scene/cut_overgrown1.ogg", "SFX/greenhouse_scene/cut_overgrown2.ogg",
                              "SFX/greenhouse_scene/cut_overgrown3.ogg", "SFX/greenhouseint_scene/remove_pot.ogg"})
         a.sounds.push_back({path, {293.66, 246.94}, 120, 0.4});

@@ -77,10 +77,6 @@ void addShedLock(AreaData& a) {
     a.sounds.push_back({"SFX/yard_scene/pry_plate_off_lock.ogg", {196.0, 174.61}, 120, 0.4});
     a.sounds.push_back({"SFX/yard_scene/lock_element_hit.ogg", {110.0}, 60, 0.4});
     a.sounds.push_back({"SFX/toolshed_scene/open_cabinet.ogg", {261.63, 329.63}, 120, 0.4});
-    a.hints.insert(a.hints.end(), {{41, "The plate over the shed lock would come off with a crowbar.", ""},
-                                   {42, "Slide the blocks so the green one can leave on the left.", ""},
-                                   {43, "The plastic key from the drain fits the lock box in the shed.", ""},
-                                   {44, "Take the fuse from the lock box.", ""}});
 }
 
 void addShedLockNeighbours(AreaData& a) {

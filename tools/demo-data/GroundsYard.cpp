@@ -92,6 +92,9 @@ void addYardScenes(AreaData& a) {
                            .saying({"no hose", "hose on", "can under the hose", "can filling", "can full",
                                     "hose on, can taken", "hose running"},
                                    22)
+                           .child("outlet",
+                                  clip("outlet", {0, 0, 200, 120}).withColor(0xFF8A9080).captioned("tap outlet"), 0, 0,
+                                  1, 1)
                            .child("hose_link", hotspot("hose_link", 200, 120), 0, 0, 1, 1)
                            .child("can_link", hotspot("can_link", 200, 160), 260, 120, 2, 2)
                            .child("anim", hoseWater({0, 0, 120, 140}, 59), 420, 150, 4, 7)
@@ -122,10 +125,6 @@ void addYardScenes(AreaData& a) {
                 .child("handle_link", hotspot("handle_link", 180, 180), 820, 300),
         });
     a.texts.insert(a.texts.end(), {{"yard2", "A padlock holds the gate shut. I need its key."}});
-    a.hints.insert(a.hints.end(), {{33, "The tap in the yard needs a hose. The specimen room has one.", ""},
-                                   {34, "Stand the watering can under the hose.", ""},
-                                   {35, "Turn the tap on and take the full watering can.", ""},
-                                   {71, "The key from the attic chest fits the padlock on the yard gate.", ""}});
     for (const char* path : {"SFX/yard_scene/turn_tap_on.ogg", "SFX/yard_scene/turn_tap_off.ogg",
                              "SFX/yard_scene/tap_on_not_connected.ogg", "SFX/yard_scene/attach_hose.ogg",
                              // (fill_watering_can and unlock_once come with the house's data: the
@@ -151,8 +150,8 @@ void addToolShedScenes(AreaData& a) {
                        160, 60)
                 .child("fan_link", hotspot("fan_link", 180, 180), 160, 60)
                 .child("sawdust", clip("sawdust", {0, 0, 300, 140}).withColor(0xFFC8A878).captioned("saw dust"), 120,
-                       560)
-                .child("sawDust_link", hotspot("sawDust_link", 300, 140), 120, 560)
+                       500)
+                .child("sawDust_link", hotspot("sawDust_link", 300, 140), 120, 500)
                 .child("crank", clip("crank", {0, 0, 140, 60}).withColor(0xFF707070).captioned("crank"), 760, 460)
                 .child("FS_lockBox",
                        clip("FS_lockBox", {0, 0, 180, 200})
@@ -188,7 +187,7 @@ void addToolShedScenes(AreaData& a) {
                 .withColor(0xFF40484E)
                 .captioned("vice")
                 .child("table_crank", clip("table_crank", {0, 0, 180, 70}).withColor(0xFF7A7A7A).captioned("crank"),
-                       100, 600)
+                       100, 560)
                 .child(
                     "FS_wrench",
                     clip("FS_wrench", {0, 0, 300, 90})
@@ -223,11 +222,6 @@ void addToolShedScenes(AreaData& a) {
                     760, 240),
         });
     a.texts.insert(a.texts.end(), {{"shed1", "It will not budge. The thread is rusted dry."}});
-    a.hints.insert(a.hints.end(), {{45, "A square crank lies on the shed's bench. Take it.", ""},
-                                   {46, "The saw dust would make good kindling.", ""},
-                                   {47, "Something glints in the saw dust.", ""},
-                                   {59, "The vice is rusted. Grease it.", ""},
-                                   {60, "The vice is open: take the wrench.", ""}});
     for (const char* path :
          {"SFX/toolshed_scene/fan.ogg", "SFX/toolshed_scene/insert_crank.ogg", "SFX/toolshed_scene/take_crank.ogg",
           "SFX/toolshed_scene/unwind_vice.ogg"}) // "SFX/shared/apply_gunk.ogg" comes with the kitchen

@@ -23,12 +23,8 @@ AreaData houseArea() {
          {{"house_theme.ogg", {{"volume", "0.6"}, {"chance", "2"}}}, {"silence", {{"length", "4000"}}}},
          {{"cellar_drip.ogg", {{"volume", "0.7"}, {"panning", "-0.4"}, {"chance", "3"}, {"countdown", "4"}}}}},
     };
-    a.hints = {
-        {1, "Look around the cellar. The window is too high, but the door may be worth a closer look.",
-         "hint_cellar_door"},
-        {2, "The key is in the lock on the other side of the door. Something flat under the door could catch it.", ""},
-        {3, "Push the key out of the lock with something thin.", ""},
-    };
+    // The whole game's hints, the grounds' steps too: they follow one path through both.
+    a.hints = walkthroughHints();
     a.diary = {
         {1, "A note", "If you are reading this, the house has chosen you.\nDo not trust the clocks."},
         {2, "A torn page",

@@ -23,8 +23,8 @@ void addBathroom(AreaData& a) {
                            .saying({"toilet, lid down", "toilet, lid up"}, 22),
                        360, 420)
                 .child("loo_link", hotspot("loo_link", 180, 220), 360, 420)
-                .child("bathtub", clip("bathtub", {0, 0, 420, 200}).withColor(0xFFD0D8DC).captioned("bath"), 880, 480)
-                .child("bathtub_link", hotspot("bathtub_link", 420, 200), 880, 480)
+                .child("bathtub", clip("bathtub", {0, 0, 420, 200}).withColor(0xFFD0D8DC).captioned("bath"), 880, 440)
+                .child("bathtub_link", hotspot("bathtub_link", 420, 200), 880, 440)
                 .child("FS_bathroomSink",
                        clip("FS_bathroomSink", {0, 0, 220, 260})
                            .withFrames(2)
@@ -38,7 +38,7 @@ void addBathroom(AreaData& a) {
                            .withColor(0xFF5A4A3A)
                            .saying({"loose floorboards", "hole in the floor"}, 22)
                            .child("floor_link", hotspot("floor_link", 300, 120), 0, 0),
-                       560, 620),
+                       560, 520),
             clip("CCabinet_scene_mc", {0, 0, 1363, 768})
                 .withColor(0xFF3A4642)
                 .captioned("cabinet")
@@ -65,8 +65,8 @@ void addBathroom(AreaData& a) {
                            .saying({"mirror", "mirror steaming up", "555 791"}, 48)
                            .child("anim", anim("anim", {0, 0, 560, 300}, 40).withColor(0x80E8F0F4), 0, 0, 2, 2),
                        400, 20)
-                .child("basin", clip("basin", {0, 0, 560, 200}).withColor(0xFFD8E0E4).captioned("basin"), 400, 480)
-                .child("sink_link", hotspot("sink_link", 560, 200), 400, 480)
+                .child("basin", clip("basin", {0, 0, 560, 200}).withColor(0xFFD8E0E4).captioned("basin"), 400, 440)
+                .child("sink_link", hotspot("sink_link", 560, 200), 400, 440)
                 .child("hotRunning", water("hotRunning", {0, 0, 24, 150}), 610, 440)
                 .child("hotPuddle", water("hotPuddle", {0, 0, 140, 40}), 550, 600)
                 .child("coldRunning", water("coldRunning", {0, 0, 24, 150}), 775, 420)
@@ -105,10 +105,6 @@ void addBathroom(AreaData& a) {
                                       {"bath4", "A cracked basin."},
                                       {"bath5", "The hot tap will not turn. It is stuck fast."},
                                   });
-    a.hints.insert(a.hints.end(), {{51, "The bathroom cabinet holds a jar of vaseline. Take it.", ""},
-                                   {61, "The hot tap in the bathroom is stuck. A wrench could turn it.", ""},
-                                   {85, "The bathroom floor is rotten. Something heavy would break through.", ""},
-                                   {86, "The hole in the bathroom floor leads down. Go through it.", ""}});
     for (const char* path : {"SFX/bathroom_scene/toilet_sound_open.ogg", "SFX/bathroom_scene/toilet_sound_close.ogg",
                              "SFX/bathroom_scene/open_cabinet.ogg", "SFX/bathroom_scene/wrench_on_tap.ogg",
                              "SFX/bathroom_scene/smash_bathroomfloor1.ogg"})

@@ -1,4 +1,3 @@
-#include "tools/demo-data/GuiSymbols.h"
 #include "tools/demo-data/HouseLocations.h"
 #include "tools/demo-data/PuzzleArt.h"
 
@@ -30,17 +29,20 @@ void addBookPuzzle(AreaData& a) {
     drawer.child("shut", clip("drawer: shut", {0, 0, 680, 120}).withColor(0xFF4A3020), 0, 0, 1, 1)
         .child("open", clip("drawer: open", {0, 0, 680, 120}).withColor(0xFF20150E), 0, 0, 2, 2)
         .child("drawerHandle", clip("drawer handle", {0, 0, 180, 70}).withColor(0xFFC0A060), 250, 25, 2, 2);
-    a.assets.clips.push_back(
-        clip("CBookPuzzle_scene_mc", {0, 0, 1363, 768})
-            .withColor(0xFF2A1E16)
-            .child("shelf", clip("shelf", {0, 0, 760, 300}).withColor(0xFF5A3E28).withoutCaption(), 300, 150)
-            .child("puzzle", clip("puzzle", {0, 0, 680, 210}).withColor(0xFF1A120C), 340, 170)
-            .child("FS_bookcaseDrawer", drawer, 340, 470));
+    // The shelf behind the row of books (the game empties the row's clip and fills it with books):
+    // each of its ten places says "gap", seen only where a book is missing.
+    ClipSpec shelf = clip("shelf", {0, 0, 760, 300}).withColor(0xFF5A3E28).withoutCaption();
+    for (int n = 0; n < 10; ++n)
+        shelf.child("place" + std::to_string(n + 1),
+                    clip("place", {0, 0, 64, 210}).withColor(0xFF1A120C).saying({"gap"}, 16), 40 + 68.0 * n, 20);
+    a.assets.clips.push_back(clip("CBookPuzzle_scene_mc", {0, 0, 1363, 768})
+                                 .withColor(0xFF2A1E16)
+                                 .child("shelf", shelf, 300, 150)
+                                 .child("puzzle", clip("puzzle", {0, 0, 680, 210}).withColor(0xFF1A120C), 340, 170)
+                                 .child("FS_bookcaseDrawer", drawer, 340, 470));
     // "book_out" comes with the hallway.
     a.sounds.push_back({"SFX/hallway_scene/book_in.ogg", {330.0}, 80, 0.4});
     a.sounds.push_back({"SFX/hallway_scene/drawer_open.ogg", {220.0, 277.18}, 200, 0.4});
-    a.hints.insert(a.hints.end(), {{9, "There is a gap on the shelf. A book would fit it.", ""},
-                                   {10, "The books are numbered. Put them in order.", HINT_PICTURE_TALL}});
 }
 
 } // namespace demodata

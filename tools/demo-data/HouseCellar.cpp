@@ -18,6 +18,7 @@ ClipSpec fuseboxScene() {
             .child("anim", anim("anim", {0, 0, 500, 520}, 30).withColor(0xFF8A8A80).captioned("lid falls"), 0, 0, 2, 2)
             .child("oldFuse", clip("oldFuse", {0, 0, 80, 140}).withColor(0xFF3A2A22).captioned("burnt"), 330, 300, 3, 3)
             .child("dodgy_fuse_link", hotspot("dodgy_fuse_link", 80, 140), 330, 300, 3, 3)
+            .child("slot", clip("slot", {0, 0, 80, 140}).withColor(0xFF202020).captioned("slot"), 330, 300, 4, 4)
             .child("fusedrop_link", hotspot("fusedrop_link", 80, 140), 330, 300, 4, 4)
             .child("newFuse", clip("newFuse", {0, 0, 80, 140}).withColor(0xFFD0C070).captioned("new"), 330, 300, 5, 5),
         430, 120);
@@ -34,8 +35,9 @@ ClipSpec fuseboxScene() {
                 .child("anim", anim("anim", {0, 0, 50, 50}, 20).withColor(0xFFC8C0A0).withoutCaption(), 0, 0, 2, 2),
             corners[i].first, corners[i].second);
     }
+    // Above the GUI bar, which covers the screen from y 668 down.
     scene.child("screwdriver", clip("screwdriver", {0, 0, 180, 40}).withColor(0xFFC04030).captioned("screwdriver"), 150,
-                640);
+                600);
     scene.child("switchPlate", clip("switchPlate", {0, 0, 140, 170}).withColor(0xFF45423C).withoutCaption(), 1030, 200);
     scene.child("switchLabel", clip("switchLabel", {0, 0, 140, 30}).withColor(0xFF45423C).captioned("main switch"),
                 1030, 165);
@@ -57,7 +59,9 @@ ClipSpec barrelScene() {
             clip("FS_cellarBarrelSpigot", {0, 0, 560, 500})
                 .withFrames(4)
                 .withColor(0xFF6A4426)
-                .saying({"tap hole", "spigot fitted", "wine running", "empty"})
+                .saying({"wine barrel", "spigot fitted", "wine running", "empty"})
+                .child("tapHole", clip("tapHole", {0, 0, 140, 120}).withColor(0xFF3A2414).captioned("tap hole"), 205,
+                       300, 1, 2)
                 .child("spigot", clip("spigot", {0, 0, 90, 50}).withColor(0xFFB8B8B0).withoutCaption(), 230, 330, 2, 4)
                 .child("wine", clip("wine", {0, 0, 30, 140}).withColor(0xFF7A1030).withoutCaption(), 260, 380, 3, 3)
                 .child("barrel_link", hotspot("barrel_link", 140, 120), 205, 300, 1, 2),
@@ -73,6 +77,7 @@ void addCellar(AreaData& a) {
         {
             clip("CCellar_scene_mc", {0, 0, 1363, 768})
                 .withColor(0xFF2A2622)
+                .child("window", clip("window", {0, 0, 130, 100}).withColor(0xFF4A5A66).captioned("window"), 125, 25)
                 .child("window_link", hotspot("window_link", 130, 100), 125, 25)
                 .child("FS_sceneFusebox",
                        clip("FS_sceneFusebox", {0, 0, 140, 180})
@@ -93,6 +98,9 @@ void addCellar(AreaData& a) {
                                clip("fullBarrel", {-60, -90, 120, 180}).withColor(0xFF6A4426).captioned("wine barrel"),
                                70, 110, 1, 2)
                         .child("barrel_link", hotspot("barrel_link", 120, 180), 10, 20, 1, 2)
+                        .child("barrelInfo",
+                               clip("barrelInfo", {0, 0, 80, 60}).withColor(0xFFB8A888).captioned("label"), 190, 60, 1,
+                               2)
                         .child("barrelInfo_link", hotspot("barrelInfo_link", 80, 60), 190, 60, 1, 2)
                         .child("barrel", clip("barrel", {-60, -60, 120, 120}).withColor(0xFF7A5230).captioned("empty"),
                                70, 110, 3, 3)
@@ -101,16 +109,21 @@ void addCellar(AreaData& a) {
                                110, 4, 4)
                         .child("tunnel_link", hotspot("tunnel_link", 140, 60), 0, 130, 4, 4),
                     300, 400)
-                .child("FS_cellarDoor",
-                       clip("FS_cellarDoor", {0, 0, 300, 500})
-                           .withFrames(2)
-                           .withColor(0xFF5A3A22)
-                           .child("underDoor_link", hotspot("underDoor_link", 300, 50), 0, 450, 1, 1)
-                           .child("doorLock_link", hotspot("doorLock_link", 60, 80), 220, 210, 1, 1)
-                           .child("door_link", hotspot("door_link", 300, 500), 0, 0, 2, 2),
-                       820, 140)
+                .child(
+                    "FS_cellarDoor",
+                    clip("FS_cellarDoor", {0, 0, 300, 500})
+                        .withFrames(2)
+                        .withColor(0xFF5A3A22)
+                        .saying({"cellar door", "door open"}, 24)
+                        .child("gap", clip("gap", {0, 0, 300, 50}).withColor(0xFF1A1410).captioned("gap"), 0, 450, 1, 1)
+                        .child("underDoor_link", hotspot("underDoor_link", 300, 50), 0, 450, 1, 1)
+                        .child("lock", clip("lock", {0, 0, 60, 80}).withColor(0xFFB08D57).captioned("lock"), 220, 210,
+                               1, 1)
+                        .child("doorLock_link", hotspot("doorLock_link", 60, 80), 220, 210, 1, 1)
+                        .child("door_link", hotspot("door_link", 300, 500), 0, 0, 2, 2),
+                    820, 140)
                 // Drawn last: the blurred view of someone waking, over the whole cellar.
-                .child("wake_up", anim("wake_up", {0, 0, 1363, 768}, 90).withColor(0xB0101010), 0, 0),
+                .child("wake_up", anim("wake_up", {0, 0, 1363, 768}, 90).withColor(0xB0101010).withoutCaption(), 0, 0),
             fuseboxScene(),
             barrelScene(),
             clip("CHatch_scene_mc", {0, 0, 1363, 768})
@@ -133,6 +146,9 @@ void addCellar(AreaData& a) {
                 .child("FS_cellarKeyhole",
                        clip("FS_cellarKeyhole", {0, 0, 260, 360})
                            .withFrames(5)
+                           .saying({"lock, key inside", "key pushed out", "lock, empty", "key turning", "unlocked"}, 22)
+                           .child("keyhole",
+                                  clip("keyhole", {0, 0, 120, 80}).withColor(0xFF141010).captioned("keyhole"), 70, 270)
                            .child("screwdriver_link", hotspot("screwdriver_link", 120, 80), 70, 270, 1, 1)
                            .child("poke_anim", anim("poke_anim", {0, 0, 200, 100}, 40), 30, 250, 2, 2)
                            .child("key_link", hotspot("key_link", 120, 80), 70, 270, 3, 3)
@@ -154,12 +170,6 @@ void addCellar(AreaData& a) {
                                       {"cellar11", "An empty slot. A new fuse would fit."},
                                       {"tunnel1", "It is pitch dark down here."},
                                   });
-    a.hints.insert(a.hints.end(), {{48, "Pliers could pull the burnt fuse out of the box.", ""},
-                                   {49, "A new fuse goes into the empty slot.", ""},
-                                   {50, "Push the main switch down.", ""},
-                                   {90, "With a spigot in the barrel, the wine could be let out.", ""},
-                                   {91, "The empty barrel can be rolled aside.", ""},
-                                   {92, "You need light in the tunnel.", ""}});
     for (const char* path :
          {"SFX/shared/unscrew.ogg", "SFX/cellar_scene/fuse_plate_off.ogg", "SFX/cellar_scene/pull_old_fuse.ogg",
           "SFX/cellar_scene/insert_fuse.ogg", "SFX/cellar_scene/fuse_on.ogg", "SFX/cellar_scene/electricity_on.ogg",

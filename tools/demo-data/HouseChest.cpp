@@ -39,7 +39,6 @@ void addChest(AreaData& a) {
         clip("CChest_scene_mc", {0, 0, 1363, 768}).withColor(0xFF1C1610).child("FS_atticChest", chest, 230, 34));
     a.sounds.push_back({"SFX/attic_scene/dial_align.ogg", {659.25}, 60, 0.4});
     a.sounds.push_back({"SFX/attic_scene/open_chest.ogg", {196.0, 246.94, 293.66}, 200, 0.4});
-    a.hints.push_back({70, "The chest is open. Take the key.", ""});
 }
 
 } // namespace demodata

@@ -44,7 +44,7 @@ ClipSpec nave() {
         .child("lectern_book", plain("lectern_book", {0, 0, 130, 26}, 0xFF7A1E1E), 370, 350)
         .child("door", clip("door", {0, 0, 210, 400}).withColor(kDoor).captioned("church door"), 1080, 150)
         .child("door_arch", plain("door_arch", {0, 0, 130, 40}, kDoor), 1120, 110)
-        .child("lectern_link", hotspot("lectern_link", 150, 240), 360, 330)
+        .child("lectern_link", hotspot("lectern_link", 110, 200), 380, 350)
         .child("door_link", hotspot("door_link", 210, 440), 1080, 110);
     return c;
 }
@@ -103,7 +103,6 @@ void addChurch(AreaData& a) {
                                       {"church1", "A church at the end of the tunnel. It is very still in here."},
                                       {"church2", "The church door is locked. There must be a key somewhere."},
                                   });
-    a.hints.push_back({93, "The book on the lectern in the church holds the church key.", ""});
     a.sounds.push_back({"SFX/church_scene/open_book.ogg", {329.63, 392.0}, 120, 0.4});
 }
 

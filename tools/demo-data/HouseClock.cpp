@@ -40,7 +40,6 @@ void addClock(AreaData& a) {
         a.sounds.push_back({std::string("SFX/landing2_scene/") + id + ".ogg", {587.33}, 80, 0.4});
     a.sounds.push_back({"SFX/landing2_scene/clock_combo_wrong.ogg", {196.0, 185.0}, 200, 0.4});
     a.sounds.push_back({"SFX/landing2_scene/clock_panel_open_reveal_key.ogg", {392.0, 493.88, 587.33}, 200, 0.4});
-    a.hints.push_back({54, "The clock's panel holds a key. Take it.", ""});
 }
 
 } // namespace demodata

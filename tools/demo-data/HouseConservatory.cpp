@@ -8,10 +8,11 @@ namespace demodata {
 namespace {
 
 // A plant that sways when clicked: its leaves lean one way, then the other, and come to rest on
-// the first frame again.
+// the first frame again. Leaves and pot are as wide as each other, so the plant's hotspot (x 10,
+// 140 x 300) lies on the plant everywhere.
 ClipSpec plant(const std::string& name, uint32_t color) {
     ClipSpec c = clip(name, {0, 0, 160, 300}).bare().withFrames(12).label(12, "goStop1");
-    c.child("pot", clip("pot", {30, 220, 100, 80}).withColor(0xFF7A4A30).withoutCaption(), 0, 0);
+    c.child("pot", clip("pot", {10, 220, 140, 80}).withColor(0xFF7A4A30).withoutCaption(), 0, 0);
     const struct {
         int first, last;
         double dx;
@@ -89,7 +90,7 @@ void addConservatory(AreaData& a) {
                            .withColor(0xFF6A3A4A)
                            .captioned("sofa")
                            .child("sofa_link", hotspot("sofa_link", 420, 200), 0, 0),
-                       480, 470)
+                       480, 430)
                 .child("FS_consWindow",
                        clip("FS_consWindow", {0, 0, 300, 360})
                            .withFrames(2)
@@ -97,12 +98,12 @@ void addConservatory(AreaData& a) {
                            .saying({"broken window", "window, glass cleared"}, 24)
                            .child("window_link", hotspot("window_link", 300, 360), 0, 0),
                        160, 60)
-                .child("leafAnim1", plant("leafAnim1", 0xFF3A7A3A), 40, 440)
-                .child("leafAnim2", plant("leafAnim2", 0xFF4A8A30), 960, 420)
+                .child("leafAnim1", plant("leafAnim1", 0xFF3A7A3A), 0, 340)
+                .child("leafAnim2", plant("leafAnim2", 0xFF4A8A30), 960, 330)
                 .child("leafAnim3", plant("leafAnim3", 0xFF2E6A44), 780, 60)
-                .child("leaf1_link", hotspot("leaf1_link", 160, 300), 40, 440)
-                .child("leaf2_link", hotspot("leaf2_link", 160, 300), 960, 420)
-                .child("leaf3_link", hotspot("leaf3_link", 160, 300), 780, 60),
+                .child("leaf1_link", hotspot("leaf1_link", 140, 300), 10, 340)
+                .child("leaf2_link", hotspot("leaf2_link", 140, 300), 970, 330)
+                .child("leaf3_link", hotspot("leaf3_link", 140, 300), 790, 60),
             clip("CSofa_scene_mc", {0, 0, 1363, 768})
                 .withColor(0xFF3A2A30)
                 .captioned("sofa")
@@ -112,7 +113,7 @@ void addConservatory(AreaData& a) {
             clip("CWindow_scene_mc", {0, 0, 1363, 768})
                 .withColor(0xFF1E2830)
                 .captioned("broken window")
-                .child("FS_brokenGlass", glass, 300, 100),
+                .child("FS_brokenGlass", glass, 300, 60),
         });
     a.texts.insert(a.texts.end(), {
                                       {"conserv1", "Ouch! That glass is sharp."},
@@ -122,9 +123,6 @@ void addConservatory(AreaData& a) {
                                       {"conserv5", "The shards will not come out without gloves."},
                                       {"conserv6", "Enough. I should find some gloves first."},
                                   });
-    a.hints.insert(a.hints.end(), {{11, "Something is hidden under the sofa cushion in the conservatory.", ""},
-                                   {27, "With gloves on, the glass can be pulled out of the broken window.", ""},
-                                   {28, "The shears behind the broken window are free now. Take them.", ""}});
     a.sounds.push_back({"SFX/conservatory_scene/leaf_rustle.ogg", {880.0, 987.77}, 80, 0.3});
     a.sounds.push_back({"SFX/conservatory_scene/pull_cushion.ogg", {220.0, 196.0}, 120, 0.4});
     a.sounds.push_back({"SFX/conservatory_scene/pull_glass1.ogg", {1318.5}, 100, 0.3});

@@ -36,46 +36,75 @@ ClipSpec keyholeShape() {
         .child("right", black("right", {0, 0, 60, 170}), 140, 130);
 }
 
+ClipSpec prelobbyScene() {
+    ClipSpec scene = clip("CPrelobby_scene_mc", {0, 0, 1363, 768}).withColor(0xFF3A3028);
+    pictureWithLink(scene, "cellar_link", "cellar stairs", 0xFF2A2018, {60, 420, 160, 220});
+    pictureWithLink(scene, "lobby_link", "to the lobby", 0xFF5A4634, {1080, 200, 220, 420});
+    return scene
+        .child("picture_anim", anim("picture_anim", {0, 0, 200, 160}, 20).withColor(0xFF6A5030).captioned("picture"),
+               420, 120)
+        .child("picture_link", hotspot("picture_link", 200, 160), 420, 120)
+        .child("vase_anim", anim("vase_anim", {0, 0, 120, 200}, 20).captioned("vase"), 700, 400)
+        // The vase's open neck above its body: a press there looks inside.
+        .child("vaseNeck", clip("vaseNeck", {0, 0, 120, 60}).withColor(0xFF30587E).captioned("neck"), 700, 340)
+        .child("vase_poke_link", hotspot("vase_poke_link", 120, 60), 700, 340)
+        .child("FS_prelobbyVase",
+               clip("FS_prelobbyVase", {0, 0, 120, 200})
+                   .withFrames(2)
+                   .withColor(0xFF4070A0)
+                   .saying({"vase", "shards"}, 22)
+                   .child("vase_link", hotspot("vase_link", 120, 200), 0, 0, 1, 1)
+                   .child("specimenKey", clip("specimenKey", {0, 0, 60, 30}).withColor(0xFFC8A040), 30, 150, 2, 2),
+               700, 400);
+}
+
+ClipSpec lobbyScene() {
+    ClipSpec scene = clip("CLobby_scene_mc", {0, 0, 1363, 768}).withColor(0xFF403428);
+    pictureWithLink(scene, "bookcaseHallway_link", "to the hallway", 0xFF5A4634, {1100, 200, 200, 420});
+    pictureWithLink(scene, "landing_link", "stairs up", 0xFF6A5440, {600, 40, 260, 300});
+    pictureWithLink(scene, "prelobby_link", "to the prelobby", 0xFF4E3E2E, {580, 540, 200, 120});
+    return scene
+        .child("FS_safeLink",
+               clip("FS_safeLink", {0, 0, 180, 220})
+                   .withFrames(3)
+                   .withColor(0xFF7A6444)
+                   .saying({"painting", "painting, cut", "painting, safe open"}, 22)
+                   .child("safe_link", hotspot("safe_link", 180, 220), 0, 0),
+               300, 160)
+        .child("FS_studyDoor",
+               clip("FS_studyDoor", {0, 0, 200, 420})
+                   .withFrames(2)
+                   .withColor(0xFF5A3A22)
+                   .saying({"study door, locked", "study door"}, 22)
+                   .child("studyDoor_link", hotspot("studyDoor_link", 200, 420), 0, 0),
+               40, 200);
+}
+
+ClipSpec hallwayScene() {
+    ClipSpec scene = clip("CHallway_scene_mc", {0, 0, 1363, 768}).withColor(0xFF362C24);
+    return pictureWithLink(scene, "conservatory_link", "to the conservatory", 0xFF4A5A3A, {1120, 180, 200, 400});
+}
+
+ClipSpec studyScene() {
+    ClipSpec scene = clip("CStudy_scene_mc", {0, 0, 1363, 768}).withColor(0xFF3A2E26);
+    pictureWithLink(scene, "bureau_link", "bureau", 0xFF5A3A22, {500, 380, 300, 260});
+    pictureWithLink(scene, "tree_link", "family tree", 0xFF6A5A3A, {160, 120, 220, 260});
+    return pictureWithLink(scene, "boxes_link", "boxes", 0xFF7A6448, {1000, 480, 200, 160});
+}
+
 } // namespace
 
 void addPrelobby(AreaData& a) {
     a.assets.clips.insert(
         a.assets.clips.end(),
         {
-            clip("CPrelobby_scene_mc", {0, 0, 1363, 768})
-                .withColor(0xFF3A3028)
-                .child("cellar_link", hotspot("cellar_link", 160, 220), 60, 500)
-                .child("lobby_link", hotspot("lobby_link", 220, 420), 1080, 200)
-                .child("picture_anim", anim("picture_anim", {0, 0, 200, 160}, 20).withColor(0xFF6A5030), 420, 120)
-                .child("picture_link", hotspot("picture_link", 200, 160), 420, 120)
-                .child("vase_anim", anim("vase_anim", {0, 0, 120, 200}, 20), 700, 400)
-                .child("vase_poke_link", hotspot("vase_poke_link", 120, 60), 700, 340)
-                .child(
-                    "FS_prelobbyVase",
-                    clip("FS_prelobbyVase", {0, 0, 120, 200})
-                        .withFrames(2)
-                        .withColor(0xFF4070A0)
-                        .child("vase_link", hotspot("vase_link", 120, 200), 0, 0, 1, 1)
-                        .child("specimenKey", clip("specimenKey", {0, 0, 60, 30}).withColor(0xFFC8A040), 30, 150, 2, 2),
-                    700, 400),
+            prelobbyScene(),
             clip("CPrelobbyVase_scene_mc", {0, 0, 1363, 768})
                 .withColor(0xFF2E2620)
+                .child("inVase", clip("inVase", {0, 0, 400, 500}).withColor(0xFF1C2A3A).captioned("inside the vase"),
+                       480, 130)
                 .child("inVase_link", hotspot("inVase_link", 400, 500), 480, 130),
-            clip("CLobby_scene_mc", {0, 0, 1363, 768})
-                .withColor(0xFF403428)
-                .child("bookcaseHallway_link", hotspot("bookcaseHallway_link", 200, 420), 1100, 200)
-                .child("landing_link", hotspot("landing_link", 260, 300), 600, 40)
-                .child("prelobby_link", hotspot("prelobby_link", 200, 120), 580, 640)
-                .child("FS_safeLink",
-                       clip("FS_safeLink", {0, 0, 180, 220})
-                           .withFrames(3)
-                           .child("safe_link", hotspot("safe_link", 180, 220), 0, 0),
-                       300, 160)
-                .child("FS_studyDoor",
-                       clip("FS_studyDoor", {0, 0, 200, 420})
-                           .withFrames(2)
-                           .child("studyDoor_link", hotspot("studyDoor_link", 200, 420), 0, 0),
-                       40, 200),
+            lobbyScene(),
         });
     a.texts.insert(a.texts.end(), {
                                       {"prelobby1", "Out of the cellar at last. Nobody seems to be home."},
@@ -94,26 +123,28 @@ void addHallway(AreaData& a) {
     a.assets.clips.insert(
         a.assets.clips.end(),
         {
-            clip("CHallway_scene_mc", {0, 0, 1363, 768})
-                .withColor(0xFF362C24)
-                .child("conservatory_link", hotspot("conservatory_link", 200, 400), 1120, 180)
+            hallwayScene()
                 .child("FS_bookcaseLink",
                        clip("FS_bookcaseLink", {0, 0, 160, 120})
                            .withFrames(3)
+                           .saying({"bookcase"}, 22)
                            .child("puzzle_link", hotspot("puzzle_link", 160, 120), 0, 0),
                        360, 260)
                 .child("FS_hallwayDoor",
                        clip("FS_hallwayDoor", {0, 0, 200, 420})
                            .withFrames(2)
                            .withColor(0xFF5A3A22)
+                           .saying({"specimen room door", "door open"}, 20)
                            .child("hallwayDoor_link", hotspot("hallwayDoor_link", 200, 420), 0, 0, 1, 1)
                            .child("specimenRoom_link", hotspot("specimenRoom_link", 200, 420), 0, 0, 2, 2),
                        800, 180)
                 .child("FS_hallwayFloor",
                        clip("FS_hallwayFloor", {0, 0, 400, 120})
                            .withFrames(4)
+                           .withColor(0xFF7A3A2A)
+                           .saying({"rug", "loose board", "board up", "hole"}, 24)
                            .child("floor_link", hotspot("floor_link", 400, 120), 0, 0),
-                       400, 620)
+                       400, 540)
                 .child("FS_fallingBooks",
                        clip("FS_fallingBooks", {0, 0, 200, 300})
                            .withFrames(2)
@@ -133,11 +164,7 @@ void addStudy(AreaData& a) {
     a.assets.clips.insert(
         a.assets.clips.end(),
         {
-            clip("CStudy_scene_mc", {0, 0, 1363, 768})
-                .withColor(0xFF3A2E26)
-                .child("bureau_link", hotspot("bureau_link", 300, 260), 500, 380)
-                .child("tree_link", hotspot("tree_link", 220, 260), 160, 120)
-                .child("boxes_link", hotspot("boxes_link", 200, 160), 1000, 520)
+            studyScene()
                 .child("FS_StudyLamp", clip("FS_StudyLamp", {0, 0, 120, 160}).withFrames(2).withColor(0xFFE0C060), 860,
                        200)
                 // The room's darkness, over everything but the switch.
@@ -185,7 +212,7 @@ void addStudy(AreaData& a) {
                                       .child("frame_link", hotspot("frame_link", 160, 120), 0, 0, 1, 1)
                                       .child("anim", anim("anim", {0, 0, 160, 120}, 30), 0, 0, 2, 2),
                                   300, 40),
-                       400, 520),
+                       400, 440),
         });
     a.texts.insert(a.texts.end(), {
                                       {"study1", "Boxes of old papers. Nothing I can use."},
@@ -206,6 +233,8 @@ void addSpecimenDoor(AreaData& a) {
                     "FS_specimenDoor",
                     clip("FS_specimenDoor", {0, 0, 600, 700})
                         .withFrames(2)
+                        .child("keyhole", clip("keyhole", {0, 0, 80, 120}).withColor(0xFF141010).captioned("keyhole"),
+                               420, 300)
                         .child("keyhole_link", hotspot("keyhole_link", 80, 120), 420, 300)
                         .child("key_anim", anim("key_anim", {0, 0, 60, 60}, 30).withColor(0xFFC8A040), 430, 330, 2, 2)
                         // Turns about its origin at the right end (pushed down anticlockwise).

@@ -69,8 +69,8 @@ void addKitchen(AreaData& a) {
                            .withFrames(2)
                            .withColor(0xFF303030)
                            .saying({"oven shut", "oven open"}, 24),
-                       80, 470)
-                .child("oven_link", hotspot("oven_link", 240, 200), 80, 470)
+                       80, 440)
+                .child("oven_link", hotspot("oven_link", 240, 200), 80, 440)
                 .child("anim_pans", propAnim("anim_pans", {0, 0, 200, 100}, "pans", "pans rattle"), 360, 300)
                 .child("anim_pans_link", hotspot("anim_pans_link", 200, 100), 360, 300)
                 .child("anim_garlic", propAnim("anim_garlic", {0, 0, 90, 160}, "garlic", "swing"), 600, 60)
@@ -81,7 +81,7 @@ void addKitchen(AreaData& a) {
                            .withColor(0xFF6A4A2A)
                            .saying({"drawer, no knob", "drawer, knob on"}, 22)
                            .child("cupboard_link", hotspot("cupboard_link", 240, 220), 0, 0),
-                       360, 470)
+                       360, 420)
                 .child("FS_kitchenSink",
                        clip("FS_kitchenSink", {0, 0, 260, 140})
                            .withFrames(2)
@@ -99,7 +99,7 @@ void addKitchen(AreaData& a) {
                            .child("scene_plankBot", scenePlank("scene_plankBot"), 30, 430, 1, 1)
                            .child("kitchenDoor_link", hotspot("kitchenDoor_link", 260, 520), 0, 0, 1, 1)
                            .child("toGarden_link", hotspot("toGarden_link", 260, 520), 0, 0, 2, 2),
-                       1000, 200),
+                       1000, 120),
             clip("CKitchenMap_scene_mc", {0, 0, 1363, 768})
                 .withColor(0xFF5A5038)
                 .captioned("kitchen map")
@@ -134,6 +134,9 @@ void addKitchen(AreaData& a) {
                            .child("hammer", clip("hammer", {0, 0, 220, 60}).withColor(0xFF707880).captioned("hammer"),
                                   210, 110, 4, 4)
                            .child("drawer_link", hotspot("drawer_link", 640, 200), 0, 0, 1, 1)
+                           .child("drawerEdge",
+                                  clip("drawerEdge", {0, 0, 640, 40}).withColor(0xFF8A6440).captioned("drawer front"),
+                                  0, 0, 4, 4)
                            .child("drawer_link", hotspot("drawer_link", 640, 40), 0, 0, 4, 4),
                        360, 100)
                 .child("FS_cupboard",
@@ -145,7 +148,7 @@ void addKitchen(AreaData& a) {
                            .child("plunger",
                                   clip("plunger", {0, 0, 90, 200}).withColor(0xFFA02828).captioned("plunger"), 60, 60,
                                   2, 2),
-                       360, 360),
+                       360, 320),
             clip("CKitchenDoor_scene_mc", {0, 0, 1363, 768})
                 .withColor(0xFF2E2218)
                 .captioned("back door")
@@ -195,17 +198,6 @@ void addKitchen(AreaData& a) {
                                       {"kitchen9", "The door is locked."},
                                       {"kitchen10", "This key is far too big for the cupboard."},
                                       {"kitchen11", "The handle will not stay on by itself."},
-                                  });
-    a.hints.insert(a.hints.end(), {
-                                      {12, "The kitchen drawer has lost its knob. Glue would hold a new one.", ""},
-                                      {13, "With glue on the drawer, fit the drawer handle from the bookcase.", ""},
-                                      {14, "Open the kitchen drawer and take what is inside.", ""},
-                                      {15, "There is a knife by the kitchen sink.", ""},
-                                      {24, "Pull the nails out of the planks on the back door with the hammer.", ""},
-                                      {25, "The kitchen key fits the back door's lock.", ""},
-                                      {38, "The small key opens the kitchen cupboard.", ""},
-                                      {39, "Take the plunger from the kitchen cupboard.", ""},
-                                      {40, "Clear the kitchen sink with the plunger.", ""},
                                   });
     for (const char* path : {"SFX/kitchen_scene/rattle_pots.ogg", "SFX/kitchen_scene/metal_stove_open.ogg",
                              "SFX/kitchen_scene/metal_stove_closed.ogg", "SFX/kitchen_scene/plunging_sink.ogg",

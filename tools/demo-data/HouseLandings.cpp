@@ -42,7 +42,7 @@ void addLandings(AreaData& a) {
                            .withColor(0xFF5A4632)
                            .captioned("drawer")
                            .child("landingDrawer_link", hotspot("landingDrawer_link", 240, 140), 0, 0),
-                       100, 560),
+                       100, 500),
             clip("CLanding2_scene_mc", {0, 0, 1363, 768})
                 .withColor(0xFF2E2620)
                 .captioned("upper landing")
@@ -96,8 +96,6 @@ void addLandings(AreaData& a) {
                                       {"landing1_3", "The lights are on upstairs now."},
                                       {"landing2_1", "The attic hatch is too high to reach."},
                                   });
-    a.hints.insert(a.hints.end(), {{8, "The drawer on the first landing holds a book. Take it.", ""},
-                                   {69, "The attic hatch has a ring. Something with a hook could pull it.", ""}});
     for (const char* path : {"SFX/shared/generic_door_open_small.ogg", "SFX/landing_scene/drawer_open.ogg",
                              "SFX/landing2_scene/attic_door_open.ogg"})
         a.sounds.push_back({path, {293.66, 246.94}, 150, 0.4});

@@ -35,8 +35,6 @@ void addPuzzleBox(AreaData& a) {
                              "SFX/hallway_scene/pickup_puzzle_box.ogg", "SFX/hallway_scene/safe_combination.ogg"})
         a.sounds.push_back({path, {349.23, 293.66}, 80, 0.4});
     a.sounds.push_back({"SFX/hallway_scene/open_puzzle_box.ogg", {293.66, 369.99, 440.0}, 200, 0.4});
-    a.hints.insert(a.hints.end(), {{79, "Something strong and flat could pry up a floorboard.", ""},
-                                   {80, "The box holds a key. Take it.", ""}});
 }
 
 } // namespace demodata

@@ -13,14 +13,16 @@ void addSafe(AreaData& a) {
     for (int i = 1; i <= 6; ++i)
         lock.child("dial" + std::to_string(i), dialClip("dial", symbols, "label", "labelTop", "label2"),
                    12 + 98.0 * (i - 1), 10);
-    // What the painting shows in each state, written across its top.
+    // What the painting shows in each state, written across its top; the canvas below it, whole
+    // until the third cut opens it on the lock. The knife's hotspot covers the whole painting.
     ClipSpec painting = clip("FS_safePainting", {0, 0, 900, 560}).withColor(0xFF5C4A32).withoutCaption().withFrames(5);
+    painting.child("canvas", clip("canvas", {0, 0, 900, 420}).withColor(0xFF6A5A3E).withoutCaption(), 0, 140, 1, 2);
     const char* pictures[] = {"painting: canvas whole", "painting: one cut", "painting: two cuts, a lock behind",
                               "painting: cut open", "safe open"};
     for (int n = 1; n <= 5; ++n)
         painting.child("picture" + std::to_string(n),
                        clip("picture", {0, 0, 900, 140}).withColor(0xFF7A6444).captioned(pictures[n - 1]), 0, 0, n, n);
-    painting.child("knife_link", hotspot("knife_link", 900, 140), 0, 0, 1, 3)
+    painting.child("knife_link", hotspot("knife_link", 900, 560), 0, 0, 1, 3)
         .child("puzzle", lock, 150, 190, 3, 4)
         .child("ruby", clip("ruby", {0, 0, 140, 100}).withColor(0xFFB0203A), 180, 260, 5, 5)
         .child("documents", clip("documents", {0, 0, 220, 160}).withColor(0xFFD8D0B8), 520, 230, 5, 5)
@@ -33,9 +35,6 @@ void addSafe(AreaData& a) {
                              "SFX/lobby_scene/canvas_cut_3.ogg", "SFX/lobby_scene/safe_combination.ogg"})
         a.sounds.push_back({path, {523.25, 392.0}, 80, 0.4});
     a.sounds.push_back({"SFX/lobby_scene/open_safe.ogg", {261.63, 329.63, 392.0}, 200, 0.4});
-    a.hints.insert(a.hints.end(), {{16, "The knife could cut the painting open. It takes a few strokes.", ""},
-                                   {17, "Letters and numbers... the combination must be written somewhere.", ""},
-                                   {18, "Take what lies in the safe.", ""}});
 }
 
 void addPuzzleNeighbours(AreaData& a) {

@@ -20,7 +20,7 @@ void addSpecimenRoom(AreaData& a) {
                            .withColor(0xFFC07830)
                            .saying({"tiger", "tiger, ruby eye", "tiger, mouth empty"}, 24)
                            .child("tiger_link", hotspot("tiger_link", 380, 260), 0, 0),
-                       80, 420)
+                       80, 380)
                 .child("FS_hosePipe",
                        clip("FS_hosePipe", {0, 0, 300, 140})
                            .withFrames(2)
@@ -114,10 +114,6 @@ void addSpecimenRoom(AreaData& a) {
                                       {"spec4", "One of the tiger's eyes is missing."},
                                       {"spec5", "A stag's head. Its glass eyes follow me."},
                                   });
-    a.hints.insert(a.hints.end(), {{22, "The shelf in the specimen room holds a hose pipe. Take it.", ""},
-                                   {23, "The tiger has lost an eye. A red stone would fit the socket.", ""},
-                                   {37, "A spider would complete the butterfly case.", ""},
-                                   {76, "The wallpaper has come loose. Tear it away.", ""}});
     for (const char* path : {"SFX/specimen_scene/tiger_mouth_open.ogg", "SFX/specimen_scene/tiger_mouth_close.ogg",
                              "SFX/specimen_scene/wallpaper_tear.ogg", "SFX/specimen_scene/butterfly_case_hatch.ogg"})
         a.sounds.push_back({path, {392.0, 329.63}, 120, 0.4});

@@ -23,6 +23,9 @@ void addTunnel(AreaData& a) {
         {
             clip("CTunnel_scene_mc", {0, 0, 1363, 768})
                 .withColor(0xFF08080A)
+                // Under the light clip, which hides it once lit: all a player sees while it is dark.
+                .child("darkness",
+                       clip("darkness", {0, 0, 1363, 640}).withColor(0xFF121216).captioned("pitch dark tunnel"), 0, 0)
                 .child("FS_tunnelBucket", lit, 0, 0)
                 // Over everything while dark; the light takes it away.
                 .child("torch_link", hotspot("torch_link", 1363, 640), 0, 0),

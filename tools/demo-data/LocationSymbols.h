@@ -7,7 +7,8 @@ namespace demodata {
 // A hotspot: a plain rectangle (the game makes it invisible).
 inline ClipSpec hotspot(const std::string& name, double w, double h) { return clip(name, {0, 0, w, h}); }
 
-// A picture with its invisible hotspot laid exactly over it, on frames first..last (0: to the end).
+// A picture with its invisible hotspot laid exactly over it: "<name>_link" over "<name>_picture",
+// which says `label`, on frames first..last of the parent (0: to the end).
 inline ClipSpec& pictureWithLink(ClipSpec& parent, const std::string& link, const std::string& label, uint32_t color,
                                  Box box, int first = 1, int last = 0) {
     const std::string picture = link.substr(0, link.rfind("_link")) + "_picture";
