@@ -1,5 +1,7 @@
 // Cost of the game's heaviest sound load: 16 effect channels and 2 streamed music tracks mixed
 // together. One iteration is one second of audio; "core_pct" is the share of one core it takes.
+// And a scene whose effect sounds last ten minutes each: the resident memory and the longest frame
+// while it loads and starts them.
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullOutput.h"
 #include "platform/flash/media/Sound.h"
@@ -9,9 +11,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -105,6 +109,77 @@ void BM_DeviceCallbackPerSecondOfAudio(benchmark::State& state) {
     mixer.reset();
 }
 BENCHMARK(BM_DeviceCallbackPerSecondOfAudio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The process's resident memory now, in megabytes (0 where /proc cannot be read).
+double residentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// `count` effect files of ten minutes each (a quiet 44100 Hz mono tone, small on disk): one
+// encoded, the others copies of it.
+std::vector<std::string> tenMinuteEffects(int count) {
+    static const std::string first = [] {
+        const std::string path = audiotest::scratchDir("bench-long") + "/long0.ogg";
+        audiotest::writeOgg(path, audiotest::sineTone(200, 600, 44100, 1, 0.05f), 1, 44100, 0.0f);
+        return path;
+    }();
+    std::vector<std::string> paths{first};
+    for (int i = 1; i < count; ++i) {
+        paths.push_back(std::filesystem::path(first).replace_filename("long" + std::to_string(i) + ".ogg").string());
+        std::error_code ec;
+        if (!std::filesystem::exists(paths.back(), ec)) std::filesystem::copy_file(first, paths.back(), ec);
+    }
+    return paths;
+}
+
+// A scene arrives with `state.range(0)` ten-minute effects and four short ones: it loads them all
+// in one frame and starts each looping, then plays on for two seconds. "longest_frame_ms" is the
+// longest of those frames (the wall time of loading, mixing and decoding in it), "rss_mb" the
+// process's resident memory at the end, "rss_growth_mb" what the scene added to it.
+void BM_SceneOfTenMinuteEffectsLoadsAndPlays(benchmark::State& state) {
+    const auto paths = tenMinuteEffects(static_cast<int>(state.range(0)));
+    const Scene shortOnes = startScene(); // writes the short effects; its channels are stopped below
+    for (const auto& c : shortOnes.channels) c->stop();
+    auto& rt = flash::system::Runtime::instance();
+    auto& mixer = Mixer::instance();
+    double longest = 0, rss = 0, growth = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        rt.reset();
+        rt.useSteppedClock(0);
+        mixer.reset();
+        mixer.pump(0);
+        const double before = residentMb();
+        std::vector<std::shared_ptr<Sound>> sounds;
+        std::vector<std::shared_ptr<SoundChannel>> channels;
+        for (int frame = 0; frame < 120; ++frame) {
+            const auto t0 = Clock::now();
+            if (frame == 0) {
+                for (const auto& p : paths) sounds.push_back(Sound::load(p));
+                for (int i = 0; i < 4; ++i)
+                    sounds.push_back(Sound::load(shortOnes.sounds[static_cast<std::size_t>(i)]->url()));
+                for (const auto& s : sounds) channels.push_back(s->play(0, -1, SoundTransform(0.2, 0)));
+            }
+            rt.advanceTime(1000.0 / 60);
+            mixer.pump(rt.now());
+            rt.runPosted();
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        }
+        rss = std::max(rss, residentMb());
+        growth = std::max(growth, residentMb() - before);
+        for (auto& c : channels) c->stop();
+        channels.clear();
+        sounds.clear();
+        mixer.reset();
+    }
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["rss_mb"] = rss;
+    state.counters["rss_growth_mb"] = growth;
+}
+BENCHMARK(BM_SceneOfTenMinuteEffectsLoadsAndPlays)->Arg(8)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

@@ -1,8 +1,11 @@
 // Cost of one save of the current-game store with a typical progress text: what the main thread pays
 // (goal: at most 0.05 ms whatever the disk), the whole write with its sync to disk, and the
-// serialization alone; on a quiet disk and with another program loading the disk.
+// serialization alone; on a quiet disk and with another program loading the disk. And the load of a
+// huge save (436k progress keys, about 8 MB): reading the record and the progress store taking it
+// (goal: at most a second).
 #include "bench/BenchFolders.h"
 #include "engine/CSaveGame.h"
+#include "framework/CProgress.h"
 #include "platform/flash/net/SharedObjectSerializer.h"
 #include "platform/flash/net/SolWriter.h"
 #include "platform/flash/system/ApplicationStorage.h"
@@ -113,6 +116,45 @@ void BM_SerializeTypicalProgress(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(flash::net::SharedObjectSerializer::serialize(data));
 }
 BENCHMARK(BM_SerializeTypicalProgress)->Unit(benchmark::kMicrosecond);
+
+// A saved record whose progress text holds `keys` short entries of the three kinds (436k of them
+// make a file of about 8 MB, just under the size a save may have).
+std::string hugeSave(int keys) {
+    std::string text;
+    for (int i = 0; i < keys; ++i) {
+        if (i) text += ':';
+        const std::string n = std::to_string(i);
+        switch (i % 3) {
+            case 0: text += "k" + n + ":n:" + std::to_string(i % 10); break;
+            case 1: text += "k" + n + ":b:" + std::to_string(i % 2); break;
+            default: text += "k" + n + ":sz:t"; break;
+        }
+    }
+    flash::net::SharedObjectData data;
+    data.set("progress", text);
+    return flash::net::SharedObjectSerializer::serialize(data);
+}
+
+void BM_LoadHugeSave(benchmark::State& state) {
+    const std::string file = hugeSave(static_cast<int>(state.range(0)));
+    flash::utils::setTraceSink([](const std::string&) {});
+    for (auto _ : state) {
+        const auto record = flash::net::SharedObjectSerializer::unserialize(file);
+        if (!record || !record->get("progress") || !*record->get("progress")) {
+            state.SkipWithError("the save does not read");
+            break;
+        }
+        const auto progress = corecode::create<CProgress>();
+        progress->loadFromSaveString(*record->get("progress"));
+        // The values come back intact: the store writes the very text it read.
+        state.PauseTiming();
+        if (progress->getProgressSaveString() != *record->get("progress")) state.SkipWithError("values changed");
+        state.ResumeTiming();
+    }
+    flash::utils::setTraceSink(nullptr);
+    state.counters["file_mb"] = static_cast<double>(file.size()) / (1 << 20);
+}
+BENCHMARK(BM_LoadHugeSave)->Arg(109000)->Arg(436000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

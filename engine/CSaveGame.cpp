@@ -3,12 +3,22 @@
 #include "engine/CMainTimer.h"
 #include "platform/flash/utils/Trace.h"
 
+#include <utility>
+
 CORECODE_METHODS(CSaveGame, corecode::CObject)
 
 CSaveGame::CSaveGame(std::string saveFile)
     : m_pSO(flash::net::SharedObject::getLocal(saveFile)), m_szSaveFile(std::move(saveFile)) {}
 
+void CSaveGame::setTroubleHandler(TroubleHandler handler) { s_troubleHandler = std::move(handler); }
+
+void CSaveGame::report(Trouble trouble) const {
+    if (s_troubleHandler) s_troubleHandler(*this, trouble);
+}
+
 void CSaveGame::init() {
+    // The file could not be read: the player starts afresh and is told that the old one is kept aside.
+    if (m_pSO && m_pSO->foundUnreadable()) report(Trouble::SetAside);
     m_cbTimer = corecode::CMainTimer::addCallback("saveGame", self<CSaveGame>(), &CSaveGame::update);
     // Without its callback the store would silently never write.
     if (!m_cbTimer)
@@ -54,7 +64,13 @@ void CSaveGame::saveToFile() {
 void CSaveGame::update() {
     // A write that failed on the writer (traced by the shared object) leaves the store dirty, so the
     // record is written again; one attempt at a time.
-    if (m_pSO && m_pSO->pollWrites() == flash::net::SharedObjectFlushStatus::FAILED) m_bChanged = true;
+    if (m_pSO && m_pSO->pollWrites() == flash::net::SharedObjectFlushStatus::FAILED) {
+        m_bChanged = true;
+        if (!std::exchange(m_bFailing, true)) report(Trouble::CannotSave);
+    } else if (m_bFailing && m_pSO && m_pSO->lastError().empty()) {
+        m_bFailing = false;
+        report(Trouble::SavedAgain);
+    }
     if (!m_bChanged) return;
     m_bChanged = false;
     saveToFile();

@@ -26,6 +26,13 @@ class CSaveGame : public corecode::CObject {
 public:
     using Text = CSaveObj::Text;
 
+    // Save trouble the player is told about (the framework shows it; without a handler it is only
+    // traced): a write failed, writing works again after a failure, or an unreadable file was set
+    // aside when the store opened.
+    enum class Trouble { CannotSave, SavedAgain, SetAside };
+    using TroubleHandler = std::function<void(const CSaveGame& store, Trouble trouble)>;
+    static void setTroubleHandler(TroubleHandler handler);
+
     // Opens the store's file (or starts from an empty record).
     explicit CSaveGame(std::string saveFile);
     // Registers the per-frame callback.
@@ -55,4 +62,10 @@ public:
     std::string m_szSaveFile;
     bool m_bChanged = false;
     std::shared_ptr<corecode::CTimerCallback> m_cbTimer;
+
+private:
+    void report(Trouble trouble) const;
+    // A failure was reported and no write has succeeded since.
+    bool m_bFailing = false;
+    static inline TroubleHandler s_troubleHandler;
 };

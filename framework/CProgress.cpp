@@ -11,41 +11,53 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <string_view>
 
 CORECODE_METHODS(CInteractiveObject, corecode::CObject)
 CORECODE_METHODS(CProgress, corecode::CObject)
 
 namespace {
 
-std::vector<std::string> splitFields(const std::string& text) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(':', start);
-        fields.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return fields;
-}
-
 // The whole field must be a number; anything else (or a non-finite value) reads as absent.
-std::optional<double> readNumber(const std::optional<std::string>& field) {
-    if (!field || field->empty()) return std::nullopt;
+std::optional<double> readNumber(std::string_view field) {
+    if (field.empty()) return std::nullopt;
     double v = 0;
-    const char* first = field->data();
-    const char* last = first + field->size();
+    const char* first = field.data();
+    const char* last = first + field.size();
     if (*first == '+') ++first;
     const auto [ptr, ec] = std::from_chars(first, last, v);
     if (ec != std::errc() || ptr != last || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
+// Entries of a save that are not loaded, counted by reason: one trace line per reason however
+// many there are (a damaged or hostile save may hold hundreds of thousands).
+class Refusals {
+public:
+    void add(const char* reason, std::string_view key) {
+        auto& r = m_counts[reason];
+        if (r.count++ == 0) r.firstKey = key.substr(0, 80);
+    }
+    void trace() const {
+        for (const auto& [reason, r] : m_counts)
+            flash::utils::trace("CProgress error: " + std::to_string(r.count) + (r.count == 1 ? " entry" : " entries") +
+                                " of the save not loaded, " + reason + " (first: \"" + r.firstKey + "\")");
+    }
+
+private:
+    struct Count {
+        std::size_t count = 0;
+        std::string firstKey;
+    };
+    std::map<std::string, Count> m_counts;
+};
+
 } // namespace
 
 void CProgress::init() {
-    m_Interactions.clear();
-    m_PersInteractions.clear();
+    clearList(false);
+    clearList(true);
     m_aSaveFrameObjects.clear();
     const std::weak_ptr<CProgress> weak = self<CProgress>();
     if (CG::savegame)
@@ -93,23 +105,28 @@ void CProgress::refreshScene(const std::string& key, int frame) {
 }
 
 CProgress::EntryPtr CProgress::getObject(const std::string& key, const std::string& kind, bool persistent) {
-    auto& entries = list(persistent);
-    for (const auto& e : entries) {
-        if (e->ID != key) continue;
+    auto [it, added] = index(persistent).try_emplace(key);
+    if (!added) {
+        const EntryPtr& e = it->second;
         if (e->szType == kind) return e;
         flash::utils::trace("CProgress error: trying to set " + kind + " value to object of type " + e->szType + ": " +
                             key);
         return nullptr;
     }
-    auto entry = corecode::create<CInteractiveObject>(key, kind);
-    entries.push_back(entry);
-    return entry;
+    it->second = corecode::create<CInteractiveObject>(key, kind);
+    list(persistent).push_back(it->second);
+    return it->second;
 }
 
 const CInteractiveObject* CProgress::find(const std::string& key, const std::string& kind, bool persistent) const {
-    for (const auto& e : list(persistent))
-        if (e->ID == key && e->szType == kind) return e.get();
-    return nullptr;
+    const auto& entries = index(persistent);
+    const auto it = entries.find(key);
+    return it != entries.end() && it->second->szType == kind ? it->second.get() : nullptr;
+}
+
+void CProgress::clearList(bool persistent) {
+    list(persistent).clear();
+    index(persistent).clear();
 }
 
 void CProgress::saveProgress(bool persistent) {
@@ -199,23 +216,66 @@ void CProgress::loadFromPersSaveString(const Text& text) { loadInto(true, text);
 void CProgress::loadFromSaveString(const Text& text) { loadInto(false, text); }
 
 void CProgress::loadInto(bool persistent, const Text& text) {
-    list(persistent).clear();
+    clearList(persistent);
     if (!text || text->empty()) return;
-    const std::vector<std::string> fields = splitFields(*text);
-    auto field = [&](std::size_t i) -> Text { return i < fields.size() ? Text(fields[i]) : std::nullopt; };
-    for (std::size_t t = 0; t < fields.size(); t += 3) {
-        const std::string key = fields[t];
-        const Text kind = field(t + 1);
-        const Text value = field(t + 2);
-        if (kind == "n") {
-            // An unreadable number counts as absent, so GETFRAME never sees not-a-number.
-            if (const auto v = readNumber(value)) setNumberVal(key, *v, false, persistent);
-        } else if (kind == "sz") {
-            setStringVal(key, value, persistent);
-        } else if (kind == "b") {
-            setBoolVal(key, value != std::optional<std::string>("0"), persistent);
+    const std::string_view all = *text;
+    std::size_t at = 0;
+    bool more = true;
+    // The fields one by one, as views: no copy of a large save is made.
+    auto next = [&]() -> std::optional<std::string_view> {
+        if (!more) return std::nullopt;
+        const std::size_t end = all.find(':', at);
+        const std::string_view field =
+            all.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+        if (end == std::string_view::npos)
+            more = false;
+        else
+            at = end + 1;
+        return field;
+    };
+    Refusals refusals;
+    bool stored = false;
+    while (const auto keyField = next()) {
+        const auto kind = next();
+        const auto value = next();
+        if (keyField->empty()) {
+            // The empty piece a list ends with is no entry at all.
+            if (kind || value) refusals.add("no key", *keyField);
+            continue;
         }
+        const std::string key(*keyField);
+        const std::string kindName(kind.value_or(""));
+        if (kindName != "n" && kindName != "sz" && kindName != "b") {
+            refusals.add("an unknown kind", key);
+            continue;
+        }
+        auto [it, added] = index(persistent).try_emplace(key);
+        if (!added && it->second->szType != kindName) {
+            refusals.add("the key holds another kind", key);
+            continue;
+        }
+        std::optional<double> number;
+        if (kindName == "n") {
+            // An unreadable number counts as absent, so GETFRAME never sees not-a-number.
+            number = readNumber(value.value_or(""));
+            if (!number) {
+                if (added) index(persistent).erase(it);
+                refusals.add("a number that does not read", key);
+                continue;
+            }
+        }
+        if (added) {
+            it->second = corecode::create<CInteractiveObject>(key, kindName);
+            list(persistent).push_back(it->second);
+        }
+        CInteractiveObject& e = *it->second;
+        if (number) e.nVal = *number;
+        if (kindName == "sz") e.szVal = value ? Text(std::string(*value)) : std::nullopt;
+        if (kindName == "b") e.bVal = value != std::optional<std::string_view>("0");
+        stored = true;
     }
+    refusals.trace();
+    if (stored) saveProgress(persistent);
 }
 
 void CProgress::SETVAL(const std::string& key, double value, bool persistent) {
@@ -260,8 +320,8 @@ int CProgress::GETFRAME(const std::string& key) {
 
 void CProgress::CLEARPROGRESS(bool alsoPersistent) {
     if (!CG::progress) return;
-    CG::progress->m_Interactions.clear();
-    if (alsoPersistent) CG::progress->m_PersInteractions.clear();
+    CG::progress->clearList(false);
+    if (alsoPersistent) CG::progress->clearList(true);
 }
 
 void CProgress::registerSaveFrame(const std::shared_ptr<CBaseSaveFrameObject>& obj) {

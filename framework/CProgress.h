@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CInteractiveObject;
@@ -75,8 +76,18 @@ private:
     const std::vector<EntryPtr>& list(bool persistent) const {
         return persistent ? m_PersInteractions : m_Interactions;
     }
+    using Index = std::unordered_map<std::string, EntryPtr>;
+    Index& index(bool persistent) { return persistent ? m_persIndex : m_index; }
+    const Index& index(bool persistent) const { return persistent ? m_persIndex : m_index; }
     const CInteractiveObject* find(const std::string& key, const std::string& kind, bool persistent) const;
+    // Empties a list and its index.
+    void clearList(bool persistent);
     void loadInto(bool persistent, const Text& text);
     // A key or text that the save text cannot hold; traced.
     static bool refused(const std::string& what, const std::string& key, const Text& text);
+
+    // The entry of each key of the lists above, so a lookup and a load stay fast however many keys
+    // a save holds.
+    Index m_index;
+    Index m_persIndex;
 };

@@ -12,6 +12,7 @@
 #include "framework/dialogs/CHintManager.h"
 #include "framework/diary/CDiaryManager.h"
 #include "framework/gui/CGui.h"
+#include "framework/gui/SaveTroubleNotice.h"
 #include "framework/kit/Actions.h"
 #include "framework/kit/Journal.h"
 #include "framework/transitions/InputBlock.h"
@@ -41,6 +42,8 @@ void installSwapHooks() {
 
 void installStartupSteps() {
     using Step = CRoot::Step;
+    // Before the save stores open: one that finds its file damaged tells the player.
+    SaveTroubleNotice::install();
     CRoot::setStep(Step::SceneManager, [](CRoot&) { CG::scenes = corecode::create<CSceneManager>(); });
     // The GUI bar, with the inventory loaded from the save store (before the progress store exists).
     CRoot::setStep(Step::Gui, [](CRoot&) { CG::gui = corecode::create<CGui>(); });
@@ -74,6 +77,7 @@ void installStartupSteps() {
 
 void resetState() {
     CSceneManager::resetStatics();
+    SaveTroubleNotice::reset();
     InputBlock::reset();
     // The location kit's record of link targets.
     kit::clearSceneTargets();

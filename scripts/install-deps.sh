@@ -11,6 +11,7 @@ PACKAGES=(
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   ffmpeg fonts-dejavu-core xvfb xauth x11-utils xdotool clang-16 libclang-rt-16-dev
   clang-format-16 ccache lld
+  xfonts-base  # X core fonts: SDL's message box ("cannot start") draws its text with them on X11
   llvm-16  # llvm-symbolizer-16: function names in the fuzzers' crash reports
 )
 

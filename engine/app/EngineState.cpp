@@ -1,6 +1,7 @@
 #include "engine/app/EngineState.h"
 
 #include "engine/CMainTimer.h"
+#include "engine/CSaveGame.h"
 #include "engine/UniformRandom.h"
 #include "engine/app/CClassDefs.h"
 #include "engine/app/CG.h"
@@ -47,6 +48,7 @@ void resetEngineState() {
     CMouse::setInventoryHooks(nullptr, nullptr);
     CMouse::m_bMouseUpOnMouseOut = false;
     CCustomButton::setSoundPlayer(nullptr);
+    CSaveGame::setTroubleHandler(nullptr);
 
     CMainTimer::reset();
     CG::reset();

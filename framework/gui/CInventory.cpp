@@ -74,10 +74,7 @@ corecode::SelectedItem CInventory::selectedItemName() const {
     return m_pSelectedItem->m_szName;
 }
 
-bool CInventory::hasItem(const std::string& name) const {
-    return std::any_of(m_aItems.begin(), m_aItems.end(), [&](const auto& i) { return i->m_szName == name; }) ||
-           std::find(m_aUnshownItems.begin(), m_aUnshownItems.end(), name) != m_aUnshownItems.end();
-}
+bool CInventory::hasItem(const std::string& name) const { return m_names.contains(name); }
 
 void CInventory::displayItems() {
     if (!m_pInventoryMC) return;
@@ -102,6 +99,7 @@ void CInventory::dropItems() {
     m_aItems.clear();
     for (const auto& item : items) item->destructor();
     m_aUnshownItems.clear();
+    m_names.clear();
 }
 
 void CInventory::empty() {
@@ -118,18 +116,27 @@ void CInventory::removeItem(const std::string& name) {
         item->destructor();
     }
     std::erase(m_aUnshownItems, name);
+    m_names.erase(name);
     displayItems();
     saveInventory();
 }
 
 void CInventory::unshow(const std::string& name) {
-    trace("cannot add " + name + " to inventory. Does not exist.");
+    if (!m_bLoading || m_nRefusedWhileLoading++ == 0) trace("cannot add " + name + " to inventory. Does not exist.");
     // The empty piece after the last ":" of a saved list names nothing to keep.
-    if (!name.empty()) m_aUnshownItems.push_back(name);
+    if (name.empty()) return;
+    m_aUnshownItems.push_back(name);
+    m_names.insert(name);
 }
 
 void CInventory::addItem(const std::string& name) {
     if (hasItem(name)) return;
+    // A saved list may name any number of items the art lacks: asked quietly, refused with a count.
+    if (m_bLoading && !CInventoryItem::pictureExists(name)) {
+        unshow(name);
+        saveInventory();
+        return;
+    }
     const auto item = corecode::create<CInventoryItem>(name);
     if (!item->m_pItemMC) {
         unshow(name);
@@ -137,6 +144,7 @@ void CInventory::addItem(const std::string& name) {
         return;
     }
     m_aItems.push_back(item);
+    m_names.insert(name);
     item->m_pItemMC->set_x(static_cast<double>(m_aItems.size() - 1) * SLOT_WIDTH);
     if (m_pInventoryMC) m_pInventoryMC->addChild(item->m_pItemMC);
     saveInventory();
@@ -187,6 +195,8 @@ void CInventory::onMDown(const corecode::SelectedItem& /*item*/) {
 void CInventory::loadInventoryFromSaveString(const std::optional<std::string>& text) {
     empty();
     if (!text || text->empty()) return;
+    m_bLoading = true;
+    m_nRefusedWhileLoading = 0;
     std::size_t start = 0;
     while (true) {
         const std::size_t colon = text->find(':', start);
@@ -194,13 +204,17 @@ void CInventory::loadInventoryFromSaveString(const std::optional<std::string>& t
         if (colon == std::string::npos) break;
         start = colon + 1;
     }
+    m_bLoading = false;
+    if (m_nRefusedWhileLoading > 1)
+        trace("cannot add " + std::to_string(m_nRefusedWhileLoading - 1) +
+              " more items of the saved list to inventory. They do not exist.");
     displayItems();
 }
 
 std::string CInventory::getInventorySaveString() const {
     std::string out;
-    for (const auto& item : m_aItems) out += item->m_szName + ":";
-    for (const auto& name : m_aUnshownItems) out += name + ":";
+    for (const auto& item : m_aItems) (out += item->m_szName) += ':';
+    for (const auto& name : m_aUnshownItems) (out += name) += ':';
     return out;
 }
 

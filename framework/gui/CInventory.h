@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CInventoryItem;
@@ -68,4 +69,10 @@ private:
     void unshow(const std::string& name);
     // Clears the selection and disposes every item, shown or not, without saving.
     void dropItems();
+
+    // The names of every item owned, shown or not, so that adding stays fast however long the list.
+    std::unordered_set<std::string> m_names;
+    // While a saved list loads, refused items are counted and traced once, not one line each.
+    bool m_bLoading = false;
+    std::size_t m_nRefusedWhileLoading = 0;
 };

@@ -15,6 +15,9 @@ public:
     // Looks the picture up at once; an item whose symbol does not exist has no clip.
     explicit CInventoryItem(std::string name);
 
+    // Whether the art library holds the item's picture; asks quietly (no warning for a missing one).
+    static bool pictureExists(const std::string& name);
+
     // Takes the picture off the bar and drops it.
     void destructor() override;
 

@@ -1,5 +1,6 @@
 #include "platform/audio/Mixer.h"
 
+#include "platform/audio/DecodedAudioBudget.h"
 #include "platform/audio/NullOutput.h"
 #include "platform/flash/utils/Trace.h"
 
@@ -54,14 +55,15 @@ std::shared_ptr<Voice> Mixer::play(std::shared_ptr<VoiceSource> source, float vo
 
 void Mixer::stop(const std::shared_ptr<Voice>& voice) {
     if (!voice) return;
-    std::shared_ptr<Voice> removed; // released after the lock, so no destructor runs under it
-    std::lock_guard lock(m_mutex);
-    voice->markStopped();
-    const auto it = std::find(m_voices.begin(), m_voices.end(), voice);
-    if (it != m_voices.end()) {
-        removed = std::move(*it);
-        m_voices.erase(it);
+    {
+        std::lock_guard lock(m_mutex);
+        voice->markStopped();
+        const auto it = std::find(m_voices.begin(), m_voices.end(), voice);
+        if (it != m_voices.end()) m_voices.erase(it);
     }
+    // Out of the list, so the device thread no longer reads it; released after the lock, so no
+    // destructor runs under it.
+    voice->releaseSource();
 }
 
 void Mixer::setTransform(const std::shared_ptr<Voice>& voice, float volume, float pan) {
@@ -124,6 +126,8 @@ void Mixer::reset() {
         std::lock_guard lock(m_streamMutex);
         m_streams.clear();
     }
+    for (const auto& voice : dropped) voice->releaseSource();
+    DecodedAudioBudget::instance().reset();
     m_output = std::make_unique<NullOutput>();
     m_timelineSet = false;
     m_renderedFrames = 0;
@@ -147,6 +151,8 @@ std::int64_t Mixer::dueFrame(double nowMs) {
 }
 
 void Mixer::pump(double nowMs) {
+    // The turn's share of decoding short sounds; it never holds up a frame for long.
+    DecodedAudioBudget::instance().nextTurn();
     if (!m_output->pullsItself()) {
         const std::int64_t due = dueFrame(nowMs);
         if (voiceCount() == 0 && !m_output->keepsSamples()) {
@@ -176,8 +182,10 @@ void Mixer::collectEnded() {
             }
         }
     }
-    for (auto& voice : ended)
+    for (auto& voice : ended) {
+        voice->releaseSource();
         if (auto handler = voice->takeFinishHandler()) handler();
+    }
 }
 
 void Mixer::render(float* stereo, std::size_t frames) {

@@ -59,7 +59,8 @@ public:
     // ended to its finish handler, here on the calling thread.
     void pump(double nowMs);
 
-    // Drops every voice (no handlers run) and goes back to a null output; for tests and shutdown.
+    // Drops every voice (no handlers run), forgets the decoded sounds and goes back to a null
+    // output; for tests and shutdown.
     void reset();
 
     // ---- device thread (or pump) ----

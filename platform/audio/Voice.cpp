@@ -123,7 +123,14 @@ std::size_t Voice::mix(float* out, std::size_t frames) {
     return stalled;
 }
 
+void Voice::releaseSource() {
+    if (!m_source) return;
+    m_releasedPositionMs = positionMs();
+    m_source.reset();
+}
+
 double Voice::positionMs() const {
+    if (!m_source) return m_releasedPositionMs;
     // The resampler may hold a frame or two read ahead; a twentieth of a millisecond is not worth tracking.
     return static_cast<double>(m_source->playheadFrame()) * 1000.0 / m_source->rate();
 }

@@ -32,6 +32,9 @@ public:
     float leftPeak() const { return m_peakL; }
     float rightPeak() const { return m_peakR; }
     const std::shared_ptr<VoiceSource>& source() const { return m_source; }
+    // Lets go of the source once the voice has left the mixer (main thread), so decoded samples
+    // are not pinned by a channel that no longer plays; the position stays where it ended.
+    void releaseSource();
     std::function<void()> takeFinishHandler() { return std::move(m_onFinished); }
 
 private:
@@ -54,6 +57,7 @@ private:
     bool m_mixed = false; // a frame has been mixed
     bool m_finished = false;
     bool m_stopped = false;
+    double m_releasedPositionMs = 0;
 };
 
 } // namespace platform::audio

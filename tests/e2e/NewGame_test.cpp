@@ -150,13 +150,13 @@ TEST_P(NewGame, FromBootThroughTheIntroIntoTheCellarAndStraightBackThereAfterARe
             fake->fireCompletion();
         }
         // The video's end leads to the cellar, once; the real movie lasts three seconds.
-        std::set<const void*> cellars;
+        // Held, so a cellar made twice cannot hide behind the address of the first one.
+        std::set<std::shared_ptr<const void>> cellars;
         double arrived = -1;
         for (int i = 0; i < 60 * 8 && (cellars.empty() || game.sceneChanging()); ++i) {
             game.runFrames(1);
             const auto& scene = CG::scenes->m_CurrentScene;
-            if (scene && CG::scenes->m_szCurrentScene == "CCellar_scene" && cellars.insert(scene.get()).second &&
-                arrived < 0)
+            if (scene && CG::scenes->m_szCurrentScene == "CCellar_scene" && cellars.insert(scene).second && arrived < 0)
                 arrived = now();
         }
         game.runFor(100);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 namespace {
@@ -23,12 +24,13 @@ using testsupport::GameHarness;
 // Runs frames, counting how many distinct first-location scenes the manager made current.
 struct Entries {
     int cellar = 0;
-    std::set<const void*> seen;
+    // Held, so a scene made again cannot hide behind the address of one that was freed.
+    std::set<std::shared_ptr<const void>> seen;
     void watch(GameHarness& game, int frames, bool stopWhenFree = false) {
         for (int i = 0; i < frames; ++i) {
             game.runFrames(1);
             const auto& scene = CG::scenes ? CG::scenes->m_CurrentScene : nullptr;
-            if (scene && CG::scenes->m_szCurrentScene == "CCellar_scene" && seen.insert(scene.get()).second) ++cellar;
+            if (scene && CG::scenes->m_szCurrentScene == "CCellar_scene" && seen.insert(scene).second) ++cellar;
             if (stopWhenFree && cellar > 0 && !game.sceneChanging()) return;
         }
     }

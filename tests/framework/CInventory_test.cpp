@@ -164,7 +164,7 @@ TEST_F(CInventoryTest, TheSavedListLoadsItemByItemAndKeepsWhatCannotBeShown) {
     struct Case {
         const char* text;
         std::vector<std::string> shown;
-        int refusals;
+        int refused; // pieces refused: the first is traced, the rest counted in one line
         const char* savedAgain;
     };
     const Case cases[] = {
@@ -181,7 +181,9 @@ TEST_F(CInventoryTest, TheSavedListLoadsItemByItemAndKeepsWhatCannotBeShown) {
         traces.clear();
         inv->loadInventoryFromSaveString(std::string(c.text));
         EXPECT_EQ(names(), c.shown);
-        EXPECT_EQ(refusals(), c.refusals);
+        EXPECT_EQ(refusals(), c.refused > 0 ? 1 : 0);
+        EXPECT_EQ(tracedPart("cannot add " + std::to_string(c.refused - 1) + " more items of the saved list"),
+                  c.refused > 1);
         EXPECT_EQ(inv->getInventorySaveString(), c.savedAgain);
         for (std::size_t i = 0; i < inv->m_aItems.size(); ++i) {
             EXPECT_DOUBLE_EQ(inv->m_aItems[i]->m_pItemMC->x(), 91.0 * static_cast<double>(i));
@@ -190,6 +192,30 @@ TEST_F(CInventoryTest, TheSavedListLoadsItemByItemAndKeepsWhatCannotBeShown) {
     }
     inv->loadInventoryFromSaveString(std::nullopt);
     EXPECT_EQ(names(), std::vector<std::string>{});
+}
+
+// Guards against a hostile save hanging the start-up and flooding the log: adding is indexed, and
+// the items the art lacks are asked for quietly and traced once with a count.
+TEST_F(CInventoryTest, ASavedListOfThousandsOfUnknownItemsLoadsWithTwoTraceLines) {
+    std::string text = "hammer:";
+    std::string savedAgain = "hammer:knife:";
+    for (int i = 0; i < 5000; ++i) {
+        const std::string junk = "junk" + std::to_string(i) + ":";
+        text += junk + junk;
+        savedAgain += junk;
+    }
+    traces.clear();
+    inv->loadInventoryFromSaveString(text + "knife:");
+    EXPECT_EQ(names(), (std::vector<std::string>{"hammer", "knife"}));
+    EXPECT_TRUE(inv->hasItem("junk4999"));
+    EXPECT_TRUE(tracedPart("cannot add junk0 to inventory. Does not exist."));
+    // 4999 more names, and the empty piece after the last ":".
+    EXPECT_TRUE(tracedPart("cannot add 5000 more items of the saved list to inventory. They do not exist."));
+    EXPECT_EQ(traces.size(), 2u) << traces.back();
+    EXPECT_EQ(inv->getInventorySaveString(), savedAgain);
+    // Added one by one after the load, a missing picture is traced each time as before.
+    inv->addItem("teapot");
+    EXPECT_TRUE(tracedPart("cannot add teapot to inventory. Does not exist."));
 }
 
 TEST_F(CInventoryTest, ADuplicateOrAMissingPictureIsRefusedAndRemovingClosesTheGap) {

@@ -4,6 +4,7 @@
 #include "framework/CBaseSaveFrameObject.h"
 #include "framework/CInteractiveObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -124,16 +125,39 @@ TEST_F(CProgressTest, AKindClashStoresNothingAndMarksNoStore) {
     EXPECT_FALSE(CProgress::GETBOOL("FS_door"));
 }
 
-TEST_F(CProgressTest, LoadingATextKeepsTheLaterDuplicateAndTracesAClashOfKinds) {
-    CG::progress->loadFromSaveString("a:n:1:b:b:0:a:n:4:b:sz:text:odd:q:1:c:b");
+// Guards against a hostile save flooding the log: refused entries are traced once per reason, with a count.
+TEST_F(CProgressTest, LoadingATextKeepsTheLaterDuplicateAndCountsWhatItRefusesOncePerReason) {
+    CG::progress->loadFromSaveString("a:n:1:b:b:0:a:n:4:b:sz:text:odd:q:1:b:n:7:a:b:1:c:b");
     EXPECT_EQ(CProgress::GETVAL("a"), 4);
     EXPECT_FALSE(CProgress::GETBOOL("b", true));
-    EXPECT_TRUE(traced("CProgress error: trying to set sz value to object of type b: b"));
     // A missing flag value counts as true; an unknown kind is skipped.
     EXPECT_TRUE(CProgress::GETBOOL("c"));
     EXPECT_EQ(CG::progress->getProgressSaveString(), "a:n:4:b:b:0:c:b:1");
+    const auto count = [this](const std::string& part) {
+        return std::ranges::count_if(traces, [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(count("CProgress error: 3 entries of the save not loaded, the key holds another kind (first: \"b\")"), 1);
+    EXPECT_EQ(count("CProgress error: 1 entry of the save not loaded, an unknown kind (first: \"odd\")"), 1);
+    EXPECT_EQ(count("CProgress error"), 2);
     // Loading marks the store, so the repaired text is written back.
     EXPECT_TRUE(CG::savegame->m_bChanged);
+}
+
+// Guards against a quadratic load: a save of many keys comes back whole, in order, and a key
+// stored afterwards still finds its entry (the index follows the list).
+TEST_F(CProgressTest, ALargeSaveLoadsEveryKeyInItsOrder) {
+    std::string text;
+    constexpr int kKeys = 20000;
+    for (int i = 0; i < kKeys; ++i) text += (i ? ":k" : "k") + std::to_string(i) + ":n:" + std::to_string(i);
+    CG::progress->loadFromSaveString(text);
+    ASSERT_EQ(CG::progress->m_Interactions.size(), static_cast<std::size_t>(kKeys));
+    EXPECT_EQ(CG::progress->m_Interactions[12345]->ID, "k12345");
+    EXPECT_EQ(CProgress::GETVAL("k19999"), 19999);
+    CProgress::SETVAL("k5", 50);
+    EXPECT_EQ(CG::progress->m_Interactions.size(), static_cast<std::size_t>(kKeys));
+    EXPECT_EQ(CG::progress->getProgressSaveString(), text.replace(text.find(":k5:n:5:"), 8, ":k5:n:50:"));
+    CProgress::CLEARPROGRESS();
+    EXPECT_EQ(CProgress::GETVAL("k5", -1), -1);
 }
 
 TEST_F(CProgressTest, AnUnreadableOrNonFiniteNumberInASaveCountsAsAbsent) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer (AddressSanitizer and UBSan on) and runs each for a
 # bounded time (about 115 s in all): the SWF library reader, seeded with the demo data set's
-# libraries and the SWF writer's fixtures; the save-file reader, seeded with save texts; the XML
+# libraries and the SWF writer's fixtures; the save-file reader and the game's progress and inventory
+# readers behind it, seeded with save texts; the XML
 # table readers (text table, configuration, music and ambience), seeded with the demo data set's
 # tables; the input recorder's stored text, seeded with recordings. Exits 0 with a message when clang or libFuzzer is missing; a crash, a leak or a hang found
 # by a fuzzer makes it fail.
@@ -96,6 +97,9 @@ printf '%s' 'oy10:persistenty5:a%20bg' >"$save_seeds/persistent"
 printf '%s' 'oy8:progressy0:y9:inventoryR1g' >"$save_seeds/backref"
 printf '%s' 'oy8:progressng' >"$save_seeds/null"
 printf '%s' 'oy8:progressy16:a%3Ab%C3%A9c%20dy9:inventoryy5:key_1g' >"$save_seeds/escapes"
+# A progress record (a clash of kinds, an unknown kind), an inventory list (a duplicate, the empty
+# piece at its end) and the options: what the game's own readers take from a save.
+printf '%s' 'oy8:progressy93:FS_door%3An%3A2%3Alobby_first%3Ab%3A1%3Asafecombo%3Asz%3A1234%3AFS_door%3Ab%3A0%3Aodd%3Aq%3A1y9:inventoryy35:hammer%3Aknife%3Ateapot%3Ahammer%3Ay10:persistenty39:musicVol%3An%3A0.5%3AFULLSCREEN%3Ab%3A0g' >"$save_seeds/game-readers"
 fuzz save_fuzz "$SAVE_SECONDS_TO_RUN" 4096 "$save_seeds"
 
 xml_seeds="$BUILD/xml-seeds"

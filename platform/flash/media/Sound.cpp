@@ -1,21 +1,19 @@
 #include "platform/flash/media/Sound.h"
 
-#include "platform/audio/PcmData.h"
+#include "platform/audio/DecodedAudioBudget.h"
 #include "platform/audio/PcmSource.h"
 #include "platform/audio/StreamSource.h"
 #include "platform/audio/VorbisDecoder.h"
 #include "platform/flash/utils/Trace.h"
 
 #include <cmath>
+#include <vector>
 
 namespace flash::media {
 
 using platform::audio::VorbisDecoder;
 
 namespace {
-// Effects are held in memory whole; anything longer than this is surely music loaded the wrong way.
-constexpr std::int64_t kMaxDecodedSeconds = 600;
-
 // Opens the file for either kind of sound; a failure is traced here, once.
 bool openTraced(const std::string& path, VorbisDecoder& decoder) {
     if (!decoder.open(path)) {
@@ -42,26 +40,34 @@ Sound::Sound(std::string path, bool streamed) : m_path(std::move(path)), m_strea
 Sound::~Sound() = default;
 
 std::shared_ptr<Sound> Sound::load(const std::string& path) {
+    using platform::audio::DecodedAudioBudget;
     auto sound = std::shared_ptr<Sound>(new Sound(path, false));
     VorbisDecoder decoder;
     if (!openTraced(path, decoder)) return sound;
-    const std::int64_t maxFrames = kMaxDecodedSeconds * decoder.rate();
-    auto data = decoder.readAll(maxFrames);
-    if (data->frames() >= maxFrames && decoder.error().empty())
-        utils::trace("Sound: " + path + " is longer than " + std::to_string(kMaxDecodedSeconds) +
-                     " seconds; only its beginning is kept");
-    if (!decoder.error().empty()) {
-        utils::trace("Sound: " + path + " is damaged (" + decoder.error() + "); " +
-                     (data->frames() > 0 ? "the part before the damage plays" : "it stays silent"));
+    std::int64_t frames = decoder.totalFrames();
+    if (frames == 0) {
+        // No length in the file: it is silent, or its length shows only by playing it.
+        std::vector<float> probe(4096 * 2);
+        if (decoder.read(probe.data(), 4096) == 0) {
+            utils::trace("Sound: " + path +
+                         (decoder.error().empty() ? " holds no samples" : " is damaged (" + decoder.error() + ")") +
+                         "; it stays silent");
+            return sound;
+        }
     }
-    if (data->frames() == 0) {
-        if (decoder.error().empty()) utils::trace("Sound: " + path + " holds no samples; it stays silent");
-        return sound;
-    }
-    sound->m_rate = data->rate;
-    sound->m_frames = data->frames();
-    sound->m_data = std::move(data);
+    sound->m_rate = decoder.rate();
+    sound->m_frames = frames;
     sound->m_loaded = true;
+    if (DecodedAudioBudget::fitsInMemory(frames, decoder.rate(), decoder.channels())) {
+        DecodedAudioBudget::instance().prepare(path);
+    } else {
+        sound->m_streamed = true;
+        DecodedAudioBudget::instance().traceOnce(
+            "streamed", path,
+            "Sound: " + path +
+                (frames > 0 ? " lasts " + std::to_string(frames / decoder.rate()) + " s" : " has no length") +
+                "; it plays from its file");
+    }
     return sound;
 }
 
@@ -79,12 +85,14 @@ std::shared_ptr<SoundChannel> Sound::play(double startTime, int loops, const Sou
     std::shared_ptr<platform::audio::VoiceSource> source;
     if (m_loaded) {
         const std::int64_t start = startFrame(startTime, m_rate);
-        if (m_streamed) {
+        // A short sound whose samples are not resident (yet, or any more) plays from its file meanwhile.
+        auto data = m_streamed ? nullptr : platform::audio::DecodedAudioBudget::instance().acquire(m_path);
+        if (data) {
+            source = std::make_shared<platform::audio::PcmSource>(std::move(data), start, playCount(loops));
+        } else {
             std::string error;
             source = platform::audio::StreamSource::open(m_path, start, playCount(loops), error);
             if (!source) utils::trace("Sound: cannot stream " + m_path + ": " + error);
-        } else {
-            source = std::make_shared<platform::audio::PcmSource>(m_data, start, playCount(loops));
         }
     }
     return SoundChannel::start(std::move(source), transform);
@@ -93,7 +101,7 @@ std::shared_ptr<SoundChannel> Sound::play(double startTime, int loops, const Sou
 double Sound::length() const { return m_loaded && m_rate > 0 ? static_cast<double>(m_frames) * 1000.0 / m_rate : 0.0; }
 
 void Sound::close() {
-    m_data.reset();
+    // The decoded samples stay with the budget, which unloads them when it needs the room.
     m_loaded = false;
 }
 

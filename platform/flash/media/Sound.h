@@ -6,18 +6,16 @@
 #include <memory>
 #include <string>
 
-namespace platform::audio {
-struct PcmData;
-}
-
 namespace flash::media {
 
-// An Ogg Vorbis sound. Effects are decoded whole once and every channel shares the samples;
-// music is streamed from its file by each channel. A file that is missing or cannot be decoded
-// gives a trace and a silent sound (isLoaded() false) whose channels complete at once.
+// An Ogg Vorbis sound. Short effects are decoded whole within the budget for decoded audio and
+// every channel shares the samples (until they are decoded, or after the budget unloaded them, a
+// channel plays from the file); long sounds and music are streamed from their file by each
+// channel. A file that is missing or cannot be decoded gives a trace and a silent sound
+// (isLoaded() false) whose channels complete at once.
 class Sound {
 public:
-    // Decoded whole now: for short effects that play often.
+    // For effects: decoded when short (spread over the next frames), streamed when long.
     static std::shared_ptr<Sound> load(const std::string& path);
     // Only checked now, then streamed while it plays: for music.
     static std::shared_ptr<Sound> loadStreamed(const std::string& path);
@@ -45,7 +43,6 @@ private:
     std::string m_path;
     bool m_streamed;
     bool m_loaded = false;
-    std::shared_ptr<const platform::audio::PcmData> m_data; // effects
     int m_rate = 0;
     std::int64_t m_frames = 0;
 };

@@ -81,6 +81,7 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name,
     utils::trace("Could not unserialize SharedObject");
     utils::trace(path + ": " + why + "; it will be kept as " + path + ".corrupt");
     so->m_unreadableFile = file.identity;
+    so->m_foundUnreadable = true;
     return so;
 }
 

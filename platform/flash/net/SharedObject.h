@@ -55,6 +55,9 @@ public:
     // For start-up, the end of a run and tests; a frame never waits.
     SharedObjectFlushStatus waitForWrites();
 
+    // getLocal found a file it could not read (kept aside as "<name>.sol.corrupt" by the first write).
+    bool foundUnreadable() const { return m_foundUnreadable; }
+
     // Why the last finished write failed; empty after a successful one.
     const std::string& lastError() const { return m_lastError; }
 
@@ -67,6 +70,7 @@ private:
     std::string m_lastError;
     // Set while an unreadable file read by getLocal may still sit at the path.
     std::optional<SolFile::Identity> m_unreadableFile;
+    bool m_foundUnreadable = false;
     // This object's id with the writer, and how many of its writes it has looked at.
     std::uint64_t m_writer;
     std::uint64_t m_writesSeen = 0;

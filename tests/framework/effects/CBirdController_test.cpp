@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
+#include <utility>
 
 namespace {
 
@@ -27,14 +27,19 @@ TEST_F(BirdControllerTest, OneBirdAtATimeAcrossTheWholeWidthInEightSeconds) {
     fixRandom(0); // every chance taken: c = 0, scale 0.4
     make();
     EXPECT_TRUE(birds->m_aItems.empty());
-    std::set<const CFlyingBird*> seen;
+    // Flights are counted by the list going from empty to one bird, never by the birds' addresses:
+    // an optimised allocator gives the next bird the address of the one that landed.
+    int flights = 0;
+    bool flying = false;
     int firstAt = -1;
     for (int f = 1; f <= 1500; ++f) {
         frame();
         ASSERT_LE(birds->m_aItems.size(), 1u) << "frame " << f;
-        if (birds->m_aItems.empty()) continue;
+        const bool wasFlying = std::exchange(flying, !birds->m_aItems.empty());
+        if (!flying) continue;
         const auto& bird = *birds->m_aItems.front();
-        if (seen.insert(&bird).second) {
+        if (!wasFlying) {
+            ++flights;
             if (firstAt < 0) firstAt = f;
             ASSERT_TRUE(bird.m_pItemMC);
             EXPECT_DOUBLE_EQ(bird.m_pItemMC->x(), 0);
@@ -50,7 +55,7 @@ TEST_F(BirdControllerTest, OneBirdAtATimeAcrossTheWholeWidthInEightSeconds) {
     }
     EXPECT_NEAR(firstAt, 122, 2);
     // A flight takes 480 frames; the next one waits for the first to land.
-    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(flights, 3);
 }
 
 TEST_F(BirdControllerTest, NoBirdUnlessTheOneInTwelveChanceComesUp) {

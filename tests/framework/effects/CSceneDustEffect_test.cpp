@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 
 using demodata::Pattern;
@@ -243,14 +244,13 @@ TEST_F(SceneDustEffectTest, LiveMotesNeverExceedTheMaximumAndAtMostOneLeavesAFra
     make("dust_ellipse");
     int peak = 0;
     std::size_t removedTotal = 0;
-    std::set<const CSceneDustMote*> live;
-    for (const auto& m : effect->m_aDustMotes) live.insert(m.get());
+    // The last frame's motes are held, so a new mote can never take the address of one that left.
+    std::set<std::shared_ptr<const CSceneDustMote>> live(effect->m_aDustMotes.begin(), effect->m_aDustMotes.end());
     for (int f = 0; f < 3000; ++f) {
         frame();
-        std::set<const CSceneDustMote*> now;
-        for (const auto& m : effect->m_aDustMotes) now.insert(m.get());
+        std::set<std::shared_ptr<const CSceneDustMote>> now(effect->m_aDustMotes.begin(), effect->m_aDustMotes.end());
         std::size_t removed = 0;
-        for (const auto* m : live)
+        for (const auto& m : live)
             if (!now.contains(m)) ++removed;
         ASSERT_LE(removed, 1u) << "frame " << f;
         removedTotal += removed;
