@@ -24,6 +24,9 @@ function(_quillane_top_level_names file out)
       # Other preprocessor lines (#if defined(...), #include) define nothing.
     elseif(l MATCHES "^using[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*=")
       list(APPEND names ${CMAKE_MATCH_1})
+    elseif(l MATCHES "^using namespace[ \t]")
+      # Its names would meet every other file's: such a file is compiled alone.
+      list(APPEND names "<alone>")
     elseif(l MATCHES "^(namespace|using)[ \t]")
       # A named namespace opens a scope and a using-declaration may come again: neither defines.
     elseif(l MATCHES "^(enum class|enum struct|struct|class|union|enum|typedef .*)[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
@@ -66,7 +69,8 @@ function(_quillane_unity_plan)
       endif()
       list(LENGTH _files_${u} count)
       set(placed TRUE)
-      if(count GREATER_EQUAL QUILLANE_UNITY_BATCH)
+      if(count GREATER_EQUAL QUILLANE_UNITY_BATCH OR "<alone>" IN_LIST _names_${u}
+         OR ("<alone>" IN_LIST names AND count GREATER 0))
         set(placed FALSE)
       else()
         foreach(n IN LISTS names)
@@ -111,6 +115,12 @@ function(quillane_unity target)
     # Written only when its list changes, so an unchanged unit is not compiled again.
     file(CONFIGURE OUTPUT ${unit} CONTENT "${content}" @ONLY)
     set_source_files_properties(${files} PROPERTIES HEADER_FILE_ONLY ON)
+    # GCC treats an included file like a header and warns when a type there uses one of its
+    # anonymous-namespace types (a pimpl holding a file-local type); compiled alone such a file is
+    # never warned, so the combined unit is not either.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      set_source_files_properties(${unit} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+    endif()
     list(APPEND generated ${unit})
   endforeach()
   target_sources(${target} PRIVATE ${generated})

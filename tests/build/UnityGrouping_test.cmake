@@ -65,9 +65,13 @@ expect(together d/simd_a.cpp d/simd_c.cpp)
 sample(d/member_a.cpp "namespace kit {\nvoid Door::run() {\n    int count = 0;\n}\nint Door::count = 0;\n}\n")
 sample(d/member_b.cpp "namespace kit {\nvoid Gate::run() {\n    int count = 1;\n}\n}\n")
 expect(together d/member_a.cpp d/member_b.cpp)
-sample(d/test_a.cpp "using namespace flash::display;\nusing flash::geom::Point;\nTEST(Door, Opens) {\n}\n")
-sample(d/test_b.cpp "using namespace flash::display;\nusing flash::geom::Point;\nTEST(Gate, Opens) {\n}\n")
+sample(d/test_a.cpp "using flash::geom::Point;\nTEST(Door, Opens) {\n}\n")
+sample(d/test_b.cpp "using flash::geom::Point;\nTEST(Gate, Opens) {\n}\n")
 expect(together d/test_a.cpp d/test_b.cpp)
+# A using-directive brings names no scan sees (a Step of the namespace meets another file's Step).
+sample(d/directive.cpp "using namespace fuseboxtunnel;\nTEST(Fusebox, Walks) {\n}\n")
+expect(apart d/directive.cpp d/test_a.cpp)
+expect(apart d/test_a.cpp d/directive.cpp)
 
 # Units never span folders, and a unit holds at most QUILLANE_UNITY_BATCH sources.
 sample(e/one.cpp "int one() { return 1; }\n")

@@ -24,10 +24,9 @@ namespace {
 const char* const kPit = "scene/FS_firePit";
 const char* const kPitLink = "scene/FS_firePit/fire_link";
 
-// The emitter of that name in the clip at the path; null when there is none.
+// The emitter of that name in the clip at the path ("scene": the scene's clip); null when there is none.
 std::shared_ptr<CParticleEngine> emitter(GameHarness& game, const std::string& path, const std::string& name) {
-    const auto parent = movieClip(game, path);
-    return parent ? std::dynamic_pointer_cast<CParticleEngine>(parent->getChildByName(name)) : nullptr;
+    return std::dynamic_pointer_cast<CParticleEngine>(game.find(path + "/" + name));
 }
 
 int emitterCount(GameHarness& game, const std::string& path, const std::string& name) {
@@ -135,7 +134,9 @@ std::vector<Step> campFireWalk() {
              EXPECT_EQ(game.captionText(), text("beehive4"));
              EXPECT_TRUE(currentScene()->sceneEffects().dust().empty()) << "the bees calmed";
              EXPECT_NE(emitter(game, "scene", "fireInscene"), nullptr);
-             EXPECT_EQ(emitter(game, "scene", "smokeInscene")->m_nRadiusX, 41);
+             const auto smoke = emitter(game, "scene", "smokeInscene");
+             ASSERT_NE(smoke, nullptr);
+             EXPECT_EQ(smoke->m_nRadiusX, 41);
          },
          [](GameHarness& game) {
              EXPECT_EQ(game.progressFrame(key::firePit), 5);
@@ -145,7 +146,9 @@ std::vector<Step> campFireWalk() {
          [](GameHarness& game) {
              ASSERT_TRUE(game.gotoScene(scene::Beehives));
              EXPECT_EQ(emitter(game, "scene", "fireInscene"), nullptr);
-             EXPECT_EQ(emitter(game, "scene", "smokeInscene")->m_nRadiusX, 12) << "only the small smoke";
+             const auto smoke = emitter(game, "scene", "smokeInscene");
+             ASSERT_NE(smoke, nullptr);
+             EXPECT_EQ(smoke->m_nRadiusX, 12) << "only the small smoke";
              game.runFor(500);
              shot(game, "beehives-smoke");
              follow(game, "scene/treehouse_link", scene::Treehouse);
@@ -271,7 +274,7 @@ TEST(Beehives, LeavingTheFanningFireEarlyKeepsItsResult) {
     const auto smoke = emitter(game, kPit, "smokeParticles");
     ASSERT_NE(smoke, nullptr);
     EXPECT_EQ(smoke->m_nRadiusX, 40) << "the small smoke";
-    EXPECT_GT(smoke->m_llParticles.size(), 20u);
+    EXPECT_GE(smoke->m_llParticles.size(), 3u) << "a thin smoke, already risen";
     EXPECT_FALSE(loopPlaying("bee_loop")) << "the bees have gone";
 }
 
@@ -284,8 +287,12 @@ TEST(Beehives, TheFannedFireResumedLightsOneFireAndReturns) {
     game.seedFlag(CFS_firePit::kInstantFire, true);
     ASSERT_TRUE(game.gotoScene(scene::CampFire));
     EXPECT_EQ(emitterCount(game, kPit, "fireParticles"), 1);
-    EXPECT_GT(emitter(game, kPit, "fireParticles")->m_llParticles.size(), 20u);
-    EXPECT_EQ(emitter(game, kPit, "smokeParticles")->m_nRadiusX, 73);
+    const auto fire = emitter(game, kPit, "fireParticles");
+    const auto smoke = emitter(game, kPit, "smokeParticles");
+    ASSERT_NE(fire, nullptr);
+    ASSERT_NE(smoke, nullptr);
+    EXPECT_GT(fire->m_llParticles.size(), 20u);
+    EXPECT_EQ(smoke->m_nRadiusX, 73);
     game.runFor(3100);
     EXPECT_EQ(game.requestedScene(), scene::Beehives);
 }

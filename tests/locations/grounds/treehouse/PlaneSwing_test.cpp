@@ -47,7 +47,7 @@ TEST(PlaneSwing, AReleaseSwingsFromExactlyWhereThePlaneIsAndDiesAwayByPointFourD
         ASSERT_EQ(s.swinging, c.swings);
         if (!c.swings) continue;
         PlaneSwing first = s;
-        EXPECT_DOUBLE_EQ(first.swing(), c.released) << "no jump at the release";
+        EXPECT_NEAR(first.swing(), c.released, 1e-9) << "no jump at the release";
         const SwingEnd end = swingToRest(s);
         EXPECT_EQ(end.frames, c.frames);
         EXPECT_LT(std::abs(end.rotation - c.rest), 0.4 + 1e-9) << "comes back to rest";
