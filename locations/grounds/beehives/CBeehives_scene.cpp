@@ -2,6 +2,7 @@
 
 #include "framework/CProgress.h"
 #include "locations/grounds/GroundsNames.h"
+#include "locations/grounds/beehives/CFS_firePit.h"
 #include "locations/grounds/beehives/FireAndSmoke.h"
 #include "swf/timeline/MovieClip2.h"
 
@@ -16,7 +17,6 @@ CORECODE_METHODS(CBeehives_scene, kit::Location, {"showSmoke", corecode::method(
 using namespace grounds;
 
 namespace {
-enum : int { kLit = 3, kFanned = 4, kSmoke = 5 };
 
 kit::Fog fog(double x, double y, double width, double height, double speed, double alpha) {
     return kit::Fog{.x = x,
@@ -52,21 +52,21 @@ void CBeehives_scene::SwitchTo() {
 
 void CBeehives_scene::showSceneEffects() {
     const int f = CProgress::GETFRAME(key::firePit);
-    if (f < kLit) showBees();
-    if (f == kLit) {
+    if (f < CFS_firePit::kLit) showBees();
+    if (f == CFS_firePit::kLit) {
         showBees();
         showFire();
     }
-    if (f == kSmoke) {
+    if (f == CFS_firePit::kSmoke) {
         showSmoke(true);
         showDocileBees();
     }
-    if (f == kFanned) {
+    if (f == CFS_firePit::kFanned) {
         // The first look back after fanning: the fire at its height once, then only smoke.
         showDocileBees();
         showFire();
         showSmoke(false);
-        CProgress::SETFRAME(key::firePit, kSmoke, false);
+        CProgress::SETFRAME(key::firePit, CFS_firePit::kSmoke, false);
         kit::showCaption("beehive4");
     }
     addFogLightEffect();
@@ -121,7 +121,7 @@ void CBeehives_scene::onTreehouseClick() {
     const int f = CProgress::GETFRAME(key::firePit);
     if (f <= 2)
         kit::showCaption("beehive1");
-    else if (f == kLit)
+    else if (f == CFS_firePit::kLit)
         kit::showCaption("beehive5");
     else
         kit::gotoScene(scene::Treehouse);

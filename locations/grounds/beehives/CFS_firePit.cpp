@@ -19,7 +19,6 @@ CORECODE_METHODS(CFS_firePit, kit::FrameObject, {"showSmoke", corecode::method(&
 using namespace grounds;
 
 namespace {
-enum : int { kEmpty = 1, kShavings, kLit, kFanned, kSmoke };
 const kit::Sound kPlaceShavings{"place_shavings", "SFX/beehives_scene/place_shavings.ogg"};
 const kit::Sound kStrikeMatch{"strike_match", "SFX/beehives_scene/strike_match.ogg"};
 const kit::Sound kBellows{"bellows", "SFX/beehives_scene/bellows.ogg"};

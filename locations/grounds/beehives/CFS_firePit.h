@@ -9,6 +9,9 @@ class CFS_firePit : public kit::FrameObject {
 public:
     using FrameObject::FrameObject;
 
+    // The stored states, which the beehives scene reads too.
+    enum State : int { kEmpty = 1, kShavings, kLit, kFanned, kSmoke };
+
     // Small: the smoke left after the fire. Prewarm: shown fully grown rather than from nothing.
     virtual void showSmoke(bool small = false, bool prewarm = true);
     virtual void onBellowsDropped();

@@ -37,14 +37,15 @@ TEST_F(CDiaryTest, OpensOverADimmedStageWithTheTextUnderThePageAndItsGradients) 
     ASSERT_TRUE(onLayer("diaries", p->m_pTextContainer));
     EXPECT_TRUE(onLayer("diaries_blocker", p->m_pBlocker));
     EXPECT_EQ(p->m_pBlocker->name(), "blocker");
-    // Bottom to top: background, text, top gradient, bottom gradient, page art.
+    // Bottom to top: background, the art's paper, text, top gradient, bottom gradient, page art.
     const auto& parts = p->m_pTextContainer->children();
-    ASSERT_EQ(parts.size(), 5u);
+    ASSERT_EQ(parts.size(), 6u);
     EXPECT_EQ(parts[0], p->m_pFadeClip);
-    EXPECT_EQ(parts[1], p->m_pScrollingText);
-    EXPECT_EQ(parts[2], p->m_mcTopGradient);
-    EXPECT_EQ(parts[3], p->m_mcBottomGradient);
-    EXPECT_EQ(parts[4], p->m_pButtonClip);
+    EXPECT_EQ(parts[1]->name(), "paper");
+    EXPECT_EQ(parts[2], p->m_pScrollingText);
+    EXPECT_EQ(parts[3], p->m_mcTopGradient);
+    EXPECT_EQ(parts[4], p->m_mcBottomGradient);
+    EXPECT_EQ(parts[5], p->m_pButtonClip);
     // The art (as big as the stage) centred, its page in the middle; the gradients across the
     // stage at its top and bottom.
     EXPECT_DOUBLE_EQ(p->m_pButtonClip->x(), 0);

@@ -101,7 +101,7 @@ std::vector<Step> campFireWalk() {
              game.runFor(1500);
              EXPECT_TRUE(loopPlaying("fire_loop")) << "still crackling after its sound's length";
              EXPECT_TRUE(loopPlaying("bee_loop"));
-             shot(game, "campfire-small-fire");
+             game.keepScreenshot("campfire-small-fire");
          },
          [](GameHarness& game) {
              EXPECT_EQ(game.progressFrame(key::firePit), 3);
@@ -124,7 +124,7 @@ std::vector<Step> campFireWalk() {
              EXPECT_EQ(emitterCount(game, kPit, "fireParticles"), 1) << "the small fire burns on, no second one";
              EXPECT_NE(emitter(game, kPit, "smokeParticles"), nullptr);
              game.runFor(1000);
-             shot(game, "campfire-fanned");
+             game.keepScreenshot("campfire-fanned");
              game.runFor(1800);
              EXPECT_EQ(game.currentScene(), scene::CampFire);
              game.runFor(300);
@@ -150,7 +150,7 @@ std::vector<Step> campFireWalk() {
              ASSERT_NE(smoke, nullptr);
              EXPECT_EQ(smoke->m_nRadiusX, 12) << "only the small smoke";
              game.runFor(500);
-             shot(game, "beehives-smoke");
+             game.keepScreenshot("beehives-smoke");
              follow(game, "scene/treehouse_link", scene::Treehouse);
          },
          [](GameHarness& game) { EXPECT_EQ(game.progressFrame(key::firePit), 5); }},

@@ -82,7 +82,7 @@ std::vector<Step> treehouseWalk() {
              EXPECT_TRUE(plane(2)->swing().swinging);
              EXPECT_NEAR(plane(2)->swing().rotate, 25, 1.5) << "from where it was let go";
              game.runFrames(10);
-             shot(game, "treehouse-plane-swinging");
+             game.keepScreenshot("treehouse-plane-swinging");
              game.runFrames(70);
              EXPECT_FALSE(plane(2)->swing().swinging);
              EXPECT_LT(std::abs(clip->rotation()), 0.4) << "back at rest";
@@ -99,7 +99,7 @@ std::vector<Step> treehouseWalk() {
              EXPECT_EQ(CG::gui->m_pBacklink->m_szSceneName, std::optional<std::string>(scene::Treehouse));
              game.click(kBlurLink);
              EXPECT_EQ(game.captionText(), text("treehouse1"));
-             shot(game, "telescope-view-blurred");
+             game.keepScreenshot("telescope-view-blurred");
          },
          [](GameHarness& game) {
              EXPECT_EQ(game.progressFrame(key::lensLook), 1);
@@ -134,7 +134,7 @@ std::vector<Step> treehouseWalk() {
              follow(game, "scene/scope_link", scene::ScopeLook);
              EXPECT_EQ(movieClip(game, "scene/FS_lensLook")->currentFrame(), 2);
              EXPECT_EQ(game.find(kBlurLink), nullptr);
-             shot(game, "telescope-view-sharp");
+             game.keepScreenshot("telescope-view-sharp");
          },
          [](GameHarness& game) {
              EXPECT_TRUE(game.hintRetired(78));
@@ -202,6 +202,6 @@ TEST(Treehouse, PaleDustDriftsDownInTheTreehouse) {
     EXPECT_DOUBLE_EQ(dust->__GravityAmt, 0.7);
     EXPECT_NE(dust->m_pDustMapBMD, nullptr);
     game.runFor(500);
-    shot(game, "treehouse");
+    game.keepScreenshot("treehouse");
     EXPECT_TRUE(game.warnings().empty()) << game.warnings().front();
 }
