@@ -123,11 +123,17 @@ if [ "${1:-}" = "--inside-x" ]; then
         xdotool mousemove --window "$wid" "$1" "$2" click 1 || fail "xdotool could not click"
     }
     waitFor "switch to CTitle_scene"
-    sleep 1
-    clickAt 300 650
-    # The menu's entries take presses once they begin to fade in.
-    sleep 2
-    clickAt 681 360
+    # The logo, then Play: the menu's entries take presses once they begin to fade in, and a loaded
+    # machine may still be in the change to the title, which takes no presses, so both are pressed
+    # again until Play has been taken.
+    for _ in $(seq 1 10); do
+        grep -q "szScene: " "$log" && break
+        sleep 1
+        clickAt 300 650
+        sleep 2
+        clickAt 681 360
+        sleep 2
+    done
     waitFor "szScene: "
     sleep 2
     clickAt 681 400
