@@ -6,10 +6,15 @@
 // - cold: the first frame after the caches were dropped (the first frame of a new scene), and the
 //   frame after it, where the shapes that held still are rasterised.
 // - game: the path the backends present: a 1920 x 1080 window drawn by FrameRenderer at the design
-//   height of 768 rows (the stage's render scale), with the scene in a container scaled to the window
-//   as the game's container does, then the frame copied out as the presenter's texture upload does.
+//   height of 768 rows (the stage's render scale), with the scene (its background painted as the art
+//   libraries paint one: a shape with a smoothed bitmap fill) in a container scaled to the window,
+//   then the frame copied out as the presenter's texture upload does. The container is placed both
+//   ways side by side: centred exactly (x = 1.64 device pixels, so every bitmap is filtered between
+//   pixels) and as the game's container places itself (CContainerClass, on whole device pixels, so
+//   bitmaps drawn 1:1 are copied).
 // Figures are p50/p99 of frame times in milliseconds (and the p50 of the thread's CPU time, which other
 // load on a shared machine inflates less), with the renderer's cache counters per frame.
+#include "engine/app/CContainerClass.h"
 #include "platform/app/FrameRenderer.h"
 #include "platform/flash/display/Bitmap.h"
 #include "platform/flash/display/BitmapData.h"
@@ -73,7 +78,9 @@ struct Scene {
     std::shared_ptr<Sprite> glowing;
     int frame = 0;
 
-    Scene(int width, int height) {
+    // `painted`: the background is a shape filled with its picture, smoothed, as the game's art
+    // libraries paint a scene's background; otherwise a plain bitmap.
+    Scene(int width, int height, bool painted = false) {
         const double f = double(width) / kWidth;
         auto at = [f](double v) { return std::round(v * f); };
         background = std::make_shared<BitmapData>(width, height, false, 0);
@@ -84,7 +91,14 @@ struct Scene {
                                                             uint32_t((y * 255 / height) << 8) |
                                                             uint32_t((x ^ y) & 0x3F);
         background->setPixels(background->rect(), px.data());
-        root->addChild(std::make_shared<Bitmap>(background));
+        if (painted) {
+            auto shape = std::make_shared<Shape>();
+            shape->graphics().beginBitmapFill(background, nullptr, false, true);
+            shape->graphics().drawRect(0, 0, width, height);
+            root->addChild(shape);
+        } else {
+            root->addChild(std::make_shared<Bitmap>(background));
+        }
 
         for (int i = 0; i < 5; ++i)
             images.push_back(artImage(96 + 16 * i, 80 + 8 * i, 0x3060C0u + 0x201000u * uint32_t(i)));
@@ -428,20 +442,29 @@ BENCHMARK(BM_ColdFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime
 // out on the logical stage inside a container fitted to the window as the game's container fits it.
 struct GameStage {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>();
-    std::shared_ptr<Sprite> container = std::make_shared<Sprite>();
-    Scene scene{kDesignWidth, kDesignHeight};
+    std::shared_ptr<Sprite> container;
+    Scene scene{kDesignWidth, kDesignHeight, true};
     platform::app::FrameRenderer frames;
     std::vector<uint32_t> texture; // what the presenter uploads the frame into
 
-    GameStage() {
+    explicit GameStage(bool asTheGame) {
         stage->setDesignHeight(kDesignHeight);
         stage->resize(kWidth, kHeight);
-        const double scale = double(kHeight) / kDesignHeight;
-        container->set_scaleX(scale);
-        container->set_scaleY(scale);
-        container->set_x(kWidth * 0.5 - kDesignWidth * scale * 0.5);
+        if (asTheGame) {
+            // The game's own fit; made without its start-up hook, which would build the whole game.
+            auto game = std::make_shared<CContainerClass>();
+            container = game;
+            stage->addChild(container);
+            CContainerClass::resize(*game);
+        } else {
+            container = std::make_shared<Sprite>();
+            const double scale = double(kHeight) / kDesignHeight;
+            container->set_scaleX(scale);
+            container->set_scaleY(scale);
+            container->set_x(kWidth * 0.5 - kDesignWidth * scale * 0.5);
+            stage->addChild(container);
+        }
         container->addChild(scene.root);
-        stage->addChild(container);
     }
 
     // Renders and "presents" one frame: the copy into the streaming texture is the presenter's
@@ -458,9 +481,14 @@ struct GameStage {
     }
 };
 
+std::string gameFigureName(bool cold, bool asTheGame) {
+    return std::string(cold ? "game cold" : "game warm") + (asTheGame ? ", placed as the game" : ", fractional x");
+}
+
 void BM_GameFrame(benchmark::State& state) {
     const bool cold = state.range(0) != 0;
-    GameStage game;
+    const bool asTheGame = state.range(1) != 0;
+    GameStage game(asTheGame);
     Renderer& renderer = Renderer::shared();
     renderer.clearCaches();
     for (int i = 0; i < 2; ++i) game.frame();
@@ -480,11 +508,22 @@ void BM_GameFrame(benchmark::State& state) {
     }
     addCounters(state, f);
     const auto size = Renderer::frameSize(*game.stage);
-    state.SetLabel(std::to_string(size.width) + "x" + std::to_string(size.height));
-    g_figures[cold ? "game cold" : "game warm"] = std::move(f);
+    char x[32];
+    std::snprintf(x, sizeof x, "%.3f", game.container->x() * game.stage->renderScale());
+    state.SetLabel(std::to_string(size.width) + "x" + std::to_string(size.height) + ", container at x " + x +
+                   " frame pixels");
+    g_figures[gameFigureName(cold, asTheGame)] = std::move(f);
     renderer.clearCaches();
 }
-BENCHMARK(BM_GameFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// {cold, placed as the game}: each frame kind with the container at the exact centre and as the game places it.
+BENCHMARK(BM_GameFrame)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 std::string loadAverage() {
     double l[3] = {0, 0, 0};
@@ -504,7 +543,7 @@ int main(int argc, char** argv) {
     std::printf("render_bench: load average %s\n", loadAverage().c_str());
     for (const auto& [name, f] : g_figures) {
         if (f.ours.ms.empty()) continue;
-        std::printf("render_bench: %-13s p50 %.3f ms, p99 %.3f ms, best %.3f ms, CPU p50 %.3f ms; %s\n", name.c_str(),
+        std::printf("render_bench: %-32s p50 %.3f ms, p99 %.3f ms, best %.3f ms, CPU p50 %.3f ms; %s\n", name.c_str(),
                     f.ours.p50(), f.ours.p99(), f.ours.best(), f.oursCpu.p50(), f.counts.describe().c_str());
     }
     const auto warm = g_figures.find("warm 1080p");
@@ -518,6 +557,17 @@ int main(int argc, char** argv) {
     if (g_diff.max >= 0)
         std::printf("render_bench: renderer vs raw pixels: max channel difference %d, mean %.4f, %zu pixels differ\n",
                     g_diff.max, g_diff.mean, g_diff.pixelsDiffering);
+    for (bool cold : {false, true}) {
+        const auto exact = g_figures.find(gameFigureName(cold, false));
+        const auto placed = g_figures.find(gameFigureName(cold, true));
+        if (exact == g_figures.end() || placed == g_figures.end() || exact->second.ours.ms.empty() ||
+            placed->second.ours.ms.empty())
+            continue;
+        std::printf("render_bench: %s frame, fractional x -> placed as the game: p50 %.3f -> %.3f ms, CPU p50 %.3f -> "
+                    "%.3f ms\n",
+                    cold ? "game cold" : "game warm", exact->second.ours.p50(), placed->second.ours.p50(),
+                    exact->second.oursCpu.p50(), placed->second.oursCpu.p50());
+    }
     const auto cold = g_figures.find("cold 1080p");
     if (cold != g_figures.end() && !cold->second.ours.ms.empty())
         std::printf("render_bench: cold 1080p p50 %.3f ms, CPU p50 %.3f ms (goal <= 4 ms)\n", cold->second.ours.p50(),

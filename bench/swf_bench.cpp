@@ -1,6 +1,8 @@
 // Scanning a large SWF library (mostly image bodies, plus thousands of shapes and sprites) against one
 // sequential read of the same file. The scan maps the file and skips image bodies by arithmetic, so it
-// should cost no more than 1.5x the plain read.
+// should cost no more than 1.5x the plain read, by wall time and by CPU time. What a loaded library
+// keeps resident (goal: no more than 10 % of the file) is measured in a fresh process of this program,
+// whose heap holds nothing yet, with the time of that first load.
 #include "bench/BenchLibrary.h"
 #include "swf/CSwf.h"
 #include "tools/swfwriter/SwfFile.h"
@@ -11,9 +13,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -115,22 +122,72 @@ std::size_t residentBytes() {
     return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Best {
+    double wallMs = 1e300, cpuMs = 1e300;
+};
+
+// The best wall time and the best CPU time of `runs` calls; what a call returns is dropped untimed.
 template <class F>
-double bestOfMs(F f, int runs) {
-    double best = 1e300;
+Best bestOf(F f, int runs) {
+    Best best;
     for (int i = 0; i < runs; ++i) {
+        const double c0 = processCpuMs();
         const auto t0 = std::chrono::steady_clock::now();
         auto result = f();
         const auto t1 = std::chrono::steady_clock::now();
+        const double c1 = processCpuMs();
         benchmark::DoNotOptimize(result);
-        best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
+        best.wallMs = std::min(best.wallMs, std::chrono::duration<double, std::milli>(t1 - t0).count());
+        best.cpuMs = std::min(best.cpuMs, c1 - c0);
     }
     return best;
+}
+
+constexpr const char* kResidentFlag = "--resident-of=";
+
+// The fresh process: loads the library once and reports what that cost and what stays resident.
+int reportFirstLoad(const std::string& path) {
+    g_path = path;
+    g_size = std::filesystem::file_size(g_path);
+    const std::size_t before = residentBytes();
+    const double c0 = processCpuMs();
+    const auto t0 = std::chrono::steady_clock::now();
+    auto kept = scanLibrary();
+    const auto t1 = std::chrono::steady_clock::now();
+    const double c1 = processCpuMs();
+    const double grown = static_cast<double>(residentBytes()) - static_cast<double>(before);
+    std::printf("first load in a fresh process: %.2f ms (CPU %.2f ms), %zu definitions\n",
+                std::chrono::duration<double, std::milli>(t1 - t0).count(), c1 - c0, kept->m_aDictionary.size());
+    std::printf("resident after loading: %+.1f MB, %.1f %% of the file (goal <= 10 %%)\n", grown / 1048576.0,
+                100.0 * grown / static_cast<double>(g_size));
+    return 0;
+}
+
+// Runs this program again on the library, so the load starts from an empty heap.
+void measureInFreshProcess(const char* self) {
+    std::fflush(stdout);
+    const std::string flag = kResidentFlag + g_path;
+    char* args[] = {const_cast<char*>(self), const_cast<char*>(flag.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, args, environ) != 0) {
+        std::printf("resident after loading: not measured (cannot start a fresh process)\n");
+        return;
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]).rfind(kResidentFlag, 0) == 0)
+        return reportFirstLoad(std::string(argv[1]).substr(std::strlen(kResidentFlag)));
     g_path = (std::filesystem::temp_directory_path() / ("swf_bench_" + std::to_string(::getpid()) + ".swf")).string();
     writeLibrary(g_path);
     g_size = std::filesystem::file_size(g_path);
@@ -140,20 +197,14 @@ int main(int argc, char** argv) {
         std::printf("library: %.1f MB, %zu definitions, %zu exported\n", g_size / 1048576.0, check.m_aDictionary.size(),
                     check.m_aDictionaryNames.size());
     }
+    measureInFreshProcess(argv[0]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    const double read = bestOfMs(readWholeFile, 7);
-    const double scan = bestOfMs(scanLibrary, 7);
-    std::printf("best of 7: sequential read %.2f ms, library scan %.2f ms, scan/read %.2f (goal <= 1.5)\n", read, scan,
-                scan / read);
-    {
-        // What a loaded library keeps resident (its definitions and whatever of the file stays mapped).
-        const std::size_t before = residentBytes();
-        auto kept = scanLibrary();
-        const double grown = static_cast<double>(residentBytes()) - static_cast<double>(before);
-        std::printf("resident after loading: %+.1f MB, %.1f %% of the file (goal <= 10 %%)\n", grown / 1048576.0,
-                    100.0 * grown / static_cast<double>(g_size));
-    }
+    const Best read = bestOf(readWholeFile, 7);
+    const Best scan = bestOf(scanLibrary, 7);
+    std::printf("best of 7: sequential read %.2f ms (CPU %.2f), library scan %.2f ms (CPU %.2f), scan/read %.2f, by "
+                "CPU %.2f (goal <= 1.5)\n",
+                read.wallMs, read.cpuMs, scan.wallMs, scan.cpuMs, scan.wallMs / read.wallMs, scan.cpuMs / read.cpuMs);
     benchmark::Shutdown();
     std::filesystem::remove(g_path);
     return 0;

@@ -6,6 +6,7 @@
 #include "swf/definitions/movieClipDef/CMovieClipDef.h"
 #include "swf/reader/SWFError.h"
 #include "swf/records/TagTypes.h"
+#include "swf/utils/CSwfArena.h"
 #include "swf/utils/CSwfTraceOutput.h"
 
 #include <algorithm>
@@ -36,12 +37,17 @@ bool CSwf::load(LoadedCallback loaded) {
     {
         // The scan reads a few bytes around each image body and skips the body: without the hint the
         // pages around every body would be read in and stay mapped (a quarter of a large library).
+        // The load's working memory goes with it; what it made keeps its arena alive.
         struct SparseScan {
+            CSwf& library;
             const datastream::CByteSource* source;
             ~SparseScan() {
                 if (source) source->releaseAfterSparseReads();
+                library.m_loadScratch = LoadScratch{};
+                library.m_pTagArena.reset();
+                library.m_pFrameArena.reset();
             }
-        } scan{m_pDataStream.source()};
+        } scan{*this, m_pDataStream.source()};
         if (scan.source) scan.source->adviseSparseReads();
         parseHeader();
         checkPlacementGraph();
@@ -97,10 +103,10 @@ void CSwf::destructor() { m_pDataStream.destructor(); }
 
 void CSwf::createDictionaryObject(std::shared_ptr<CDictionaryObject> definition, int tagType, uint32_t tagLength,
                                   datastream::SWFData& body, std::string_view description) {
-    const int id = static_cast<int>(body.readUI16());
+    const auto id = static_cast<uint16_t>(body.readUI16());
     utils::CSwfTraceOutput::traceTag(description, tagType);
     definition->init(this, tagType, tagLength, id, body);
-    m_aDictionary[id] = std::move(definition);
+    m_aDictionary.set(id, std::move(definition));
 }
 
 std::shared_ptr<CDictionaryObject> CSwf::getObjectFromDictionaryByID(int id) const {
@@ -144,6 +150,7 @@ void CSwf::parseSymbolClassTag(datastream::SWFData& body, uint32_t) {
 
 void CSwf::parseNamedSymbols(datastream::SWFData& body) {
     const uint32_t count = body.readUI16();
+    m_aDictionaryNames.reserve(m_aDictionaryNames.size() + count);
     for (uint32_t i = 0; i < count; ++i) {
         const int id = static_cast<int>(body.readUI16());
         std::string name = body.readSTRING();
@@ -159,39 +166,49 @@ void CSwf::parseVideoFrameTag(datastream::SWFData&, uint32_t) {
     // Video frames are not played; the tag loop skips the body.
 }
 
-// Height of a sprite's placement tree (0 when it places no sprite); -1 in `height` marks a sprite
-// being explored, so meeting it again is a cycle.
-int CSwf::placementHeight(const CMovieClipDef& sprite, int depth,
-                          std::unordered_map<const CMovieClipDef*, int>& height) const {
+const std::shared_ptr<utils::CSwfArena>& CSwf::tagArena() {
+    if (!m_pTagArena) m_pTagArena = std::make_shared<utils::CSwfArena>();
+    return m_pTagArena;
+}
+
+const std::shared_ptr<utils::CSwfArena>& CSwf::frameArena() {
+    if (!m_pFrameArena) m_pFrameArena = std::make_shared<utils::CSwfArena>();
+    return m_pFrameArena;
+}
+
+// Height of a sprite's placement tree (0 when it places no sprite). A sprite met in this walk
+// (`mark`) keeps its height in m_nWalkValue, -1 while it is being explored, so meeting it again then
+// is a cycle.
+int CSwf::placementHeight(const CMovieClipDef& sprite, int depth, uint64_t mark) const {
     if (depth > kMaxPlacementNesting)
         throwSWFError("sprite " + std::to_string(sprite.m_nCharacterID) + " is placed more than " +
                       std::to_string(kMaxPlacementNesting) + " sprites deep");
-    const auto [it, fresh] = height.try_emplace(&sprite, -1);
-    if (!fresh) {
-        if (it->second < 0)
+    if (sprite.m_nWalkMark == mark) {
+        if (sprite.m_nWalkValue < 0)
             throwSWFError("sprite " + std::to_string(sprite.m_nCharacterID) +
                           " places itself, directly or through other sprites");
-        return it->second;
+        return sprite.m_nWalkValue;
     }
+    sprite.m_nWalkMark = mark;
+    sprite.m_nWalkValue = -1;
     int h = 0;
     for (int id : sprite.m_aPlacedCharacterIds) {
-        const auto child = m_aDictionary.find(id);
-        if (child != m_aDictionary.end() && child->second->m_nBaseType == CDictionaryObjectTypes::TYPE_MOVIECLIP)
-            h = std::max(h, 1 + placementHeight(static_cast<const CMovieClipDef&>(*child->second), depth + 1, height));
+        const CDictionaryObject* child = findDefinition(id);
+        if (child && child->m_nBaseType == CDictionaryObjectTypes::TYPE_MOVIECLIP)
+            h = std::max(h, 1 + placementHeight(static_cast<const CMovieClipDef&>(*child), depth + 1, mark));
     }
     if (depth + h > kMaxPlacementNesting)
         throwSWFError("sprite " + std::to_string(sprite.m_nCharacterID) + " nests sprites more than " +
                       std::to_string(kMaxPlacementNesting) + " deep");
-    height[&sprite] = h;
+    sprite.m_nWalkValue = h;
     return h;
 }
 
 void CSwf::checkPlacementGraph() const {
-    std::unordered_map<const CMovieClipDef*, int> height;
-    height.reserve(m_aDictionary.size());
+    const uint64_t mark = nextWalkMark();
     for (const auto& [id, object] : m_aDictionary)
         if (object->m_nBaseType == CDictionaryObjectTypes::TYPE_MOVIECLIP)
-            placementHeight(static_cast<const CMovieClipDef&>(*object), 0, height);
+            placementHeight(static_cast<const CMovieClipDef&>(*object), 0, mark);
 }
 
 } // namespace swfnew

@@ -1,5 +1,8 @@
 #pragma once
 #include "swf/definitions/CDictionaryObject.h"
+#include "swf/definitions/CFillStyle.h"
+#include "swf/definitions/CShapeInstruction.h"
+#include "swf/definitions/CSwfDictionary.h"
 #include "swf/reader/SWFData.h"
 #include "swf/records/SWFRectangle.h"
 
@@ -15,8 +18,16 @@
 namespace flash::display {
 class BitmapData;
 }
+namespace swfnew::dictionaryObjects {
+class CSwfImageDef;
+}
 namespace swfnew::dictionaryObjects::movieClipDef {
+class CControlTagDef;
 class CMovieClipDef;
+} // namespace swfnew::dictionaryObjects::movieClipDef
+
+namespace swfnew::utils {
+class CSwfArena;
 }
 
 namespace swfnew::movieclip2 {
@@ -56,7 +67,7 @@ public:
     double frameRate = 0;
     bool m_bLoaded = false;
     bool m_bUseLoaderForFlash = true;
-    std::unordered_map<int, std::shared_ptr<dictionaryObjects::CDictionaryObject>> m_aDictionary;
+    dictionaryObjects::CSwfDictionary m_aDictionary;
     std::unordered_map<std::string, std::shared_ptr<dictionaryObjects::CDictionaryObject>> m_aDictionaryNames;
     std::optional<std::vector<uint8_t>> m_aJPEGTable; // kept, never joined to DefineBits data
 
@@ -88,6 +99,8 @@ public:
     void createDictionaryObject(std::shared_ptr<dictionaryObjects::CDictionaryObject> definition, int tagType,
                                 uint32_t tagLength, datastream::SWFData& body, std::string_view description);
     std::shared_ptr<dictionaryObjects::CDictionaryObject> getObjectFromDictionaryByID(int id) const;
+    // The same without taking a reference, for the load's many lookups; null when there is none.
+    dictionaryObjects::CDictionaryObject* findDefinition(int id) const { return m_aDictionary.get(id); }
     // The exported definition of that name, or null.
     std::shared_ptr<dictionaryObjects::CDictionaryObject> getObjectFromDictionaryByName(const std::string& name) const;
     // The font name of a DefineFontName with that id; nullopt when there is none.
@@ -117,6 +130,26 @@ public:
         CSwf& m_library;
     };
 
+    // Working memory of the tag loop, shared by the sprites of one load and let go at its end.
+    struct LoadScratch {
+        // The control tags of the frames being read: a stack, where a sprite defined inside a
+        // frame adds its own frames' tags above those of the frame that holds it.
+        std::vector<std::shared_ptr<const dictionaryObjects::movieClipDef::CControlTagDef>> frameTags;
+        std::vector<uint64_t> occupiedDepths; // one bit per depth, all clear between sprites
+        std::vector<int> characterIds;
+        std::vector<std::shared_ptr<dictionaryObjects::CSwfImageDef>> images;
+        // A shape's lists while it is read; the shape keeps copies of exactly their size.
+        std::vector<dictionaryObjects::CShapeInstruction> shapeInstructions;
+        std::vector<dictionaryObjects::CFillStyle> fillStyles;
+    };
+    LoadScratch& loadScratch() { return m_loadScratch; }
+    // Where this load makes its control tags, and its frames (which hold shares of the tags' arena,
+    // so they have their own; see utils::CSwfArena).
+    const std::shared_ptr<utils::CSwfArena>& tagArena();
+    const std::shared_ptr<utils::CSwfArena>& frameArena();
+    // A fresh mark for one walk over the sprite definitions (CMovieClipDef::m_nWalkMark).
+    uint64_t nextWalkMark() const { return ++m_nWalkMarks; }
+
 private:
     // Where the start-up reads a library from.
     struct AppDataCopy {
@@ -129,10 +162,13 @@ private:
     // Refuses sprites that contain themselves, and placement chains deeper than the cap: a clip built
     // from either would recurse without end.
     void checkPlacementGraph() const;
-    int placementHeight(const dictionaryObjects::movieClipDef::CMovieClipDef& sprite, int depth,
-                        std::unordered_map<const dictionaryObjects::movieClipDef::CMovieClipDef*, int>& height) const;
+    int placementHeight(const dictionaryObjects::movieClipDef::CMovieClipDef& sprite, int depth, uint64_t mark) const;
 
     int m_nSpriteNesting = 0;
+    LoadScratch m_loadScratch;
+    std::shared_ptr<utils::CSwfArena> m_pTagArena;
+    std::shared_ptr<utils::CSwfArena> m_pFrameArena;
+    mutable uint64_t m_nWalkMarks = 0;
     // The background writer's id for this library's copy; 0 when no copy is on its way.
     std::uint64_t m_nCopyJob = 0;
     std::string m_szCopyName;

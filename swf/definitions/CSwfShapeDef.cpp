@@ -49,7 +49,23 @@ void CSwfShapeDef::parse(datastream::SWFData& data) {
         case TagTypes::TAG_DEFINE_SHAPE4: m_nTagNum = 4; break;
         default: m_nTagNum = 0; break;
     }
+    if (!m_pParentSWF) {
+        parseShape(data);
+        m_bLoaded = true;
+        return;
+    }
+    // Read into the load's working lists, which have room from earlier shapes, and keep copies of
+    // exactly the size read: growing each shape's lists step by step cost more than reading them.
+    CSwf::LoadScratch& scratch = m_pParentSWF->loadScratch();
+    m_aShapeInstructions = std::move(scratch.shapeInstructions);
+    m_aShapeInstructions.clear();
+    m_aFillStyles = std::move(scratch.fillStyles);
+    m_aFillStyles.clear();
     parseShape(data);
+    scratch.shapeInstructions = std::move(m_aShapeInstructions);
+    m_aShapeInstructions.assign(scratch.shapeInstructions.begin(), scratch.shapeInstructions.end());
+    scratch.fillStyles = std::move(m_aFillStyles);
+    m_aFillStyles.assign(scratch.fillStyles.begin(), scratch.fillStyles.end());
     m_bLoaded = true;
 }
 
@@ -204,11 +220,14 @@ void CSwfShapeDef::readCurvedEdgeRecord(datastream::SWFData& data) {
 
 void CSwfShapeDef::fillArrayWithUsedImageIDs(std::vector<std::shared_ptr<CSwfImageDef>>& images) const {
     if (!m_pParentSWF) return;
+    const CSwfDictionary& dictionary = m_pParentSWF->m_aDictionary;
     for (const auto& style : m_aFillStyles) {
         if (!isBitmapFill(style) || style.m_nBitmapID == kNoBitmapId) continue;
-        auto image =
-            std::dynamic_pointer_cast<CSwfImageDef>(m_pParentSWF->getObjectFromDictionaryByID(style.m_nBitmapID));
-        if (image && std::find(images.begin(), images.end(), image) == images.end()) images.push_back(image);
+        const auto found = dictionary.find(style.m_nBitmapID);
+        if (found == dictionary.end() || found->second->m_nBaseType != CDictionaryObjectTypes::TYPE_IMAGE) continue;
+        const CDictionaryObject* image = found->second.get();
+        if (std::none_of(images.begin(), images.end(), [image](const auto& listed) { return listed.get() == image; }))
+            images.push_back(std::static_pointer_cast<CSwfImageDef>(found->second));
     }
 }
 

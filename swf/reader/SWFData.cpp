@@ -212,36 +212,12 @@ std::shared_ptr<readingStructures::filters::CFilter> SWFData::readFILTER() {
     return filter;
 }
 
-uint32_t SWFData::readBits(int count, uint32_t buffer) {
-    if (count < 0 || count > 32) throw SWFError::withMessage("bit field of " + std::to_string(count) + " bits");
-    while (count > 0) {
-        uint32_t part;
-        int consumed;
-        if (bitsPending > 0) {
-            // The current byte is the one just before the read position.
-            const uint32_t byte = m_pData[m_nPos - 1] & (0xFFu >> (8 - bitsPending));
-            consumed = count < bitsPending ? count : bitsPending;
-            bitsPending -= consumed;
-            part = byte >> bitsPending;
-        } else {
-            if (m_nPos >= m_nEnd) overrun(1);
-            const uint32_t byte = m_pData[m_nPos++];
-            consumed = count < 8 ? count : 8;
-            bitsPending = 8 - consumed;
-            part = byte >> bitsPending;
-        }
-        buffer = consumed == 32 ? part : (buffer << consumed) | part;
-        count -= consumed;
-    }
-    return buffer;
-}
+void SWFData::badBitCount(int count) { throw SWFError::withMessage("bit field of " + std::to_string(count) + " bits"); }
 
-int32_t SWFData::readS(int count) {
-    if (count == 0) return 0;
-    const uint32_t v = readBits(count);
-    if (count >= 32) return static_cast<int32_t>(v);
-    const int shift = 32 - count;
-    return static_cast<int32_t>(v << shift) >> shift;
+void SWFData::bitsOverrun() {
+    m_nPos = m_nEnd;
+    bitsPending = 0;
+    overrun(1);
 }
 
 } // namespace swfnew::datastream

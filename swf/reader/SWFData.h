@@ -99,11 +99,98 @@ public:
     // A filter record by its id byte; an unsupported id is an SWFError.
     std::shared_ptr<readingStructures::filters::CFilter> readFILTER();
 
-    // Bit fields, most significant bit first; they do not abandon a pending bit field.
-    uint32_t readBits(int count, uint32_t buffer = 0);
+    // Bit fields, most significant bit first; they do not abandon a pending bit field. A field of
+    // `count` bits is appended below `buffer`'s bits (a 32-bit field replaces them).
+    uint32_t readBits(int count, uint32_t buffer = 0) {
+        if (static_cast<unsigned>(count) > 32u) badBitCount(count);
+        if (count == 0) return buffer;
+        // The pending bits are the low ones of the byte just before the read position; whole bytes
+        // are added below them until the field is complete (at most 7 + 32 bits).
+        uint64_t bits = bitsPending > 0 ? m_pData[m_nPos - 1] & (0xFFu >> (8 - bitsPending)) : 0;
+        int have = bitsPending;
+        if (count > have) {
+            const int wanted = count - have; // 1 to 32 bits from the bytes ahead
+            const std::size_t bytes = static_cast<std::size_t>(wanted + 7) >> 3;
+            if (bytes > m_nEnd - m_nPos) bitsOverrun();
+            if (m_nTotal - m_nPos >= 8) {
+                // One load of the next eight bytes of the data (those past this reader's end are not
+                // used), most significant first, instead of a byte at a time.
+                uint64_t ahead;
+                std::memcpy(&ahead, m_pData + m_nPos, 8);
+                ahead = __builtin_bswap64(ahead);
+                bits = bits << wanted | ahead >> (64 - wanted);
+                have = static_cast<int>(bytes) * 8 - wanted; // bits left in the last byte taken
+                m_nPos += bytes;
+                bitsPending = have;
+                const auto value = static_cast<uint32_t>(bits);
+                return count == 32 ? value : (buffer << count) | value;
+            }
+            const uint8_t* p = m_pData + m_nPos;
+            for (std::size_t i = 0; i < bytes; ++i) bits = bits << 8 | p[i];
+            m_nPos += bytes;
+            have += static_cast<int>(bytes) * 8;
+        }
+        bitsPending = have - count;
+        const uint32_t value = static_cast<uint32_t>(bits >> bitsPending);
+        return count == 32 ? value : (buffer << count) | value;
+    }
     uint32_t readU(int count) { return readBits(count); }
-    int32_t readS(int count);
+    int32_t readS(int count) { return count == 0 ? 0 : signExtend(readBits(count), count); }
     double readF(int count) { return readS(count) / 65536.0; }
+
+    // Reads the bit fields of one byte-aligned record (a matrix, a rectangle, a colour transform) from
+    // a copy of the reader's position kept in registers, then leaves the reader on the byte after
+    // the record. Reads and failures are those of readU/readS from an aligned start.
+    class AlignedBits {
+    public:
+        explicit AlignedBits(SWFData& data)
+            : m_data(data), m_pBytes(data.m_pData), m_nBit(data.m_nPos * 8), m_nEndByte(data.m_nEnd),
+              m_nTotalBytes(data.m_nTotal) {
+            data.bitsPending = 0;
+        }
+        ~AlignedBits() {
+            m_data.m_nPos = static_cast<std::size_t>((m_nBit + 7) / 8);
+            m_data.bitsPending = 0;
+        }
+        AlignedBits(const AlignedBits&) = delete;
+        AlignedBits& operator=(const AlignedBits&) = delete;
+
+        uint32_t u(int count) {
+            if (static_cast<unsigned>(count) > 32u) badBitCount(count);
+            if (count == 0) return 0;
+            const std::size_t byte = static_cast<std::size_t>(m_nBit / 8);
+            const int skip = static_cast<int>(m_nBit % 8);
+            if (static_cast<uint64_t>(skip + count) > (m_nEndByte - byte) * 8) overrun();
+            // The eight bytes from here, most significant first; those past this reader's end are
+            // never used, and past the end of the data they read as zeros.
+            uint64_t ahead;
+            if (m_nTotalBytes - byte >= 8) {
+                std::memcpy(&ahead, m_pBytes + byte, 8);
+                ahead = __builtin_bswap64(ahead);
+            } else {
+                ahead = 0;
+                for (std::size_t i = 0; i < 8; ++i)
+                    ahead = ahead << 8 | (byte + i < m_nTotalBytes ? m_pBytes[byte + i] : 0u);
+            }
+            m_nBit += static_cast<uint64_t>(count);
+            return static_cast<uint32_t>(ahead << skip >> (64 - count));
+        }
+        int32_t s(int count) { return count == 0 ? 0 : signExtend(u(count), count); }
+        double f(int count) { return s(count) / 65536.0; }
+
+    private:
+        [[noreturn]] void overrun() {
+            m_data.m_nPos = m_data.m_nEnd;
+            m_nBit = m_data.m_nEnd * 8;
+            m_data.overrun(1);
+        }
+
+        SWFData& m_data;
+        const uint8_t* m_pBytes;
+        uint64_t m_nBit; // absolute bit position
+        std::size_t m_nEndByte;
+        std::size_t m_nTotalBytes;
+    };
 
 private:
     // Pointer to the next n bytes, moving past them, after abandoning a pending bit field.
@@ -115,6 +202,15 @@ private:
         return p;
     }
     [[noreturn]] void overrun(std::size_t wanted) const;
+    [[noreturn]] static void badBitCount(int count);
+    // The signed value of a field of `count` (1 to 32) bits.
+    static int32_t signExtend(uint32_t v, int count) {
+        if (count >= 32) return static_cast<int32_t>(v);
+        const int shift = 32 - count;
+        return static_cast<int32_t>(v << shift) >> shift;
+    }
+    // A bit field runs past the bounds: the bytes that are there are taken, then it fails as a byte read would.
+    [[noreturn]] void bitsOverrun();
 
     std::shared_ptr<const CByteSource> m_pSource; // the byte array or the mapped file; null in a sub-reader
     bool m_bFile = false;

@@ -8,26 +8,25 @@ namespace swfnew::readingStructures {
 void SWFColorTransform::parse(datastream::SWFData& data) { parseTerms(data, false); }
 
 void SWFColorTransform::parseTerms(datastream::SWFData& data, bool withAlpha) {
-    data.resetBitsPending();
-    hasAddTerms = data.readU(1) == 1;
-    hasMultTerms = data.readU(1) == 1;
-    const int n = static_cast<int>(data.readU(4));
+    // The record is byte-aligned: it starts on a byte, and what follows starts on the next byte.
+    datastream::SWFData::AlignedBits bits(data);
+    hasAddTerms = bits.u(1) == 1;
+    hasMultTerms = bits.u(1) == 1;
+    const int n = static_cast<int>(bits.u(4));
     rMult = gMult = bMult = aMult = 256;
     if (hasMultTerms) {
-        rMult = data.readS(n);
-        gMult = data.readS(n);
-        bMult = data.readS(n);
-        if (withAlpha) aMult = data.readS(n);
+        rMult = bits.s(n);
+        gMult = bits.s(n);
+        bMult = bits.s(n);
+        if (withAlpha) aMult = bits.s(n);
     }
     rAdd = gAdd = bAdd = aAdd = 0;
     if (hasAddTerms) {
-        rAdd = data.readS(n);
-        gAdd = data.readS(n);
-        bAdd = data.readS(n);
-        if (withAlpha) aAdd = data.readS(n);
+        rAdd = bits.s(n);
+        gAdd = bits.s(n);
+        bAdd = bits.s(n);
+        if (withAlpha) aAdd = bits.s(n);
     }
-    // The record is byte-aligned: what follows starts on the next byte, even a bit field.
-    data.resetBitsPending();
 }
 
 flash::geom::ColorTransform SWFColorTransform::get_colorTransform() const {

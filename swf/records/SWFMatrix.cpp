@@ -6,24 +6,23 @@
 namespace swfnew::readingStructures {
 
 void SWFMatrix::parse(datastream::SWFData& data) {
-    data.resetBitsPending();
+    // The record is byte-aligned: it starts on a byte, and what follows starts on the next byte.
+    datastream::SWFData::AlignedBits bits(data);
     scaleX = scaleY = 1;
-    if (data.readU(1) == 1) {
-        const int n = static_cast<int>(data.readU(5));
-        scaleX = data.readF(n);
-        scaleY = data.readF(n);
+    if (bits.u(1) == 1) {
+        const int n = static_cast<int>(bits.u(5));
+        scaleX = bits.f(n);
+        scaleY = bits.f(n);
     }
     rotateSkew0 = rotateSkew1 = 0;
-    if (data.readU(1) == 1) {
-        const int n = static_cast<int>(data.readU(5));
-        rotateSkew0 = data.readF(n);
-        rotateSkew1 = data.readF(n);
+    if (bits.u(1) == 1) {
+        const int n = static_cast<int>(bits.u(5));
+        rotateSkew0 = bits.f(n);
+        rotateSkew1 = bits.f(n);
     }
-    const int n = static_cast<int>(data.readU(5));
-    translateX = data.readS(n);
-    translateY = data.readS(n);
-    // The record is byte-aligned: what follows starts on the next byte, even a bit field.
-    data.resetBitsPending();
+    const int n = static_cast<int>(bits.u(5));
+    translateX = bits.s(n);
+    translateY = bits.s(n);
 }
 
 flash::geom::Matrix SWFMatrix::get_matrix() const {

@@ -7,14 +7,13 @@
 namespace swfnew::readingStructures {
 
 void SWFRectangle::parse(datastream::SWFData& data) {
-    data.resetBitsPending();
-    const int n = static_cast<int>(data.readU(5));
-    xmin = data.readS(n);
-    xmax = data.readS(n);
-    ymin = data.readS(n);
-    ymax = data.readS(n);
-    // The record is byte-aligned: what follows starts on the next byte, even a bit field.
-    data.resetBitsPending();
+    // The record is byte-aligned: it starts on a byte, and what follows starts on the next byte.
+    datastream::SWFData::AlignedBits bits(data);
+    const int n = static_cast<int>(bits.u(5));
+    xmin = bits.s(n);
+    xmax = bits.s(n);
+    ymin = bits.s(n);
+    ymax = bits.s(n);
 }
 
 flash::geom::Rectangle SWFRectangle::get_rect() const {

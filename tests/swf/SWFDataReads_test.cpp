@@ -64,6 +64,21 @@ std::vector<ReadCase> readCases() {
          {0xFF, 0xFF, 0xFF, 0xFE},
          [](SWFData& d) { return std::vector<double>{double(d.readS(32))}; },
          {-2}},
+        // The reader takes bit fields eight bytes at a time when that many remain, byte by byte near the end.
+        {"a 32-bit field after 3 bits spans five bytes, and the fields after it stay in step (near the end)",
+         {0xB4, 0x12, 0x34, 0x56, 0x78, 0x9A},
+         [](SWFData& d) {
+             return std::vector<double>{double(d.readU(3)), double(d.readU(32)), double(d.readU(5)),
+                                        double(d.readBits(4, 3)), double(d.bitsPending)};
+         },
+         {5, 2693898931.0, 24, 57, 4}},
+        {"a 32-bit field after 3 bits spans five bytes, and the fields after it stay in step (far from the end)",
+         {0xB4, 0x12, 0x34, 0x56, 0x78, 0x9A, 0, 0, 0, 0, 0, 0, 0, 0},
+         [](SWFData& d) {
+             return std::vector<double>{double(d.readU(3)),       double(d.readU(32)),   double(d.readU(5)),
+                                        double(d.readBits(4, 3)), double(d.bitsPending), double(d.readS(9))};
+         },
+         {5, 2693898931.0, 24, 57, 4, -192}},
         {"EncodedU32 of 0x80 0x01 is 128",
          {0x80, 0x01},
          [](SWFData& d) {
@@ -169,6 +184,9 @@ TEST_P(SWFDataReadsOnBothBackEnds, KeepsASubReaderInsideItsBody) {
     EXPECT_EQ(body.get_position(), 1u); // positions stay absolute
     EXPECT_EQ(body.readUI16(), 0x0302u);
     EXPECT_THROW(body.readUI8(), swfnew::SWFError); // the file has more, the body does not
+    SWFData bits = d.window(1, 2);
+    EXPECT_EQ(bits.readU(12), 0x020u);
+    EXPECT_THROW(bits.readU(5), swfnew::SWFError); // 4 bits left in the body, more in the file
     EXPECT_THROW(d.subReader(4), swfnew::SWFError);
     SWFData later = d.window(4, 2);
     EXPECT_EQ(later.readUI16(), 0x0605u);

@@ -129,3 +129,72 @@ TEST(SpriteDefinition, TracesAnEmptySpriteBodyAndKeepsItEmpty) {
     EXPECT_FALSE(sprite->m_bLoaded);
     EXPECT_TRUE(traces.contains("WARNING: end of file encountered, no end tag."));
 }
+
+// The tags of a frame that holds a sprite definition stay in their frame, and the nested sprite's
+// tags in its own frames.
+TEST(SpriteDefinition, KeepsEachFramesTagsWhenASpriteIsDefinedInsideAFrame) {
+    TagStream inner;
+    inner.placeObject2(add(3, 2)).showFrame().placeObject2(add(4, 2)).removeObject2(3).showFrame().end();
+    TagStream outer;
+    outer.placeObject2(add(1, 2)).defineSprite(7, 2, inner).placeObject2(add(2, 2)).showFrame();
+    outer.placeObject2(add(5, 2)).showFrame().end();
+    TagStream root;
+    root.defineBitsJPEG(21, 2, {0xFF, 0xD8}).defineSprite(9, 2, outer);
+    swfnew::CSwf swf;
+    auto sprite = loadSprite(swf, root, 9);
+    ASSERT_TRUE(sprite);
+    ASSERT_EQ(sprite->m_aFrames.size(), 2u);
+    EXPECT_EQ(depthsOf(*sprite, 1), (std::vector{1, 2}));
+    EXPECT_EQ(depthsOf(*sprite, 2), (std::vector{5}));
+    auto nested = std::dynamic_pointer_cast<CMovieClipDef>(swf.getObjectFromDictionaryByID(7));
+    ASSERT_TRUE(nested);
+    ASSERT_EQ(nested->m_aFrames.size(), 2u);
+    EXPECT_EQ(depthsOf(*nested, 1), (std::vector{3}));
+    EXPECT_EQ(depthsOf(*nested, 2), (std::vector{4, -3}));
+}
+
+// A sprite met twice through different nested sprites lists its images once, and a shape's bitmap
+// fill already listed is not listed again.
+TEST(SpriteDefinition, ListsTheImagesOfASpriteMetTwiceOnce) {
+    swfwriter::Shape filled;
+    filled.id = 10;
+    filled.version = 1;
+    filled.styles.fills = {swfwriter::FillStyle::bitmap(3, swfwriter::Matrix{})};
+    filled.records = {swfwriter::StyleChange{std::pair{0, 0}, std::nullopt, 1, std::nullopt, std::nullopt},
+                      swfwriter::StraightEdge{200, 0}, swfwriter::StraightEdge{0, 200}};
+    TagStream shared, left, right, top;
+    shared.placeObject2(add(1, 3)).showFrame().end();
+    left.placeObject2(add(1, 6)).showFrame().end();
+    right.placeObject2(add(1, 6)).showFrame().end();
+    top.placeObject2(add(1, 7)).placeObject2(add(2, 8)).placeObject2(add(3, 10)).placeObject2(add(4, 2));
+    top.showFrame().end();
+    TagStream root;
+    root.defineBitsJPEG(21, 2, {0xFF, 0xD8}).defineBitsJPEG(21, 3, {0xFF, 0xD8}).defineShape(filled);
+    root.defineSprite(6, 1, shared).defineSprite(7, 1, left).defineSprite(8, 1, right).defineSprite(9, 1, top);
+    swfnew::CSwf swf;
+    auto sprite = loadSprite(swf, root, 9);
+    ASSERT_TRUE(sprite);
+    auto image = [&](int id) {
+        return std::static_pointer_cast<swfnew::dictionaryObjects::CSwfImageDef>(swf.getObjectFromDictionaryByID(id));
+    };
+    EXPECT_EQ(sprite->m_aImagesUsed, (std::vector{image(3), image(2)}));
+}
+
+// Clips keep their definition's frames and tags after the library that read them is gone.
+TEST(SpriteDefinition, FramesAndTagsOutliveTheirLibrary) {
+    TagStream body;
+    body.placeObject2(add(4, 2)).showFrame().removeObject2(4).showFrame().end();
+    TagStream root;
+    root.defineBitsJPEG(21, 2, {0xFF, 0xD8}).defineSprite(5, 2, body);
+    auto swf = std::make_unique<swfnew::CSwf>();
+    auto sprite = loadSprite(*swf, root, 5);
+    ASSERT_TRUE(sprite);
+    const auto frame = sprite->m_aFrames.back().second;
+    const auto tag = sprite->getFrame(1)->m_aTags.at(0);
+    swf.reset();
+    sprite.reset();
+    ASSERT_TRUE(tag->asPlaceTag());
+    EXPECT_EQ(tag->asPlaceTag()->depth, 4);
+    ASSERT_EQ(frame->m_aTags.size(), 1u);
+    EXPECT_EQ(frame->m_aTags[0]->asRemoveTag()->m_nDepth, 4);
+}

@@ -11,20 +11,44 @@
 #include "swf/reader/SWFError.h"
 #include "swf/records/SWFRecordHeader.h"
 #include "swf/records/TagTypes.h"
+#include "swf/utils/CSwfArena.h"
 #include "swf/utils/CSwfTraceOutput.h"
+
+#include <iterator>
 
 namespace swfnew::dictionaryObjects::movieClipDef {
 
 using readingStructures::TagTypes;
 using utils::CSwfTraceOutput;
 
+namespace {
+// A control tag made where the load keeps its frames (one arena per library instead of one
+// allocation per tag).
+template <class Tag>
+std::shared_ptr<Tag> makeTag(CSwf& library) {
+    return utils::CSwfArena::make<Tag>(library.tagArena());
+}
+} // namespace
+
 void CFrameDef::addAndPaseTag(CSwf& library, datastream::SWFData& body, std::shared_ptr<CControlTagDef> tag,
                               int version, uint32_t length) {
     tag->parse(library, body, version, length);
-    m_aTags.push_back(std::move(tag));
+    // Gathered on the load's stack of tags; the frame takes its share in one piece at its end.
+    library.loadScratch().frameTags.push_back(std::move(tag));
 }
 
 int CFrameDef::parseTags(CSwf& library, datastream::SWFData& data, CMovieClipDef& owner) {
+    auto& stack = library.loadScratch().frameTags;
+    // This frame's tags are those above `first`; the stack is cut back there however the frame ends.
+    struct Frame {
+        std::vector<std::shared_ptr<const CControlTagDef>>& stack;
+        const std::size_t first;
+        ~Frame() { stack.resize(first); }
+    } frame{stack, stack.size()};
+    const auto take = [this, &frame] {
+        m_aTags.insert(m_aTags.end(), std::make_move_iterator(frame.stack.begin() + std::ptrdiff_t(frame.first)),
+                       std::make_move_iterator(frame.stack.end()));
+    };
     for (;;) {
         const std::size_t tagStart = data.get_position();
         const auto header = data.readRecordHeader();
@@ -36,9 +60,13 @@ int CFrameDef::parseTags(CSwf& library, datastream::SWFData& data, CMovieClipDef
         datastream::SWFData body = data.subReader(header.nLength);
         if (code == TagTypes::TAG_END) {
             CSwfTraceOutput::traceTag("End tag", code);
+            take();
             return TagTypes::TAG_END;
         }
-        if (code == TagTypes::TAG_SHOW_FRAME) return TagTypes::TAG_SHOW_FRAME;
+        if (code == TagTypes::TAG_SHOW_FRAME) {
+            take();
+            return TagTypes::TAG_SHOW_FRAME;
+        }
         try {
             handleTag(library, code, header.nLength, body, owner);
         } catch (SWFError& e) {
@@ -75,13 +103,13 @@ void CFrameDef::handleTag(CSwf& library, int code, uint32_t length, datastream::
             library.createDictionaryObject(std::make_shared<CMovieClipDef>(), code, length, body, "DefineSprite");
             break;
         case TagTypes::TAG_PLACE_OBJECT_2:
-            addAndPaseTag(library, body, std::make_shared<CPlaceObjectTagDef>(), 2, length);
+            addAndPaseTag(library, body, makeTag<CPlaceObjectTagDef>(library), 2, length);
             break;
         case TagTypes::TAG_PLACE_OBJECT_3:
-            addAndPaseTag(library, body, std::make_shared<CPlaceObjectTagDef>(), 3, length);
+            addAndPaseTag(library, body, makeTag<CPlaceObjectTagDef>(library), 3, length);
             break;
         case TagTypes::TAG_REMOVE_OBJECT_2:
-            addAndPaseTag(library, body, std::make_shared<CRemoveObjectTagDef>(), 2, length);
+            addAndPaseTag(library, body, makeTag<CRemoveObjectTagDef>(library), 2, length);
             break;
         case TagTypes::TAG_DEFINE_FRAME_LABEL: owner.parseFrameLabel(length, body, m_nFrameNum); break;
         case TagTypes::TAG_DEFINE_SCENE_AND_LABEL: owner.parseSceneAndFrameLabels(length, body); break;

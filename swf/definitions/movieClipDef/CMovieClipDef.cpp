@@ -9,11 +9,11 @@
 #include "swf/reader/SWFData.h"
 #include "swf/reader/SWFError.h"
 #include "swf/records/TagTypes.h"
+#include "swf/utils/CSwfArena.h"
 #include "swf/utils/CSwfMemoryManager.h"
 
 #include <algorithm>
-#include <set>
-#include <unordered_set>
+#include <iterator>
 
 namespace swfnew::dictionaryObjects::movieClipDef {
 
@@ -26,13 +26,20 @@ void CMovieClipDef::parse(datastream::SWFData& data) {
         throw SWFError::withMessage("sprite " + std::to_string(m_nCharacterID) + " read without its library");
     CSwf::SpriteNesting nesting(*m_pParentSWF);
     m_nFrameCount = static_cast<int>(data.readUI16());
+    // Each stored frame ends with a ShowFrame header of at least two bytes.
+    m_aFrames.reserve(std::min<std::size_t>(static_cast<std::size_t>(m_nFrameCount), data.bytesAvailable() / 2));
     for (int n = 1;; ++n) {
-        auto frame = std::make_shared<CFrameDef>(n);
-        if (frame->parseTags(*m_pParentSWF, data, *this) == readingStructures::TagTypes::TAG_END) break;
-        m_aFrames.emplace(n, std::move(frame));
+        CFrameDef frame(n);
+        if (frame.parseTags(*m_pParentSWF, data, *this) == readingStructures::TagTypes::TAG_END) break;
+        m_aFrames.emplace_back(n, utils::CSwfArena::make<CFrameDef>(m_pParentSWF->frameArena(), std::move(frame)));
     }
     collectPlacedCharacterIds();
-    getAllUsedImages(m_aImagesUsed);
+    // Collected in the load's working list, kept at exactly its size.
+    std::vector<std::shared_ptr<CSwfImageDef>>& images = m_pParentSWF->loadScratch().images;
+    images.clear();
+    getAllUsedImages(images);
+    m_aImagesUsed.assign(std::make_move_iterator(images.begin()), std::make_move_iterator(images.end()));
+    images.clear();
     m_bLoaded = true;
 }
 
@@ -40,52 +47,84 @@ void CMovieClipDef::collectPlacedCharacterIds() {
     // The frames are replayed as a timeline clip replays them (always from frame 1 onward, so one pass
     // meets every state): a tag the clip ignores (an Add on an occupied depth, or anything after an
     // inconsistent tag in the same frame) makes nothing, so it cannot make the sprite refuse itself.
-    std::set<int> occupied;
+    CSwf::LoadScratch& scratch = m_pParentSWF->loadScratch();
+    std::vector<uint64_t>& occupied = scratch.occupiedDepths; // depths are 16-bit
+    if (occupied.empty()) occupied.assign(65536 / 64, 0);
+    // Each returns whether the depth changed state as asked.
+    const auto occupy = [&occupied](int depth) {
+        uint64_t& word = occupied[static_cast<uint16_t>(depth) >> 6];
+        const uint64_t bit = uint64_t(1) << (depth & 63);
+        if (word & bit) return false;
+        word |= bit;
+        return true;
+    };
+    const auto isOccupied = [&occupied](int depth) {
+        return (occupied[static_cast<uint16_t>(depth) >> 6] >> (depth & 63) & 1) != 0;
+    };
+    const auto vacate = [&occupied, &isOccupied](int depth) {
+        if (!isOccupied(depth)) return false;
+        occupied[static_cast<uint16_t>(depth) >> 6] &= ~(uint64_t(1) << (depth & 63));
+        return true;
+    };
+    std::vector<int>& ids = scratch.characterIds;
+    ids.clear();
     for (const auto& [n, frame] : m_aFrames) {
         for (const auto& tag : frame->m_aTags) {
             bool consistent = true;
             if (const auto* place = tag->asPlaceTag()) {
                 if (place->isAdd()) {
-                    consistent = occupied.insert(place->depth).second;
-                    if (consistent) m_aPlacedCharacterIds.push_back(place->characterId);
+                    consistent = occupy(place->depth);
+                    if (consistent) ids.push_back(place->characterId);
                 } else if (place->hasMove) {
-                    consistent = occupied.count(place->depth) != 0;
-                    if (consistent && place->hasCharacter) m_aPlacedCharacterIds.push_back(place->characterId);
+                    consistent = isOccupied(place->depth);
+                    if (consistent && place->hasCharacter) ids.push_back(place->characterId);
                 }
             } else if (const auto* remove = tag->asRemoveTag()) {
-                consistent = occupied.erase(remove->m_nDepth) != 0;
+                consistent = vacate(remove->m_nDepth);
             }
             if (!consistent) break;
         }
     }
-    std::sort(m_aPlacedCharacterIds.begin(), m_aPlacedCharacterIds.end());
-    m_aPlacedCharacterIds.erase(std::unique(m_aPlacedCharacterIds.begin(), m_aPlacedCharacterIds.end()),
-                                m_aPlacedCharacterIds.end());
+    // Every depth this sprite may have set is named by one of its tags: clear those for the next.
+    for (const auto& [n, frame] : m_aFrames)
+        for (const auto& tag : frame->m_aTags) {
+            if (const auto* place = tag->asPlaceTag())
+                occupied[static_cast<uint16_t>(place->depth) >> 6] = 0;
+            else if (const auto* remove = tag->asRemoveTag())
+                occupied[static_cast<uint16_t>(remove->m_nDepth) >> 6] = 0;
+        }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    m_aPlacedCharacterIds.assign(ids.begin(), ids.end());
 }
 
 namespace {
-// `visited` holds the sprites already walked, so each is walked once and id cycles end; the root is
-// only added to it once a nested sprite is met, which saves the set for the many sprites without one.
-void collectImages(const CMovieClipDef& sprite, std::vector<std::shared_ptr<CSwfImageDef>>& images,
-                   std::unordered_set<const CMovieClipDef*>& visited, int depth) {
+// Each sprite is walked once per collection (`mark`), so id cycles end; the images of a sprite met
+// again are not listed again.
+void collectImages(const CMovieClipDef& sprite, std::vector<std::shared_ptr<CSwfImageDef>>& images, uint64_t mark,
+                   int depth) {
     if (!sprite.m_pParentSWF || depth > CSwf::kMaxPlacementNesting) return;
-    if (depth > 0 && !visited.insert(&sprite).second) return;
+    if (depth > 0) {
+        if (sprite.m_nWalkMark == mark) return;
+        sprite.m_nWalkMark = mark;
+    }
+    const CSwfDictionary& dictionary = sprite.m_pParentSWF->m_aDictionary;
     for (const auto& [n, frame] : sprite.m_aFrames) {
         for (const auto& tag : frame->m_aTags) {
             const CPlaceObjectTagDef* place = tag->asPlaceTag();
             if (!place || !place->hasCharacter) continue;
-            auto object = sprite.m_pParentSWF->getObjectFromDictionaryByID(place->characterId);
-            if (!object) continue;
-            switch (object->m_nBaseType) {
+            const auto found = dictionary.find(place->characterId);
+            if (found == dictionary.end()) continue;
+            const CDictionaryObject& object = *found->second;
+            switch (object.m_nBaseType) {
                 case CDictionaryObjectTypes::TYPE_SHAPE:
-                    static_cast<const CSwfShapeDef&>(*object).fillArrayWithUsedImageIDs(images);
+                    static_cast<const CSwfShapeDef&>(object).fillArrayWithUsedImageIDs(images);
                     break;
                 case CDictionaryObjectTypes::TYPE_IMAGE:
-                    images.push_back(std::static_pointer_cast<CSwfImageDef>(object));
+                    images.push_back(std::static_pointer_cast<CSwfImageDef>(found->second));
                     break;
                 case CDictionaryObjectTypes::TYPE_MOVIECLIP:
-                    if (depth == 0) visited.insert(&sprite);
-                    collectImages(static_cast<const CMovieClipDef&>(*object), images, visited, depth + 1);
+                    collectImages(static_cast<const CMovieClipDef&>(object), images, mark, depth + 1);
                     break;
                 default: break;
             }
@@ -95,8 +134,11 @@ void collectImages(const CMovieClipDef& sprite, std::vector<std::shared_ptr<CSwf
 } // namespace
 
 void CMovieClipDef::getAllUsedImages(std::vector<std::shared_ptr<CSwfImageDef>>& images) const {
-    std::unordered_set<const CMovieClipDef*> visited;
-    collectImages(*this, images, visited, 0);
+    if (!m_pParentSWF) return;
+    // The sprite itself counts as met, so a nested sprite placing it back does not list it again.
+    const uint64_t mark = m_pParentSWF->nextWalkMark();
+    m_nWalkMark = mark;
+    collectImages(*this, images, mark, 0);
 }
 
 void CMovieClipDef::preloadAllImages() const {
@@ -118,8 +160,8 @@ int CMovieClipDef::getFrameNumFromLabel(const std::string& name) const {
 }
 
 const CFrameDef* CMovieClipDef::getFrame(int frameNum) const {
-    const auto it = m_aFrames.find(frameNum);
-    return it == m_aFrames.end() ? nullptr : it->second.get();
+    if (frameNum < 1 || static_cast<std::size_t>(frameNum) > m_aFrames.size()) return nullptr;
+    return m_aFrames[static_cast<std::size_t>(frameNum) - 1].second.get();
 }
 
 void CMovieClipDef::parseFrameLabel(uint32_t, datastream::SWFData& data, int frameNum) {

@@ -3,10 +3,11 @@
 #include "swf/definitions/CDictionaryObject.h"
 #include "swf/definitions/movieClipDef/CFrameDef.h"
 
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace swfnew::dictionaryObjects {
@@ -24,7 +25,8 @@ public:
 
     CMovieClipDef() : CDictionaryObject(CDictionaryObjectTypes::TYPE_MOVIECLIP) {}
 
-    std::map<int, std::shared_ptr<CFrameDef>> m_aFrames;    // 1 to the last ShowFrame
+    // Frames 1 to the last ShowFrame, in order, each with its number.
+    std::vector<std::pair<int, std::shared_ptr<CFrameDef>>> m_aFrames;
     std::vector<flash::display::FrameLabel> m_aFrameLabels; // in the order met
     int m_nFrameCount = 0;                                  // the sprite's FrameCount field
     std::vector<std::shared_ptr<CSwfImageDef>> m_aImagesUsed;
@@ -52,6 +54,11 @@ public:
 
     void parseFrameLabel(uint32_t length, datastream::SWFData& data, int frameNum);
     void parseSceneAndFrameLabels(uint32_t length, datastream::SWFData& data);
+
+    // Bookkeeping of the library's walks over its sprites (CSwf::nextWalkMark): the walk that last
+    // met this sprite, and what it noted there. Only the loading thread walks.
+    mutable uint64_t m_nWalkMark = 0;
+    mutable int m_nWalkValue = 0;
 
 private:
     void collectPlacedCharacterIds();
