@@ -133,6 +133,23 @@ TEST_P(SwfDictionary, ReplacesADefinitionWhoseIdComesAgain) {
     EXPECT_EQ(swf.getObjectFromDictionaryByID(1)->m_nBaseType, CDictionaryObjectTypes::TYPE_SHAPE);
     EXPECT_EQ(swf.getObjectFromDictionaryByName("first")->m_nBaseType, CDictionaryObjectTypes::TYPE_MOVIECLIP);
     EXPECT_EQ(swf.getObjectFromDictionaryByName("second")->m_nBaseType, CDictionaryObjectTypes::TYPE_SHAPE);
+    EXPECT_EQ(swf.m_aDictionary.size(), 1u); // replaced in place, not listed twice
+}
+
+// The dictionary is a table indexed by id: ids around and outside it (placements and fills may name
+// any id) find nothing rather than a neighbour or memory past the table.
+TEST_P(SwfDictionary, FindsNothingForIdsNotDefinedOrOutsideTheTable) {
+    TagStream t;
+    t.defineSprite(3, 1, spriteBody()).defineShape(squareShape(65535, 3));
+    loadOk(t);
+    for (int id : {3, 65535}) EXPECT_NE(swf.findDefinition(id), nullptr) << id;
+    for (int id : {-1, 0, 1, 2, 4, 65534, 65536, 1 << 20, -65536}) {
+        EXPECT_EQ(swf.findDefinition(id), nullptr) << id;
+        EXPECT_EQ(swf.getObjectFromDictionaryByID(id), nullptr) << id;
+    }
+    std::vector<int> ids;
+    for (const auto& [id, definition] : swf.m_aDictionary) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector{3, 65535})); // in the order first defined
 }
 
 TEST_P(SwfDictionary, GivesFontNamesByIdAndWarnsAboutSpaces) {
