@@ -34,21 +34,21 @@ void addBedroom(AreaData& a) {
 
     ClipSpec bedroom = clip("CMainBedroom_scene_mc", {0, 0, 1363, 768}).withColor(0xFF2A2228).captioned("main bedroom");
     bedroom.child("window", clip("window", {0, 0, 146, 268}).withColor(0xFF3A4A66).captioned("window"), 140, 50);
-    // The ceiling light: 1 as the room was left (off), 2 switched on, with its warm light about it.
+    pictureWithLink(bedroom, "light_link", "light switch", 0xFFB8B0A0, {330, 260, 70, 100});
+    pictureWithLink(bedroom, "bed_link", "bed", 0xFF6A3A40, {420, 300, 520, 230});
+    pictureWithLink(bedroom, "journal_link", "journal page", 0xFFD8D0B8, {440, 320, 150, 80});
+    pictureWithLink(bedroom, "underbed_link", "under the bed", 0xFF1A1418, {440, 550, 480, 90});
+    pictureWithLink(bedroom, "phone_link", "telephone", 0xFF202020, {960, 380, 110, 90});
+    // The ceiling light: 1 as the room was left (off), 2 switched on, its warm light over the bed.
     bedroom.child(
         "lightBedroom",
         clip("lightBedroom", {0, 0, 240, 110})
             .withFrames(2)
             .withColor(0xFF4A4038)
             .saying({"ceiling light, off", "ceiling light, on"}, 22)
-            .child("shine", clip("shine", {-160, 110, 560, 260}).withColor(0x40FFD890).withoutCaption(), 0, 0, 2, 2)
-            .child("bulb", clip("bulb", {60, 20, 120, 70}).withColor(0xFFFFE8A0).saying({"on"}, 30), 0, 0, 2, 2),
+            .child("shine", clip("shine", {-160, 110, 560, 300}).withColor(0x58FFE2A0).withoutCaption(), 0, 0, 2, 2)
+            .child("bulb", clip("bulb", {70, 78, 100, 30}).withColor(0xFFFFF0B0).withoutCaption(), 0, 0, 2, 2),
         560, 20);
-    pictureWithLink(bedroom, "light_link", "light switch", 0xFFB8B0A0, {330, 260, 70, 100});
-    pictureWithLink(bedroom, "bed_link", "bed", 0xFF6A3A40, {420, 300, 520, 230});
-    pictureWithLink(bedroom, "journal_link", "journal page", 0xFFD8D0B8, {440, 320, 150, 80});
-    pictureWithLink(bedroom, "underbed_link", "under the bed", 0xFF1A1418, {440, 550, 480, 90});
-    pictureWithLink(bedroom, "phone_link", "telephone", 0xFF202020, {960, 380, 110, 90});
     bedroom.child("FS_wardrobe",
                   clip("FS_wardrobe", {0, 0, 250, 500})
                       .withFrames(2)
