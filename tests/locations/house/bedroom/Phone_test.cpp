@@ -1,5 +1,6 @@
 // The telephone by the bed, played on the demo data: its cut cord, the handset, the rotary dial
 // turned with the mouse, and the numbers it knows.
+#include "engine/sound/CSound.h"
 #include "engine/sound/CSoundManager.h"
 #include "framework/CBacklink.h"
 #include "framework/gui/CGui.h"
@@ -189,6 +190,54 @@ TEST(Phone, EachNumberItKnowsPlaysItsWholeRecording) {
     EXPECT_TRUE(game.warnings().empty()) << game.warnings().front();
 }
 
+// A recording whose file cannot be played is silent and would never end: a missing word is
+// skipped, a missing call ends at once, and a word whose pieces are all missing still blocks the
+// phone for the visit without trying them again and again.
+TEST(Phone, AMissingRecordingNeverLeavesThePhoneWaiting) {
+    const struct {
+        const char* what;
+        std::vector<std::string> missing;
+        std::vector<int> number;
+        std::vector<std::string> recordings;
+        bool blocked; // dialling is still ignored afterwards
+    } cases[] = {
+        {"a word of a read-out",
+         {"phone_n"},
+         {8, 1, 4, 5, 6, 3},
+         {"phone_lat", "phone_5", "phone_2", "phone_degrees", "phone_2", "phone_5", "phone_dot", "phone_6", "phone_1",
+          "phone_7"},
+         false},
+        {"a recorded call", {"german"}, {6, 6, 6}, {}, false},
+        {"every piece of the word",
+         {"phonetics1", "phonetics2", "phonetics3", "phonetics4", "phonetics5"},
+         {5, 5, 5, 7, 9, 1},
+         {},
+         true},
+    };
+    GameHarness game;
+    ASSERT_TRUE(game.boot());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        atTheLiftedPhone(game);
+        for (const std::string& id : c.missing)
+            corecode::sound::CSoundManager::loadSound(id, "SFX/mainbedroom_scene/missing_" + id + ".ogg",
+                                                      "current_scene");
+        const std::size_t before = game.soundsPlayed().size();
+        report(c.number);
+        if (!c.blocked) {
+            ASSERT_TRUE(untilSilent(game));
+        }
+        game.runFor(1000);
+        EXPECT_EQ(recordingsSince(game, before), c.recordings);
+        const std::size_t after = game.soundsPlayed().size();
+        report({9, 9, 9});
+        game.runFrames(1);
+        EXPECT_EQ(recordingsSince(game, after),
+                  c.blocked ? std::vector<std::string>{} : std::vector<std::string>{"emergency"});
+        ASSERT_TRUE(game.gotoScene(scene::MainBedroom));
+    }
+}
+
 // Whatever the phone is playing when the player leaves, nothing of it plays or runs on afterwards.
 TEST(Phone, LeavingMidCallLeavesNoSoundAndNothingPending) {
     const struct {
@@ -209,7 +258,14 @@ TEST(Phone, LeavingMidCallLeavesNoSoundAndNothingPending) {
         ASSERT_NE(phone()->m_pSound, nullptr);
         // The dial is let go off its rest as the player leaves: its returning sound goes too.
         game.drag("scene/dial", turnPath(0, 250));
+        const std::vector<std::shared_ptr<corecode::sound::CSound>> sounds{phone()->m_pSound, phone()->dial->m_pSound};
+        ASSERT_NE(sounds[1], nullptr);
         ASSERT_TRUE(game.gotoScene(scene::MainBedroom));
+        for (const auto& sound : sounds) {
+            SCOPED_TRACE(sound->m_szID);
+            EXPECT_EQ(sound->playingChannels(), 0u) << "stopped at once, not faded out over the next room";
+            EXPECT_EQ(sound->m_cbPlaybackComplete, nullptr);
+        }
         const std::size_t left = game.soundsPlayed().size();
         game.runFor(8000);
         EXPECT_TRUE(recordingsSince(game, left).empty());
