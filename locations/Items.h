@@ -53,4 +53,7 @@ inline constexpr const char* shears = "shears";
 // The camp fire: what lights it and fans it (the shavings above come from the shed).
 inline constexpr const char* matchstick = "matchstick";
 inline constexpr const char* bellows = "bellows";
+// The main bedroom's wardrobe gives the coat hanger; the telephone's cord takes the tape.
+inline constexpr const char* coatHanger = "coatHanger";
+inline constexpr const char* tape = "tape";
 } // namespace item

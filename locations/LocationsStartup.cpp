@@ -30,6 +30,10 @@
 #include "locations/house/bathroom/CBathroom_scene.h"
 #include "locations/house/bathroom/CCabinet_scene.h"
 #include "locations/house/bathroom/CSink_scene.h"
+#include "locations/house/bedroom/CMainBedroom_scene.h"
+#include "locations/house/bedroom/CPhone_scene.h"
+#include "locations/house/bedroom/CUnderbed_scene.h"
+#include "locations/house/bedroom/CWardrobe_scene.h"
 #include "locations/house/cellar/CBarrel_scene.h"
 #include "locations/house/cellar/CCellarDoorLock_scene.h"
 #include "locations/house/cellar/CCellarUnderDoor_scene.h"
@@ -132,6 +136,11 @@ constexpr SceneClass kSceneClasses[] = {
     {house::scene::Cabinet, add<CCabinet_scene>},
     {house::scene::Sink, add<CSink_scene>},
     {house::scene::BathFloor, add<CBathFloor_scene>},
+    // The main bedroom, its wardrobe, under its bed, and the telephone.
+    {house::scene::MainBedroom, add<CMainBedroom_scene>},
+    {house::scene::Wardrobe, add<CWardrobe_scene>},
+    {house::scene::Underbed, add<CUnderbed_scene>},
+    {house::scene::Phone, add<CPhone_scene>},
     // The shed lock and the tool shed's lock box.
     {grounds::scene::ShedLock, add<CShedLock_scene>},
     {grounds::scene::ShedLockBox, add<CShedLockBox_scene>},
@@ -187,8 +196,8 @@ const std::vector<std::string>& registeredScenes() {
 }
 
 const std::vector<std::string>& scenesStillToBuild() {
-    static const std::vector<std::string> names{house::scene::Attic, house::scene::MainBedroom,
-                                                house::scene::ChildBedlock, house::scene::ChildBedroom,
+    static const std::vector<std::string> names{house::scene::Attic, house::scene::ChildBedlock,
+                                                house::scene::ChildBedroom,
                                                 // Reached from the yard and the tool shed.
                                                 grounds::scene::Woodland};
     return names;

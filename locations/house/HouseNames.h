@@ -54,6 +54,9 @@ inline constexpr const char* Cabinet = "CCabinet_scene";
 inline constexpr const char* Sink = "CSink_scene";
 inline constexpr const char* BathFloor = "CBathFloor_scene";
 inline constexpr const char* MainBedroom = "CMainBedroom_scene";
+inline constexpr const char* Wardrobe = "CWardrobe_scene";
+inline constexpr const char* Underbed = "CUnderbed_scene";
+inline constexpr const char* Phone = "CPhone_scene";
 inline constexpr const char* ChildBedlock = "CChildBedlock_scene";
 inline constexpr const char* ChildBedroom = "CChildBedroom_scene";
 // The kitchen and its four close-ups.

@@ -50,6 +50,7 @@ AreaData houseArea() {
     // The upper floor.
     addLandings(a);
     addBathroom(a);
+    addBedroom(a);
     // The kitchen and its back door.
     addKitchen(a);
     // The conservatory and its close-ups.

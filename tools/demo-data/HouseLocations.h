@@ -30,6 +30,8 @@ void addChurch(AreaData& house);
 // The two landings and the landing drawer; the bathroom and its close-ups.
 void addLandings(AreaData& house);
 void addBathroom(AreaData& house);
+// The main bedroom, its wardrobe, under its bed, and the telephone.
+void addBedroom(AreaData& house);
 // The kitchen, its close-ups and its boarded back door.
 void addKitchen(AreaData& house);
 // The conservatory, its sofa and its broken window.

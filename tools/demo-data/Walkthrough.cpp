@@ -65,8 +65,8 @@ std::vector<HintSpec> walkthroughHints() {
         {50, "Push the fuse box's main switch to bring the power back.", ""},
         // Upstairs.
         {51, "The landing is lit now. Take the jar of vaseline from the bathroom cabinet.", ""},
-        {52, "Take the coat hanger from the wardrobe in the main bedroom.", ""},
-        {53, "Look under the bed in the main bedroom and take the bellows.", ""},
+        {52, "Open the wardrobe in the main bedroom and take the coat hanger.", ""},
+        {53, "Look under the bed in the main bedroom, drag the cover aside and take the bellows.", ""},
         {54, "Set the clock on the upper landing to seven o'clock and take the key it frees.", ""},
         {55, "Open the padlock on the child's bedroom door with the padlock key.", ""},
         {56, "Fit the square crank to the jack-in-the-box and keep turning it.", ""},
@@ -76,7 +76,9 @@ std::vector<HintSpec> walkthroughHints() {
         {60, "Turn the vice with the square crank and take the wrench.", ""},
         {61, "Turn the bathroom's stuck hot tap with the wrench and watch the mirror.", ""},
         {62, "Mend the telephone's cut cord with the tape.", ""},
-        {63, "Lift the receiver and dial the number the steamed mirror showed.", ""},
+        {63,
+         "Lift the receiver and dial the number the steamed mirror showed, turning each hole round to the finger stop.",
+         ""},
         {64, "Spell the word from the telephone with the child's blocks and take the matchstick.", ""},
         // The bees, the attic and the woods.
         {65, "Lay the wood shavings in the camp fire by the beehives.", ""},
