@@ -44,12 +44,13 @@ AreaData houseArea() {
     addBookPuzzle(a);
     addClock(a);
     addChest(a);
-    addPuzzleNeighbours(a);
     // The church and the end of the game.
     addChurch(a);
     // The upper floor.
     addLandings(a);
     addBathroom(a);
+    addChildRoom(a);
+    addAttic(a);
     // The kitchen and its back door.
     addKitchen(a);
     // The conservatory and its close-ups.
