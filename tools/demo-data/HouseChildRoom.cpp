@@ -79,19 +79,19 @@ void addChildRoom(AreaData& a) {
                         .saying({"the box, no crank", "crank in: hold it to turn", "jack popping out", "jack out",
                                  "jack out, crank taken"},
                                 22);
-    pictureWithLink(jack, "crank_link", "crank hole", 0xFF3A2A20, {400, 200, 120, 120}, 1, 1);
+    pictureWithLink(jack, "crank_link", "crank hole", 0xFF3A2A20, {420, 300, 120, 120}, 1, 1);
     jack.child("crank_anim",
                clip("crank_anim", {0, 0, 140, 140})
                    .withFrames(4)
                    .withColor(0xFFB8B0A0)
                    .saying({"crank |", "crank /", "crank -", "crank \\"}, 26)
                    .child("clickEx", clip("clickEx", {0, 0, 140, 140}).withoutCaption(), 0, 0),
-               390, 190, 2, 2)
-        .child("anim", anim("anim", {0, 0, 300, 300}, 45).withColor(0xFFE0C040).saying({"POP!"}, 60), 60, 40, 3, 3)
-        .child("jack", clip("jack", {0, 0, 300, 300}).withColor(0xFFE0C040).captioned("jack"), 60, 40, 4, 5)
+               410, 290, 2, 2)
+        .child("anim", anim("anim", {0, 0, 200, 200}, 45).withColor(0xFFE0C040).saying({"POP!"}, 60), 40, 30, 3, 3)
+        .child("jack", clip("jack", {0, 0, 200, 200}).withColor(0xFFE0C040).captioned("jack"), 40, 30, 4, 5)
         .child("tape", clip("tape", {0, 0, 150, 60}).withColor(0xFFD8D0C0).captioned("tape"), 80, 400, 4, 5)
-        .child("crank", clip("crank", {0, 0, 140, 140}).withColor(0xFFB8B0A0).captioned("crank"), 390, 190, 4, 4)
-        .child("crankItem", hotspot("crankItem", 140, 140), 390, 190, 4, 4);
+        .child("crank", clip("crank", {0, 0, 140, 140}).withColor(0xFFB8B0A0).captioned("crank"), 410, 290, 4, 4)
+        .child("crankItem", hotspot("crankItem", 140, 140), 410, 290, 4, 4);
 
     ClipSpec bedroom = clip("CChildBedroom_scene_mc", {0, 0, 1363, 768})
                            .withColor(0xFF3A3448)
@@ -104,7 +104,7 @@ void addChildRoom(AreaData& a) {
                                       .label(40, "goStop1"),
                                   120, 300)
                            .child("monkey_link", hotspot("monkey_link", 160, 200), 120, 300)
-                           .child("FS_sceneJackBox", jackBox, 540, 260);
+                           .child("FS_sceneJackBox", jackBox, 560, 140);
     pictureWithLink(bedroom, "shelf_link", "shelf", 0xFF6A5040, {100, 60, 360, 120});
     pictureWithLink(bedroom, "journal_link", "journal page", 0xFFD8D0B8, {600, 520, 180, 110});
     pictureWithLink(bedroom, "blocktoy_link", "block toy", 0xFFC89050, {880, 420, 300, 160});
@@ -115,7 +115,7 @@ void addChildRoom(AreaData& a) {
             clip("CChildBedlock_scene_mc", {0, 0, 1363, 768})
                 .withColor(0xFF2A2E36)
                 .captioned("child's bedroom door")
-                .child("FS_childBedLock", lock, 560, 160)
+                .child("FS_childBedLock", lock, 860, 160)
                 // Turns about its origin at the right end; pushed down it turns anticlockwise.
                 .child("handle", clip("handle", {-235, -22, 260, 44}).withColor(0xFFC8A040), 460, 520),
             bedroom,

@@ -84,6 +84,7 @@ std::vector<Step> childRoomWalk() {
              ASSERT_TRUE(game.gotoScene(scene::ChildBedlock));
              game.click(std::string(kLock) + "/latch_link");
              EXPECT_TRUE(played(game, "open_latch"));
+             game.keepScreenshot("childroom-door-lock");
          },
          [](GameHarness& game) {
              EXPECT_EQ(game.progressFrame("FS_childBedLock"), 4);
@@ -140,6 +141,7 @@ std::vector<Step> childRoomWalk() {
              crank(game, 1500);
              EXPECT_TRUE(played(game, "jack_in_the_box_appear"));
              EXPECT_EQ(movieClip(game, kJack)->currentFrame(), 3) << "the jack is popping out";
+             game.keepScreenshot("childroom-jack-popping");
              EXPECT_EQ(jackInBox()->m_pJackSong, nullptr);
              EXPECT_EQ(game.find(std::string(kJack) + "/crank_link"), nullptr);
              ASSERT_TRUE(game.gotoScene(scene::ChildBedroom));
@@ -267,10 +269,9 @@ TEST(ChildRoom, TheBedroomHasItsDustAndTwoGlows) {
     EXPECT_DOUBLE_EQ(lights[1]->y(), 82.15);
     EXPECT_NEAR(lights[1]->height(), 362.75, 1e-6);
     EXPECT_EQ(CG::gui->m_pBacklink->m_szSceneName, std::optional<std::string>(scene::Landing2));
+    game.keepScreenshot("childroom-bedroom");
     game.click("scene/blocktoy_link");
     EXPECT_EQ(game.requestedScene(), scene::BlockToy);
-    game.settleSceneChange();
-    game.keepScreenshot("childroom-bedroom");
 }
 
 TEST(ChildRoom, TheDollBlinksJustAfterEveryTenSeconds) {
