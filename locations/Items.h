@@ -53,7 +53,9 @@ inline constexpr const char* shears = "shears";
 // The camp fire: what lights it and fans it (the shavings above come from the shed).
 inline constexpr const char* matchstick = "matchstick";
 inline constexpr const char* bellows = "bellows";
-// The main bedroom's wardrobe gives the coat hanger; the telephone's cord takes the tape.
+// The main bedroom's wardrobe gives the coat hanger; the jack-in-the-box's tape mends the telephone cord;
+// the turpentine from the car cleans the attic painting.
 inline constexpr const char* coatHanger = "coatHanger";
 inline constexpr const char* tape = "tape";
+inline constexpr const char* turpentine = "turpentine";
 } // namespace item

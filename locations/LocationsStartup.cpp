@@ -25,6 +25,8 @@
 #include "locations/grounds/yard/CYardTap_scene.h"
 #include "locations/grounds/yard/CYard_scene.h"
 #include "locations/house/HouseNames.h"
+#include "locations/house/attic/CAtticPainting_scene.h"
+#include "locations/house/attic/CAttic_scene.h"
 #include "locations/house/attic/CChest_scene.h"
 #include "locations/house/bathroom/CBathFloor_scene.h"
 #include "locations/house/bathroom/CBathroom_scene.h"
@@ -39,6 +41,10 @@
 #include "locations/house/cellar/CCellarUnderDoor_scene.h"
 #include "locations/house/cellar/CCellar_scene.h"
 #include "locations/house/cellar/CHatch_scene.h"
+#include "locations/house/childroom/CBlockToy_scene.h"
+#include "locations/house/childroom/CChildBedlock_scene.h"
+#include "locations/house/childroom/CChildBedroom_scene.h"
+#include "locations/house/childroom/CJackInBox_scene.h"
 #include "locations/house/church/CChurchDoorLock_scene.h"
 #include "locations/house/church/CChurchEnt_scene.h"
 #include "locations/house/church/CChurchLectern_scene.h"
@@ -141,6 +147,13 @@ constexpr SceneClass kSceneClasses[] = {
     {house::scene::Wardrobe, add<CWardrobe_scene>},
     {house::scene::Underbed, add<CUnderbed_scene>},
     {house::scene::Phone, add<CPhone_scene>},
+    // The child's bedroom, its door lock and its toys; the attic and its painting.
+    {house::scene::ChildBedlock, add<CChildBedlock_scene>},
+    {house::scene::ChildBedroom, add<CChildBedroom_scene>},
+    {house::scene::JackInBox, add<CJackInBox_scene>},
+    {house::scene::BlockToy, add<CBlockToy_scene>},
+    {house::scene::Attic, add<CAttic_scene>},
+    {house::scene::AtticPainting, add<CAtticPainting_scene>},
     // The shed lock and the tool shed's lock box.
     {grounds::scene::ShedLock, add<CShedLock_scene>},
     {grounds::scene::ShedLockBox, add<CShedLockBox_scene>},
@@ -196,8 +209,7 @@ const std::vector<std::string>& registeredScenes() {
 }
 
 const std::vector<std::string>& scenesStillToBuild() {
-    static const std::vector<std::string> names{house::scene::Attic, house::scene::ChildBedlock,
-                                                house::scene::ChildBedroom,
+    static const std::vector<std::string> names{
                                                 // Reached from the yard and the tool shed.
                                                 grounds::scene::Woodland};
     return names;

@@ -21,8 +21,10 @@ void setConsoleSkip(Action skip) {
     if (CG::commander && CG::commander->m_commandList) CG::commander->m_commandList->setSkipCB(std::move(skip));
 }
 
-std::shared_ptr<corecode::sound::CSound> play(const Sound& s) {
-    return corecode::sound::CSoundManager::playSound(s.id, s.loops, 1.0, 0.0, s.path, s.group);
+std::shared_ptr<corecode::sound::CSound> play(const Sound& s) { return play(s, 1.0); }
+
+std::shared_ptr<corecode::sound::CSound> play(const Sound& s, double volume) {
+    return corecode::sound::CSoundManager::playSound(s.id, s.loops, volume, 0.0, s.path, s.group);
 }
 
 std::shared_ptr<corecode::sound::CSound> playThroughSceneChange(const Sound& s) {

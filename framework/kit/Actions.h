@@ -26,6 +26,8 @@ struct Sound {
 
 // Plays a sound (once, or looping as it says) at volume 1, pan 0; the sound (null without a sound manager).
 std::shared_ptr<corecode::sound::CSound> play(const Sound& sound);
+// The same at another volume (0 to 1): a knock as loud as it was hard.
+std::shared_ptr<corecode::sound::CSound> play(const Sound& sound, double volume);
 // Plays a sound of its own group that goes on through the scene change it triggers (a door
 // opening), and drops the group when the sound ends.
 std::shared_ptr<corecode::sound::CSound> playThroughSceneChange(const Sound& sound);

@@ -59,6 +59,10 @@ inline constexpr const char* Underbed = "CUnderbed_scene";
 inline constexpr const char* Phone = "CPhone_scene";
 inline constexpr const char* ChildBedlock = "CChildBedlock_scene";
 inline constexpr const char* ChildBedroom = "CChildBedroom_scene";
+// The child's bedroom's close-ups, and the attic's painting.
+inline constexpr const char* JackInBox = "CJackInBox_scene";
+inline constexpr const char* BlockToy = "CBlockToy_scene";
+inline constexpr const char* AtticPainting = "CAtticPainting_scene";
 // The kitchen and its four close-ups.
 inline constexpr const char* Kitchen = "CKitchen_scene";
 inline constexpr const char* KitchenMap = "CKitchenMap_scene";
@@ -115,6 +119,10 @@ inline constexpr const char* tunnelBucket = "FS_tunnelBucket";
 // The upper floor: the child's bedroom door (unlocked by its lock close-up), and the bathroom's
 // sink and floor (the floor's hole leads down into the study).
 inline constexpr const char* childBedDoor = "FS_childBedDoor";
+// The bedroom's picture of the jack-in-the-box, kept in step by its close-up; the attic's picture
+// of the painting, cleaned in its close-up.
+inline constexpr const char* sceneJackBox = "FS_sceneJackBox";
+inline constexpr const char* scenePainting = "FS_scenePainting";
 inline constexpr const char* bathroomSink = "FS_bathroomSink";
 inline constexpr const char* steamedMirror = "FS_steamedMirror";
 inline constexpr const char* bathroomFloor = "FS_bathroomFloor";

@@ -66,6 +66,14 @@ const SkipCase kCases[] = {
      "scene/FS_clock/key",
      "padlockKey"},
     {"CChest_scene", {}, {}, {{"FS_atticChest", 2}, {"FS_chestLid", 2}}, {}, {}, "scene/FS_atticChest/key", "gateKey"},
+    {"CBlockToy_scene",
+     {},
+     {},
+     {{"FS_matchDrawer", 3}},
+     {"matchdrawer"},
+     {},
+     "scene/FS_matchDrawer/matches",
+     "matchstick"},
 };
 
 bool played(const GameHarness& game, const std::string& id) {

@@ -44,13 +44,14 @@ AreaData houseArea() {
     addBookPuzzle(a);
     addClock(a);
     addChest(a);
-    addPuzzleNeighbours(a);
     // The church and the end of the game.
     addChurch(a);
     // The upper floor.
     addLandings(a);
     addBathroom(a);
     addBedroom(a);
+    addChildRoom(a);
+    addAttic(a);
     // The kitchen and its back door.
     addKitchen(a);
     // The conservatory and its close-ups.

@@ -18,13 +18,12 @@ void addStudy(AreaData& house);
 void addSpecimenDoor(AreaData& house);
 // The specimen room and its four close-ups.
 void addSpecimenRoom(AreaData& house);
-// The combination puzzles' close-ups, and stand-ins for the rooms they lead back to.
+// The combination puzzles' close-ups.
 void addSafe(AreaData& house);
 void addPuzzleBox(AreaData& house);
 void addBookPuzzle(AreaData& house);
 void addClock(AreaData& house);
 void addChest(AreaData& house);
-void addPuzzleNeighbours(AreaData& house);
 // The church at the tunnel's end, where the game ends.
 void addChurch(AreaData& house);
 // The two landings and the landing drawer; the bathroom and its close-ups.
@@ -32,6 +31,9 @@ void addLandings(AreaData& house);
 void addBathroom(AreaData& house);
 // The main bedroom, its wardrobe, under its bed, and the telephone.
 void addBedroom(AreaData& house);
+// The child's bedroom, its door lock, the jack-in-the-box and the block toy; the attic and its painting.
+void addChildRoom(AreaData& house);
+void addAttic(AreaData& house);
 // The kitchen, its close-ups and its boarded back door.
 void addKitchen(AreaData& house);
 // The conservatory, its sofa and its broken window.

@@ -37,11 +37,4 @@ void addSafe(AreaData& a) {
     a.sounds.push_back({"SFX/lobby_scene/open_safe.ogg", {261.63, 329.63, 392.0}, 200, 0.4});
 }
 
-void addPuzzleNeighbours(AreaData& a) {
-    // Stand-ins for the rooms the puzzles go back to that are not built yet; each goes when its
-    // room's own symbol arrives.
-    for (const char* room : {"CAttic_scene_mc"})
-        a.assets.clips.push_back(clip(room, {0, 0, 1363, 768}).withColor(0xFF24201C));
-}
-
 } // namespace demodata

@@ -69,7 +69,7 @@ std::vector<HintSpec> walkthroughHints() {
         {53, "Look under the bed in the main bedroom, drag the cover aside and take the bellows.", ""},
         {54, "Set the clock on the upper landing to seven o'clock and take the key it frees.", ""},
         {55, "Open the padlock on the child's bedroom door with the padlock key.", ""},
-        {56, "Fit the square crank to the jack-in-the-box and keep turning it.", ""},
+        {56, "Fit the square crank to the jack-in-the-box, then hold the button on it to keep it turning.", ""},
         {57, "Take the tape from the jack-in-the-box.", ""},
         {58, "Take the square crank back from the jack-in-the-box.", ""},
         {59, "The vice in the tool shed is stiff. Grease it with the vaseline.", ""},
@@ -79,7 +79,10 @@ std::vector<HintSpec> walkthroughHints() {
         {63,
          "Lift the receiver and dial the number the steamed mirror showed, turning each hole round to the finger stop.",
          ""},
-        {64, "Spell the word from the telephone with the child's blocks and take the matchstick.", ""},
+        {64,
+         "Roll the letter cubes of the block toy and slide them until they spell the telephone's word, then take the "
+         "matchstick.",
+         ""},
         // The bees, the attic and the woods.
         {65, "Lay the wood shavings in the camp fire by the beehives.", ""},
         {66, "Light the shavings with the matchstick.", ""},
