@@ -53,4 +53,8 @@ inline constexpr const char* shears = "shears";
 // The camp fire: what lights it and fans it (the shavings above come from the shed).
 inline constexpr const char* matchstick = "matchstick";
 inline constexpr const char* bellows = "bellows";
+// The car on the moor: the hanger opens it, the keys behind its visor open its boot.
+inline constexpr const char* coatHanger = "coatHanger";
+inline constexpr const char* carKeys = "carKeys";
+inline constexpr const char* turpentine = "turpentine";
 } // namespace item
