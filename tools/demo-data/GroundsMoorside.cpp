@@ -25,21 +25,21 @@ ClipSpec moorsideScene() {
     ClipSpec scene = clip("CMoorside_scene_mc", {0, 0, 1363, 768}).withColor(0xFF3A4238).captioned("moorside");
     pictureWithLink(scene, "moor_link", "the water", 0xFF2A3A50, {40, 450, 600, 200});
     pictureWithLink(scene, "jetty_link", "jetty", 0xFF6A5A40, {80, 320, 420, 100});
-    scene.child("car", clip("car", {0, 0, 580, 300}).withColor(0xFF6A2A24).withoutCaption(), 720, 250);
+    scene.child("car", clip("car", {0, 0, 560, 300}).withColor(0xFF6A2A24).withoutCaption(), 780, 250);
     scene.child("FS_sceneCarWindow",
                 clip("FS_sceneCarWindow", {0, 0, 260, 150})
                     .withFrames(2)
                     .withColor(0xFF8AA0B0)
                     .saying({"car window, locked", "car door open"}, 20)
                     .child("window_link", hotspot("window_link", 260, 150), 0, 0),
-                760, 280);
+                810, 280);
     scene.child("FS_sceneCarBoot",
                 clip("FS_sceneCarBoot", {0, 0, 220, 200})
                     .withFrames(4)
                     .withColor(0xFF5A2420)
                     .saying({"boot shut", "boot shut, light fallen", "boot open", "boot open, light fallen"}, 18)
                     .child("boot_link", hotspot("boot_link", 220, 200), 0, 0),
-                1050, 320);
+                1100, 320);
     return scene;
 }
 
@@ -103,8 +103,8 @@ ClipSpec carInteriorScene() {
         .child("carWindowHandle_link", hotspot("carWindowHandle_link", 130, 130), 30, 330)
         .child("wheel_anim", toy("wheel_anim", {0, 0, 320, 320}, 0xFF3A3A3A, "steering wheel", "turning"), 200, 240)
         .child("steeringWheel_link", hotspot("steeringWheel_link", 320, 320), 200, 240)
-        .child("horn", clip("horn", {0, 0, 130, 90}).withColor(0xFF5A5A60).captioned("horn"), 560, 330)
-        .child("horn_link", hotspot("horn_link", 130, 90), 560, 330)
+        .child("horn", clip("horn", {0, 0, 130, 90}).withColor(0xFF5A5A60).captioned("horn"), 570, 480)
+        .child("horn_link", hotspot("horn_link", 130, 90), 570, 480)
         .child("gear_anim", toy("gear_anim", {0, 0, 110, 200}, 0xFF6A6A6A, "gear stick", "rattling"), 730, 440)
         .child("gearStick_link", hotspot("gearStick_link", 110, 200), 730, 440)
         .child("gloveBox",

@@ -36,13 +36,15 @@ ClipSpec winchWheel() {
         .label(81, "down");
 }
 
-// The handle bar on the wheel: its grip goes round the axle, two frames at each quarter.
+// The handle bar on the wheel: its grip goes round the axle, a frame at each of six places on
+// the rim, clear of the wheel's text across its middle.
 ClipSpec winchBar() {
-    ClipSpec bar = clip("bar", {0, 0, 10, 10}).bare().withFrames(8);
-    const double spots[4][2] = {{-20, -80}, {40, -20}, {-20, 40}, {-80, -20}};
-    for (int q = 0; q < 4; ++q)
-        bar.child("grip", clip("grip", {0, 0, 40, 40}).withColor(0xFFC8A060).captioned("grip"), spots[q][0],
-                  spots[q][1], 2 * q + 1, 2 * q + 2);
+    constexpr int kPlaces = 6;
+    ClipSpec bar = clip("bar", {0, 0, 10, 10}).bare().withFrames(kPlaces);
+    const double spots[kPlaces][2] = {{-15, -95}, {42, -72}, {42, 42}, {-15, 65}, {-72, 42}, {-72, -72}};
+    for (int i = 0; i < kPlaces; ++i)
+        bar.child("grip", clip("grip", {0, 0, 30, 30}).withColor(0xFFC8A060).withoutCaption(), spots[i][0], spots[i][1],
+                  i + 1, i + 1);
     return bar;
 }
 
@@ -64,7 +66,7 @@ ClipSpec wellScene() {
     pictureWithLink(scene, "bucket_link", "chain hook", 0xFF3A3A34, {520, 250, 140, 130});
     scene.child("FS_wellChain", wellChain(), 590, 260);
     // The well's front wall hides the chain and the bucket as they go down the shaft.
-    scene.child("wall", clip("wall", {0, 0, 480, 200}).withColor(0xFF6A6258).captioned("well wall"), 350, 470);
+    scene.child("wall", clip("wall", {0, 0, 480, 298}).withColor(0xFF6A6258).captioned("well wall"), 350, 470);
     scene.child("winch", clip("winch", {0, 0, 460, 80}).withColor(0xFF5A4028).captioned("winch"), 360, 90);
     scene.child("wheel", winchWheel(), 820, 60);
     scene.child("bar", winchBar(), 920, 160);
@@ -113,9 +115,8 @@ ClipSpec shackDoorScene() {
 ClipSpec shackScene() {
     ClipSpec scene = clip("CShack_scene_mc", {0, 0, 1363, 768}).withColor(0xFF2E241A).captioned("inside the shack");
     scene.child("bucket", clip("bucket", {0, 0, 130, 120}).withColor(0xFF9AA0A8).captioned("bucket"), 200, 460);
-    scene.child("sledgehammer",
-                clip("sledgehammer", {0, 0, 90, 250}).withColor(0xFF6A6A70).saying({"sledge-", "hammer"}, 18), 420,
-                360);
+    scene.child("sledgehammer", clip("sledgehammer", {0, 0, 230, 80}).withColor(0xFF6A6A70).captioned("sledgehammer"),
+                380, 480);
     pictureWithLink(scene, "horse_link", "horse gear", 0xFF7A6A50, {560, 110, 300, 200});
     scene.child("FS_shackSpigot",
                 clip("FS_shackSpigot", {0, 0, 260, 300})

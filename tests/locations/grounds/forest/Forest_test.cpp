@@ -81,6 +81,7 @@ std::vector<Step> forestWalk() {
              walk(game, "scene/FS_sceneShackDoor/door_link", scene::Shack);
              game.click("scene/horse_link");
              EXPECT_EQ(game.captionText(), text("shack3"));
+             game.keepScreenshot("shack");
              game.click("scene/sledgehammer");
              game.click("scene/bucket");
          },

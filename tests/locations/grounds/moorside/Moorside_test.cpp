@@ -34,6 +34,7 @@ std::vector<Step> moorsideWalk() {
              EXPECT_EQ(game.captionText(), text("moor1"));
              game.click("scene/jetty_link");
              EXPECT_EQ(game.captionText(), text("moor2"));
+             game.keepScreenshot("moorside");
              walk(game, "scene/FS_sceneCarWindow/window_link", scene::CarWindow);
              game.click(std::string(kHanger) + "/window_link"); // a bare click through the glass
              game.click("scene/handle_link");
@@ -94,8 +95,9 @@ std::vector<Step> moorsideWalk() {
              game.click("scene/FS_carBlindR/rBlind_link");
              EXPECT_TRUE(played(game, "sun_visor"));
              ASSERT_EQ(movieClip(game, "scene/FS_carBlindR")->currentFrame(), 2);
+             EXPECT_TRUE(game.drawn(*game.clip("scene/FS_carBlindR/carKeys")));
+             game.keepScreenshot("car-interior-keys");
              game.click("scene/FS_carBlindR/carKeys");
-             game.keepScreenshot("car-interior");
          },
          [](GameHarness& game) {
              EXPECT_TRUE(game.hasItem(item::carKeys));
@@ -122,6 +124,7 @@ std::vector<Step> moorsideWalk() {
              game.press(kKey);
              EXPECT_EQ(ignitionShows(game), 3);
              EXPECT_TRUE(played(game, "car_wont_start"));
+             game.keepScreenshot("car-interior-key-held");
              game.releaseAt(60, 700); // far from the key
              EXPECT_EQ(ignitionShows(game), 4);
              game.click(std::string(kIgnition) + "/ingition_link");
@@ -154,6 +157,7 @@ std::vector<Step> moorsideWalk() {
              game.runFrames(2);
              EXPECT_EQ(game.journalPage(), 12) << "the page is on screen";
              ASSERT_TRUE(game.gotoScene(scene::CarBoot)); // the page closes with the scene
+             game.keepScreenshot("car-boot-open");
              game.click(std::string(kBoot) + "/turps");
          },
          [](GameHarness& game) {
@@ -227,13 +231,14 @@ TEST(Moorside, TheIgnitionKeyTurnsBackOnceOnAReleaseOrAtTheEndOfTheSound) {
     struct Case {
         const char* what;
         bool waitForTheSound;
-        double releaseX, releaseY;
+        const char* releaseOn; // a clip to let go on, or none: at a point of the window
+        double windowX, windowY;
     };
     const Case cases[] = {
-        {"let go on the key", false, -1, -1},
-        {"let go over the horn", false, 625, 375},
-        {"let go under the GUI bar", false, 40, 740},
-        {"held until the engine gives up", true, -1, -1},
+        {"let go on the key", false, kKey, 0, 0},
+        {"let go over the horn", false, "scene/horn_link", 0, 0},
+        {"let go at the window's bottom edge", false, nullptr, 40, 1075},
+        {"held until the engine gives up", true, kKey, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -253,10 +258,10 @@ TEST(Moorside, TheIgnitionKeyTurnsBackOnceOnAReleaseOrAtTheEndOfTheSound) {
                 game.runFor(2500);
                 EXPECT_EQ(ignitionShows(game), 4) << "the engine gave up";
             }
-            if (c.releaseX < 0)
-                game.release(kKey);
+            if (c.releaseOn)
+                game.release(c.releaseOn);
             else
-                game.releaseAt(c.releaseX, c.releaseY);
+                game.releaseAt(c.windowX, c.windowY);
             EXPECT_EQ(ignitionShows(game), 4);
             game.runFor(2500); // the sound would have ended by now
             EXPECT_EQ(tracedCount(game, kTurnedBack), before + 1);

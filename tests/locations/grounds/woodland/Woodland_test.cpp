@@ -1,4 +1,5 @@
 // The woodland beyond the yard gate and its well, played on the demo data.
+#include "engine/CMainTimer.h"
 #include "engine/sound/CSound.h"
 #include "framework/CBacklink.h"
 #include "framework/effects/CLightEffect.h"
@@ -343,4 +344,24 @@ TEST(Woodland, TheChainTakesOnlyTheBucket) {
     EXPECT_TRUE(game.traced("this is not important"));
     EXPECT_EQ(game.progressFrame(key::wellChain), 1);
     EXPECT_EQ(game.progressFrame(key::sceneWell), 1);
+}
+
+// Leaving while the wheel is held: the rattle stops and the winch's frame callback goes with the
+// scene; the chain's bucket stays as it was.
+TEST(Woodland, LeavingTheWellWhileWindingSilencesTheChain) {
+    GameHarness game;
+    ASSERT_TRUE(game.boot());
+    game.seedFrame(key::wellChain, 2);
+    ASSERT_TRUE(game.gotoScene(scene::Well));
+    game.press(kWheel);
+    holdUntil(game, [&] { return movieClip(game, kWheel)->currentFrame() == 120; });
+    const std::weak_ptr<corecode::sound::CSound> sound = winch()->m_pWindSound;
+    ASSERT_TRUE(sound.lock() && sound.lock()->isPlaying());
+    ASSERT_TRUE(game.gotoScene(scene::Woodland));
+    game.releaseAt(100, 100);
+    game.runFrames(2);
+    EXPECT_TRUE(sound.expired() || !sound.lock()->isPlaying());
+    const auto names = corecode::CMainTimer::callbackNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "well"), 0);
+    EXPECT_EQ(game.progressFrame(key::wellChain), 2);
 }
