@@ -53,9 +53,11 @@ inline constexpr const char* shears = "shears";
 // The camp fire: what lights it and fans it (the shavings above come from the shed).
 inline constexpr const char* matchstick = "matchstick";
 inline constexpr const char* bellows = "bellows";
-// The main bedroom's wardrobe gives the coat hanger; the jack-in-the-box's tape mends the telephone cord;
-// the turpentine from the car cleans the attic painting.
+// The main bedroom's wardrobe gives the coat hanger, which opens the car on the moor; the keys behind the
+// car's visor open its boot; the jack-in-the-box's tape mends the telephone cord; the turpentine from the
+// car cleans the attic painting.
 inline constexpr const char* coatHanger = "coatHanger";
+inline constexpr const char* carKeys = "carKeys";
 inline constexpr const char* tape = "tape";
 inline constexpr const char* turpentine = "turpentine";
 } // namespace item

@@ -5,6 +5,10 @@
 #include "locations/grounds/GroundsNames.h"
 #include "locations/grounds/beehives/CBeehives_scene.h"
 #include "locations/grounds/beehives/CCampFire_scene.h"
+#include "locations/grounds/forest/CForest_scene.h"
+#include "locations/grounds/forest/CShackBarrel_scene.h"
+#include "locations/grounds/forest/CShackDoor_scene.h"
+#include "locations/grounds/forest/CShack_scene.h"
 #include "locations/grounds/garden/CGardenDoor_scene.h"
 #include "locations/grounds/garden/CGardenDrain_scene.h"
 #include "locations/grounds/garden/CGarden_scene.h"
@@ -13,6 +17,10 @@
 #include "locations/grounds/greenhouse/CGreenInt_scene.h"
 #include "locations/grounds/greenhouse/CGreenhouse_scene.h"
 #include "locations/grounds/greenhouse/CPlantPot_scene.h"
+#include "locations/grounds/moorside/CCarBoot_scene.h"
+#include "locations/grounds/moorside/CCarInt_scene.h"
+#include "locations/grounds/moorside/CCarWindow_scene.h"
+#include "locations/grounds/moorside/CMoorside_scene.h"
 #include "locations/grounds/shedlock/CShedLockBox_scene.h"
 #include "locations/grounds/shedlock/CShedLock_scene.h"
 #include "locations/grounds/toolshed/CShedSawDust_scene.h"
@@ -21,6 +29,8 @@
 #include "locations/grounds/treehouse/CScopeLens_scene.h"
 #include "locations/grounds/treehouse/CScopeLook_scene.h"
 #include "locations/grounds/treehouse/CTreehouse_scene.h"
+#include "locations/grounds/woodland/CWell_scene.h"
+#include "locations/grounds/woodland/CWoodland_scene.h"
 #include "locations/grounds/yard/CYardGate_scene.h"
 #include "locations/grounds/yard/CYardTap_scene.h"
 #include "locations/grounds/yard/CYard_scene.h"
@@ -189,6 +199,17 @@ constexpr SceneClass kSceneClasses[] = {
     {grounds::scene::Treehouse, add<CTreehouse_scene>},
     {grounds::scene::ScopeLens, add<CScopeLens_scene>},
     {grounds::scene::ScopeLook, add<CScopeLook_scene>},
+    // Beyond the yard gate: the woodland and its well, the forest shack, and the car on the moor.
+    {grounds::scene::Woodland, add<CWoodland_scene>},
+    {grounds::scene::Well, add<CWell_scene>},
+    {grounds::scene::Forest, add<CForest_scene>},
+    {grounds::scene::ShackDoor, add<CShackDoor_scene>},
+    {grounds::scene::Shack, add<CShack_scene>},
+    {grounds::scene::ShackBarrel, add<CShackBarrel_scene>},
+    {grounds::scene::Moorside, add<CMoorside_scene>},
+    {grounds::scene::CarWindow, add<CCarWindow_scene>},
+    {grounds::scene::CarInt, add<CCarInt_scene>},
+    {grounds::scene::CarBoot, add<CCarBoot_scene>},
 };
 
 void registerScenes() {
@@ -205,13 +226,6 @@ const std::vector<std::string>& registeredScenes() {
         for (const SceneClass& scene : kSceneClasses) list.emplace_back(scene.name);
         return list;
     }();
-    return names;
-}
-
-const std::vector<std::string>& scenesStillToBuild() {
-    static const std::vector<std::string> names{
-                                                // Reached from the yard and the tool shed.
-                                                grounds::scene::Woodland};
     return names;
 }
 

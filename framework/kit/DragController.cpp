@@ -7,6 +7,7 @@
 #include "platform/flash/display/MovieClip.h"
 
 CORECODE_METHODS(kit::DragController, corecode::CObject)
+CORECODE_METHODS(kit::PressAndHold, kit::DragController)
 
 namespace kit {
 
@@ -25,7 +26,8 @@ void DragController::init() {
         if (const auto clip = m_downClip.lock()) CG::mouse->registerMDownListener(clip, m_downFunc);
         CG::mouse->registerMUpListener(nullptr, m_upFunc);
     }
-    m_cbTimer = corecode::CMainTimer::addCallback(m_szCallbackName, me, &DragController::tick);
+    if (!m_szCallbackName.empty())
+        m_cbTimer = corecode::CMainTimer::addCallback(m_szCallbackName, me, &DragController::tick);
     m_bRegistered = true;
 }
 
@@ -72,6 +74,25 @@ void DragController::released(const corecode::SelectedItem&) {
 
 void DragController::tick() {
     if (m_bRegistered && m_pClip) update();
+}
+
+PressAndHold::PressAndHold(std::shared_ptr<flash::display::MovieClip> clip, std::function<void()> onPress,
+                           std::function<void()> onRelease)
+    : DragController(std::move(clip), ""), m_onPress(std::move(onPress)), m_onRelease(std::move(onRelease)) {}
+
+void PressAndHold::destructor() {
+    DragController::destructor();
+    m_onPress = nullptr;
+    m_onRelease = nullptr;
+}
+
+void PressAndHold::onMDown() {
+    // Copies: the action may dispose this widget.
+    if (const auto action = m_onPress) action();
+}
+
+void PressAndHold::onMUp() {
+    if (const auto action = m_onRelease) action();
 }
 
 } // namespace kit

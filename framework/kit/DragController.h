@@ -4,6 +4,7 @@
 #include "engine/reflect/CObject.h"
 #include "platform/flash/geom/Point.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +21,8 @@ namespace kit {
 // destructor(), and also when the widget is dropped without it, so a widget never outlives its
 // owner's scene in the mouse's lists or the timer's.
 //
-// Made with corecode::create<T>(clip, ...): init() registers the listeners and the callback.
+// Made with corecode::create<T>(clip, ...): init() registers the listeners and the callback (none
+// for an empty callback name: a widget that only needs the press and the release).
 // A widget pressed on one clip but moving another (a lever in its housing, a barrel in its
 // picture) passes the clip it is pressed on as `pressClip`; the pointer is still read in `clip`.
 class DragController : public corecode::CObject {
@@ -61,6 +63,24 @@ private:
     corecode::MouseFunc m_upFunc;
     std::weak_ptr<flash::display::MovieClip> m_downClip;
     bool m_bRegistered = false;
+};
+
+// A clip held down (a key turned in a lock while the button is held): a press on the clip and a
+// release anywhere call the owner's actions; no per-frame work. It goes like every drag widget.
+class PressAndHold : public DragController {
+    CORECODE_REFLECT
+public:
+    PressAndHold(std::shared_ptr<flash::display::MovieClip> clip, std::function<void()> onPress,
+                 std::function<void()> onRelease);
+    void destructor() override;
+
+protected:
+    void onMDown() override;
+    void onMUp() override;
+
+private:
+    std::function<void()> m_onPress;
+    std::function<void()> m_onRelease;
 };
 
 } // namespace kit

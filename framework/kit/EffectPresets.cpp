@@ -7,6 +7,35 @@
 
 namespace kit {
 
+Dust openAirDust(double maxMotes, double exponent, double maxZDepth, double windX) {
+    return Dust{.spawnChance = 10,
+                .maxMotes = maxMotes,
+                .additive = true,
+                .alpha = 0.3,
+                .exponent = exponent,
+                .maxZDepth = maxZDepth,
+                .windX = windX,
+                .turbulenceScale = 8,
+                .turbulenceSpeed = 0.01,
+                .map = "Cdust_map_title"};
+}
+
+Fog rollingFog(double x, double y, double width, double height, double speed, double alpha) {
+    return Fog{.x = x,
+               .y = y,
+               .width = width,
+               .height = height,
+               .speed = speed,
+               .alpha = alpha,
+               .additive = true,
+               .image1 = "CRollingFogImg1",
+               .image2 = "CRollingFogImg2",
+               .pulsates = false,
+               .pulsateSpeed = 20,
+               .pulsateAddToCurve = 4,
+               .pulsateDivideCurveBy = 10};
+}
+
 void SceneEffects::add(flash::display::DisplayObjectContainer& container, const std::vector<Effect>& presets) {
     for (const Effect& preset : presets) {
         if (const Dust* d = std::get_if<Dust>(&preset)) {

@@ -77,6 +77,14 @@ struct Fog {
     double pulsateDivideCurveBy = 6;
 };
 
+// The grounds' open-air dust: a few faint additive motes on the title's dust map, drifting in a
+// light wind; the scenes differ in how many, how they fade, how deep and how windy.
+Dust openAirDust(double maxMotes, double exponent, double maxZDepth, double windX);
+
+// The grounds' usual band: both fog images, additive, not pulsing (with the pulse tuning the
+// grounds' bands carry), at its place, size, speed and alpha.
+Fog rollingFog(double x, double y, double width, double height, double speed, double alpha);
+
 using Effect = std::variant<Dust, Light, Fog>;
 
 // The effects a scene made from its presets; dispose() ends them and takes them off the scene.

@@ -32,6 +32,16 @@ inline constexpr const char* CampFire = "CCampFire_scene";
 inline constexpr const char* Treehouse = "CTreehouse_scene";
 inline constexpr const char* ScopeLens = "CScopeLens_scene";
 inline constexpr const char* ScopeLook = "CScopeLook_scene";
+// Beyond the yard gate: the woodland, its well, the forest shack and the car on the moor.
+inline constexpr const char* Well = "CWell_scene";
+inline constexpr const char* Forest = "CForest_scene";
+inline constexpr const char* ShackDoor = "CShackDoor_scene";
+inline constexpr const char* Shack = "CShack_scene";
+inline constexpr const char* ShackBarrel = "CShackBarrel_scene";
+inline constexpr const char* Moorside = "CMoorside_scene";
+inline constexpr const char* CarWindow = "CCarWindow_scene";
+inline constexpr const char* CarInt = "CCarInt_scene";
+inline constexpr const char* CarBoot = "CCarBoot_scene";
 } // namespace scene
 
 namespace key {
@@ -59,6 +69,20 @@ inline constexpr const char* sceneFirePit = "FS_sceneFirePit";
 inline constexpr const char* scopeLens = "FS_scopeLens";
 inline constexpr const char* sceneScopeLense = "FS_sceneScopeLense";
 inline constexpr const char* lensLook = "FS_lensLook";
+// The woodland's picture of the well (2: a bucket on the chain) and the chain itself.
+inline constexpr const char* sceneWell = "FS_sceneWell";
+inline constexpr const char* wellChain = "FS_wellChain";
+// The shack: its door seen from the forest, its lock, and its barrel's spigot.
+inline constexpr const char* sceneShackDoor = "FS_sceneShackDoor";
+inline constexpr const char* shackDoorKey = "FS_shackDoorKey";
+inline constexpr const char* shackSpigot = "FS_shackSpigot";
+// The car: the moorside's pictures of its boot and window, its door lock, boot and boot light.
+inline constexpr const char* sceneCarBoot = "FS_sceneCarBoot";
+inline constexpr const char* sceneCarWindow = "FS_sceneCarWindow";
+inline constexpr const char* carDoorHanger = "FS_carDoorHanger";
+inline constexpr const char* carBootDoor = "FS_carBootDoor";
+inline constexpr const char* carBoot = "FS_carBoot";
+inline constexpr const char* carLight = "FS_carLight";
 } // namespace key
 
 } // namespace grounds

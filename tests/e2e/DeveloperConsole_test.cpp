@@ -103,8 +103,6 @@ TEST(DeveloperConsole, TypedCommandsDriveTheGameAndAnswerClearlyForUnknownNames)
     const std::string before = game.currentScene();
     keyboard.enter("gotoScene CDemoRoom_scene");
     EXPECT_EQ(Keyboard::answer(), "CDemoRoom_scene is not a scene");
-    keyboard.enter("gotoScene CWoodland_scene");
-    EXPECT_EQ(Keyboard::answer(), "CWoodland_scene is not a scene of this build");
     EXPECT_EQ(game.currentScene(), before) << "a refused name changes no scene";
     keyboard.enter("gotoScene CCellar_scene");
     EXPECT_EQ(game.currentScene(), "CCellar_scene");

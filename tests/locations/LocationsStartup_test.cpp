@@ -9,17 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <set>
 
 using testsupport::GameHarness;
-
-namespace {
-bool listed(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-} // namespace
 
 // Keeps the demo data's symbol tables and the location tables from drifting apart.
 TEST(LocationsStartup, EverySceneOfTheLayerPlaysOnTheDemoDataWithoutAWarning) {
@@ -47,16 +40,12 @@ TEST(LocationsStartup, EverySceneOfTheLayerPlaysOnTheDemoDataWithoutAWarning) {
     }
 }
 
-TEST(LocationsStartup, EveryLinkNamesARegisteredSceneOrOneStillToBeBuilt) {
+TEST(LocationsStartup, EveryLinkNamesARegisteredScene) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
     // Building each scene once reads every table it has, so every target is on record.
     for (const std::string& scene : locations::registeredScenes()) ASSERT_TRUE(game.gotoScene(scene));
     ASSERT_FALSE(kit::sceneTargets().empty());
     for (const std::string& target : kit::sceneTargets())
-        EXPECT_TRUE(CSceneManager::isSceneClass(target) || listed(locations::scenesStillToBuild(), target))
-            << target << " is neither a registered scene nor on the list of scenes still to be built";
-    // The list only names what is missing, and shrinks as scenes arrive.
-    for (const std::string& name : locations::scenesStillToBuild())
-        EXPECT_FALSE(CSceneManager::isSceneClass(name)) << name << " is built now: take it off the list";
+        EXPECT_TRUE(CSceneManager::isSceneClass(target)) << target << " is not a registered scene";
 }

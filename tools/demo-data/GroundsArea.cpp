@@ -13,6 +13,8 @@ AreaData groundsArea() {
     addTreehouse(a);
     addYard(a);
     addShedLock(a);
+    addWoodland(a);
+    addMoorside(a);
     // Last: stand-ins only for what no location defined.
     addShedLockNeighbours(a);
     return a;

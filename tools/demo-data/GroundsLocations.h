@@ -20,4 +20,9 @@ void addShedLockNeighbours(AreaData& grounds);
 
 // The yard (its tap and gate) and the tool shed (its saw dust and vice).
 void addYard(AreaData& a);
+
+// Beyond the yard gate: the woodland with its well, the forest shack with its door and barrel; the
+// moorside with the car's window, inside and boot.
+void addWoodland(AreaData& grounds);
+void addMoorside(AreaData& grounds);
 } // namespace demodata

@@ -141,3 +141,33 @@ TEST_F(DragControllerTest, ItLeavesTheMouseAndTheTimerWhenItsOwnerGoes) {
         release(350, 250);
     }
 }
+
+// A key held turned: the press on the clip and every release reach the owner, nothing runs per
+// frame, and an action that disposes the widget (the state it belongs to is left) ends it cleanly.
+TEST_F(DragControllerTest, APressAndHoldHearsThePressAndTheReleaseAndNeedsNoFrameCallback) {
+    const std::size_t downs = CG::mouse->m_aMDownListeners.size();
+    const std::size_t ups = CG::mouse->m_aMUpListeners.size();
+    const std::size_t callbacks = corecode::CMainTimer::callbackNames().size();
+    auto clip = boxOnLayer("scene", "key", 300, 200, 100, 100);
+    std::vector<std::string> log;
+    std::shared_ptr<kit::PressAndHold> hold;
+    hold = corecode::create<kit::PressAndHold>(
+        clip, [&] { log.push_back("press"); },
+        [&] {
+            log.push_back("release");
+            if (log.size() >= 4) hold->destructor();
+        });
+    EXPECT_EQ(corecode::CMainTimer::callbackNames().size(), callbacks);
+    press(20, 20); // beside the key
+    release(900, 700);
+    press(350, 250);
+    release(900, 700); // far away
+    EXPECT_EQ(log, (std::vector<std::string>{"release", "press", "release"}));
+    press(350, 250);
+    release(350, 250); // disposes it
+    press(350, 250);
+    release(350, 250);
+    EXPECT_EQ(log, (std::vector<std::string>{"release", "press", "release", "press", "release"}));
+    EXPECT_EQ(CG::mouse->m_aMDownListeners.size(), downs);
+    EXPECT_EQ(CG::mouse->m_aMUpListeners.size(), ups);
+}

@@ -1,13 +1,18 @@
 #pragma once
 // Shared pieces of the yard's and the tool shed's walks on the demo data.
 #include "engine/app/CG.h"
+#include "framework/CBacklink.h"
 #include "framework/CSceneManager.h"
+#include "framework/gui/CGui.h"
 #include "tests/locations/house/groundfloor/GroundFloorSteps.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace groundswalk {
 
@@ -34,6 +39,17 @@ inline void walk(testsupport::GameHarness& game, const std::string& hotspot, con
 inline long tracedCount(const testsupport::GameHarness& game, const std::string& text) {
     return std::count_if(game.traces().begin(), game.traces().end(),
                          [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+// Each scene's back button leads to the scene paired with it.
+inline void expectBackButtons(const std::vector<std::pair<std::string, std::string>>& sceneAndBack) {
+    testsupport::GameHarness game;
+    ASSERT_TRUE(game.boot());
+    for (const auto& [scene, back] : sceneAndBack) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(game.gotoScene(scene));
+        EXPECT_EQ(CG::gui->m_pBacklink->m_szSceneName, std::optional<std::string>(back));
+    }
 }
 
 } // namespace groundswalk
