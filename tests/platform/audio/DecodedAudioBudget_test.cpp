@@ -123,6 +123,8 @@ TEST_F(DecodedAudioBudgetTest, SoundsLoadedTogetherAreDecodedOverSeveralFramesAn
     auto residentCount = [&] {
         return std::ranges::count_if(paths, [&](const std::string& p) { return budget().isResident(p); });
     };
+    // Their headers are read first (asking a length waits for them); decoding starts from there.
+    EXPECT_NEAR(sounds.front()->length(), 2000, 0.1);
     EXPECT_TRUE(budget().decodingPending());
     EXPECT_EQ(residentCount(), 0);
     // The last one is played before it is decoded: it plays from its file, at once, to its end.
