@@ -176,9 +176,6 @@ void Mixer::pump(double nowMs) {
     const bool waitForFiles = flash::system::Runtime::instance().steppedClock();
     auto& loader = AudioLoader::instance();
     if (waitForFiles) loader.waitIdle();
-    // The turn's share of decoding short sounds; it never holds up a frame for long. Sounds that
-    // settle below take what is left of it.
-    DecodedAudioBudget::instance().nextTurn();
     // Sounds whose headers came in start the channels played meanwhile, from the time of the call.
     loader.deliver();
     if (!m_output->pullsItself()) {

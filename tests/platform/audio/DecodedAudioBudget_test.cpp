@@ -113,7 +113,8 @@ TEST_F(DecodedAudioBudgetTest, LongSoundsPlayFromTheirFilesAndTakeNothingFromThe
 }
 
 TEST_F(DecodedAudioBudgetTest, SoundsLoadedTogetherAreDecodedOverSeveralFramesAndPlayAtOnceMeanwhile) {
-    // Each holds two turns' worth of frames: no turn can finish more than one of them.
+    // One is decoded at a time, off the main thread, and taken in between frames: no turn can
+    // finish more than one of them.
     std::vector<std::string> paths;
     std::vector<std::shared_ptr<Sound>> sounds;
     for (int i = 0; i < 6; ++i) {
