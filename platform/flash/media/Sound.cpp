@@ -123,7 +123,13 @@ void Sound::settleNow() const {
     loader.deliver();
 }
 
+void Sound::settleOnSteppedClock() const {
+    // Game time does not pass while a stepped clock waits, and a run stays the same every time.
+    if (system::Runtime::instance().steppedClock()) settleNow();
+}
+
 std::shared_ptr<SoundChannel> Sound::play(double startTime, int loops, const SoundTransform& transform) {
+    settleOnSteppedClock();
     auto channel = SoundChannel::create(transform, startTime);
     const double now = system::Runtime::instance().now();
     if (!isLoaded()) {
@@ -148,7 +154,10 @@ bool Sound::isStreamed() const {
     return m_state ? m_state->streamed : m_music;
 }
 
-bool Sound::isLoaded() const { return !m_closed && m_state && (!m_state->known || m_state->header.playable()); }
+bool Sound::isLoaded() const {
+    settleOnSteppedClock();
+    return !m_closed && m_state && (!m_state->known || m_state->header.playable());
+}
 
 bool Sound::isReady() const { return !m_state || m_state->known; }
 

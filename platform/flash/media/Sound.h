@@ -9,7 +9,8 @@ namespace flash::media {
 
 // An Ogg Vorbis sound. Its file's header is read off the main thread when it loads, so loading a
 // scene's sounds never holds up a frame; until then the sound counts as loaded, and a play call
-// gives a channel that starts, from its start, once the header is known. Short effects are then
+// gives a channel that starts, from its start, once the header is known. On a stepped clock (tests,
+// headless runs) isLoaded() and play() wait for the header instead, as game time does not pass. Short effects are then
 // decoded whole within the budget for decoded audio and every channel shares the samples (until
 // they are decoded, or after the budget unloaded them, a channel plays from the file); long sounds
 // and music are streamed from their file by each channel. A file that is missing or cannot be
@@ -36,7 +37,8 @@ public:
     // Lets go of the samples or the file; channels already playing carry on to their end.
     void close();
 
-    // False once the file is known to be missing or unplayable, and after close().
+    // False once the file is known to be missing or unplayable, and after close(); true while the
+    // header is being read.
     bool isLoaded() const;
     // Whether channels play from the file; like length(), it waits for the header.
     bool isStreamed() const;
@@ -50,6 +52,8 @@ private:
     static std::shared_ptr<Sound> start(const std::string& path, bool music);
     // Waits for the loader's work and takes what it finished, so the header is known.
     void settleNow() const;
+    // The same on a stepped clock only; on the real clock the main thread never waits.
+    void settleOnSteppedClock() const;
 
     std::string m_path;
     std::shared_ptr<State> m_state; // null when the file is missing

@@ -3,8 +3,11 @@
 #include "platform/audio/AudioLoader.h"
 #include "tests/platform/audio/SoundFixture.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <thread>
 
 using flash::media::Sound;
 using flash::media::SoundChannel;
@@ -241,10 +244,21 @@ TEST_F(SoundTest, ChannelsStoppedDroppedOrReshapedWhileTheHeaderIsReadBehaveAsOn
     EXPECT_EQ(stoppedDone, 0);
 }
 
-// Guards against a race between the main thread and the loader: sounds are loaded, played, stopped
-// and destroyed while their headers are being read, with and without frames in between.
+// Guards against a race between the main thread and the loader: on the real clock (nothing waits),
+// sounds are loaded, played, stopped and destroyed while their headers are being read, with and
+// without frames in between.
 TEST_F(SoundTest, SoundsPlayedStoppedAndDestroyedWhileTheLoaderReadsTheirHeadersStayConsistent) {
     const std::vector<std::string> paths{tone("short.ogg", 0.3), tone("long.ogg", 6.0)};
+    auto& rt = flash::system::Runtime::instance();
+    const auto origin = std::chrono::steady_clock::now();
+    rt.setClockSource([origin] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - origin).count();
+    });
+    auto& mixer = Mixer::instance();
+    auto frame = [&] {
+        mixer.pump(rt.now());
+        rt.runPosted();
+    };
     std::vector<std::shared_ptr<SoundChannel>> playing;
     std::vector<std::shared_ptr<Sound>> keptSounds;
     for (int round = 0; round < 14; ++round) {
@@ -254,15 +268,24 @@ TEST_F(SoundTest, SoundsPlayedStoppedAndDestroyedWhileTheLoaderReadsTheirHeaders
             sound->play(0, -1)->stop();
             if (round % 2 == 0) keptSounds.push_back(std::move(sound));
         }
-        if (round % 3 == 0) step(16);
+        if (round % 3 == 0) frame();
     }
-    step(16);
-    EXPECT_EQ(Mixer::instance().voiceCount(), playing.size());
+    // Every header read, every stream primed, then a little more than a block mixed.
+    const auto heardAll = [&] {
+        return std::ranges::all_of(playing, [](const auto& c) { return c->leftPeak() > 0.1; });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!heardAll() && std::chrono::steady_clock::now() < deadline) {
+        AudioLoader::instance().waitIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        frame();
+    }
+    EXPECT_EQ(mixer.voiceCount(), playing.size());
     for (std::size_t i = 0; i < playing.size(); ++i) EXPECT_GT(playing[i]->leftPeak(), 0.1) << "channel " << i;
     for (const auto& sound : keptSounds) EXPECT_NEAR(sound->length(), sound->url() == paths[0] ? 300 : 6000, 0.1);
     for (const auto& c : playing) c->stop();
-    step(16);
-    EXPECT_EQ(Mixer::instance().voiceCount(), 0u);
+    frame();
+    EXPECT_EQ(mixer.voiceCount(), 0u);
 }
 
 } // namespace
