@@ -11,9 +11,15 @@ AudioLoader::AudioLoader() = default;
 
 AudioLoader::~AudioLoader() { reset(); }
 
-void AudioLoader::submit(std::function<void()> work, std::function<void()> then) {
+void AudioLoader::submit(std::function<void()> work, std::function<void()> then, Priority priority) {
     std::lock_guard lock(m_mutex);
-    m_queue.push_back({std::move(work), std::move(then)});
+    if (priority == Priority::Urgent) {
+        // After the urgent ones already waiting, so those keep their order too.
+        m_queue.insert(m_queue.begin() + static_cast<std::ptrdiff_t>(m_urgent), {std::move(work), std::move(then)});
+        ++m_urgent;
+    } else {
+        m_queue.push_back({std::move(work), std::move(then)});
+    }
     if (!m_thread.joinable()) {
         m_quit = false;
         m_thread = std::thread([this] { run(); });
@@ -28,6 +34,7 @@ void AudioLoader::run() {
         if (m_quit) return;
         Task task = std::move(m_queue.front());
         m_queue.pop_front();
+        if (m_urgent > 0) --m_urgent;
         ++m_running;
         lock.unlock();
         if (task.work) task.work();
@@ -89,6 +96,7 @@ void AudioLoader::reset() {
         std::unique_lock lock(m_mutex);
         stopThread(lock);
         dropped.swap(m_queue);
+        m_urgent = 0;
         finished.swap(m_finished);
         m_held = false;
         m_quit = false;

@@ -15,8 +15,9 @@ namespace platform::audio {
 // not pass while it waits and runs stay reproducible.
 //
 // A task's `work` runs on the loader's thread and touches only what the task owns; its `then` runs
-// on the main thread at the next deliver(), in the order the tasks were submitted, so whatever
-// `work` wrote is safe to read there.
+// on the main thread at the next deliver(), in the order the tasks finished, so whatever `work`
+// wrote is safe to read there. Tasks run in the order submitted, but an urgent one (a channel
+// waiting to sound) goes before the background ones (decoding short sounds ahead).
 class AudioLoader {
 public:
     static AudioLoader& instance();
@@ -26,8 +27,10 @@ public:
     AudioLoader(const AudioLoader&) = delete;
     AudioLoader& operator=(const AudioLoader&) = delete;
 
+    enum class Priority { Background, Urgent };
+
     // Any thread. The thread starts with the first task.
-    void submit(std::function<void()> work, std::function<void()> then = {});
+    void submit(std::function<void()> work, std::function<void()> then = {}, Priority priority = Priority::Background);
     // Main thread: the `then` of every task finished so far.
     void deliver();
     // Until every task submitted so far has done its work (its `then` still waits for deliver()).
@@ -57,6 +60,7 @@ private:
     std::condition_variable m_wake; // the thread: a task, a release or the stop
     std::condition_variable m_done; // waitIdle: a task finished
     std::deque<Task> m_queue;
+    std::size_t m_urgent = 0; // the urgent tasks at the front of the queue
     std::vector<std::function<void()>> m_finished;
     std::size_t m_running = 0;
     bool m_held = false;

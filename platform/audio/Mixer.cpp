@@ -60,9 +60,11 @@ std::shared_ptr<Voice> Mixer::play(std::shared_ptr<VoiceSource> source, float vo
             m_streams.push_back(source);
         }
         // Opening the file and the first decoding are the loader's, never a frame's.
-        AudioLoader::instance().submit([weak = std::weak_ptr<VoiceSource>(source)] {
-            if (auto s = weak.lock()) s->fillAhead(kPrimeFrames);
-        });
+        AudioLoader::instance().submit(
+            [weak = std::weak_ptr<VoiceSource>(source)] {
+                if (auto s = weak.lock()) s->fillAhead(kPrimeFrames);
+            },
+            {}, AudioLoader::Priority::Urgent);
     }
     return voice;
 }

@@ -107,8 +107,9 @@ std::shared_ptr<Sound> Sound::start(const std::string& path, bool music) {
         return std::shared_ptr<Sound>(new Sound(path, music, nullptr));
     }
     auto state = std::make_shared<State>(path, music);
+    // Urgent: a scene plays what it loads, and these are quick.
     AudioLoader::instance().submit([state] { state->header = SoundHeader::read(state->path, !state->music); },
-                                   [state] { state->settle(); });
+                                   [state] { state->settle(); }, AudioLoader::Priority::Urgent);
     return std::shared_ptr<Sound>(new Sound(path, music, std::move(state)));
 }
 

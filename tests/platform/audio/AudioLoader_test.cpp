@@ -41,6 +41,20 @@ TEST_F(AudioLoaderTest, WorkRunsOffTheCallingThreadAndItsFollowUpOnDeliverInTheO
     EXPECT_EQ(order.size(), 5u) << "delivered once";
 }
 
+// Guards against a channel waiting to sound behind the decoding of every short sound ahead of it.
+TEST_F(AudioLoaderTest, UrgentTasksGoBeforeTheBackgroundOnesInTheOrderTheyCame) {
+    std::vector<std::string> order;
+    loader.hold();
+    using P = AudioLoader::Priority;
+    for (const char* name : {"b1", "u1", "b2", "u2", "u3"})
+        loader.submit(
+            {}, [&order, name] { order.push_back(name); }, name[0] == 'u' ? P::Urgent : P::Background);
+    loader.release();
+    loader.waitIdle();
+    loader.deliver();
+    EXPECT_EQ(order, (std::vector<std::string>{"u1", "u2", "u3", "b1", "b2"}));
+}
+
 TEST_F(AudioLoaderTest, AHeldLoaderStartsNothingAndIsNotWaitedFor) {
     std::atomic<int> ran{0};
     loader.hold();
