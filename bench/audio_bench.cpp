@@ -15,6 +15,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -135,38 +137,67 @@ std::vector<std::string> tenMinuteEffects(int count) {
     return paths;
 }
 
+// Time spent by the calling thread, in milliseconds.
+double threadCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Time spent by every thread of the process (the loading threads too), in milliseconds.
+double processCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The game's own clock, as the window's loop has it: real time, so nothing waits on background work.
+void useRealClock() {
+    const auto origin = std::chrono::steady_clock::now();
+    flash::system::Runtime::instance().setClockSource([origin] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - origin).count();
+    });
+}
+
 // A scene arrives with `state.range(0)` ten-minute effects and four short ones: it loads them all
-// in one frame and starts each looping, then plays on for two seconds. "longest_frame_ms" is the
-// longest of those frames (the wall time of loading, mixing and decoding in it), "rss_mb" the
-// process's resident memory at the end, "rss_growth_mb" what the scene added to it.
+// in one frame and starts each looping, then plays on for two seconds at 60 frames a second on the
+// real clock. "longest_frame_ms" is the longest turn (the wall time of loading, mixing and decoding
+// in it, the wait for the next frame left out), "longest_frame_cpu_ms" the main thread's CPU time in
+// the turn that took the most of it, "rss_mb" the process's resident memory at the end,
+// "rss_growth_mb" what the scene added to it.
 void BM_SceneOfTenMinuteEffectsLoadsAndPlays(benchmark::State& state) {
     const auto paths = tenMinuteEffects(static_cast<int>(state.range(0)));
     const Scene shortOnes = startScene(); // writes the short effects; its channels are stopped below
     for (const auto& c : shortOnes.channels) c->stop();
     auto& rt = flash::system::Runtime::instance();
     auto& mixer = Mixer::instance();
-    double longest = 0, rss = 0, growth = 0;
+    double longest = 0, longestCpu = 0, rss = 0, growth = 0;
     using Clock = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::microseconds(16667);
     for (auto _ : state) {
         rt.reset();
-        rt.useSteppedClock(0);
         mixer.reset();
-        mixer.pump(0);
+        useRealClock();
+        mixer.pump(rt.now());
         const double before = residentMb();
         std::vector<std::shared_ptr<Sound>> sounds;
         std::vector<std::shared_ptr<SoundChannel>> channels;
+        auto nextFrame = Clock::now();
         for (int frame = 0; frame < 120; ++frame) {
             const auto t0 = Clock::now();
+            const double cpu0 = threadCpuMs();
             if (frame == 0) {
                 for (const auto& p : paths) sounds.push_back(Sound::load(p));
                 for (int i = 0; i < 4; ++i)
                     sounds.push_back(Sound::load(shortOnes.sounds[static_cast<std::size_t>(i)]->url()));
                 for (const auto& s : sounds) channels.push_back(s->play(0, -1, SoundTransform(0.2, 0)));
             }
-            rt.advanceTime(1000.0 / 60);
             mixer.pump(rt.now());
             rt.runPosted();
             longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            longestCpu = std::max(longestCpu, threadCpuMs() - cpu0);
+            nextFrame += frameTime;
+            std::this_thread::sleep_until(nextFrame);
         }
         rss = std::max(rss, residentMb());
         growth = std::max(growth, residentMb() - before);
@@ -175,11 +206,49 @@ void BM_SceneOfTenMinuteEffectsLoadsAndPlays(benchmark::State& state) {
         sounds.clear();
         mixer.reset();
     }
+    rt.reset();
     state.counters["longest_frame_ms"] = longest;
+    state.counters["longest_frame_cpu_ms"] = longestCpu;
     state.counters["rss_mb"] = rss;
     state.counters["rss_growth_mb"] = growth;
 }
 BENCHMARK(BM_SceneOfTenMinuteEffectsLoadsAndPlays)->Arg(8)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// What loading and starting one ten-minute effect costs: the time is the calling thread's (wall),
+// "main_cpu_ms" its CPU time, "total_cpu_ms" the CPU time of every thread until the sound plays.
+void BM_OneLongSoundLoadsAndStarts(benchmark::State& state) {
+    const auto path = tenMinuteEffects(1).front();
+    auto& rt = flash::system::Runtime::instance();
+    auto& mixer = Mixer::instance();
+    rt.reset();
+    mixer.reset();
+    useRealClock();
+    double mainCpu = 0, totalCpu = 0;
+    for (auto _ : state) {
+        const double cpu0 = threadCpuMs();
+        const double all0 = processCpuMs();
+        auto sound = Sound::load(path);
+        auto channel = sound->play();
+        mainCpu += threadCpuMs() - cpu0;
+        state.PauseTiming();
+        // Until it is heard: whatever was left for later is counted in the total.
+        for (int turn = 0; turn < 1000 && channel->leftPeak() == 0; ++turn) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            mixer.pump(rt.now());
+            rt.runPosted();
+        }
+        totalCpu += processCpuMs() - all0;
+        if (channel->leftPeak() == 0) state.SkipWithError("the sound was never heard");
+        channel->stop();
+        state.ResumeTiming();
+    }
+    const auto n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["main_cpu_ms"] = mainCpu / n;
+    state.counters["total_cpu_ms"] = totalCpu / n;
+    mixer.reset();
+    rt.reset();
+}
+BENCHMARK(BM_OneLongSoundLoadsAndStarts)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/audio/DecodedAudioBudget.h"
 
+#include "platform/audio/AudioLoader.h"
 #include "platform/audio/VorbisDecoder.h"
 #include "platform/flash/utils/Trace.h"
 
@@ -14,12 +15,50 @@ constexpr std::int64_t kChunkFrames = 4096;
 std::string megabytes(std::size_t bytes) { return std::to_string((bytes + (1u << 19)) >> 20) + " MB"; }
 } // namespace
 
+// One file's decoding: filled by the loader's thread, read by the main thread once it is delivered.
 struct DecodedAudioBudget::Job {
-    VorbisDecoder decoder;
+    std::string path;
+    FileStamp stamp;
+    std::uint64_t generation = 0;
     std::shared_ptr<PcmData> data;
     std::int64_t maxFrames = 0;
     bool opened = false;
+    std::string openError;
+    std::string error;
+
+    void run();
 };
+
+void DecodedAudioBudget::Job::run() {
+    VorbisDecoder decoder;
+    if (!decoder.open(path)) {
+        openError = decoder.error();
+        return;
+    }
+    opened = true;
+    data = std::make_shared<PcmData>();
+    data->rate = decoder.rate();
+    data->channels = decoder.channels();
+    // One frame past the longest kept, to tell a file that is longer than it said.
+    maxFrames =
+        std::min<std::int64_t>(std::llround(kLongestDecodedSeconds * data->rate),
+                               static_cast<std::int64_t>(kLargestDecodedBytes / sizeof(float)) / data->channels) +
+        1;
+    if (decoder.totalFrames() > 0)
+        data->samples.reserve(static_cast<std::size_t>(std::min(decoder.totalFrames(), maxFrames)) *
+                              static_cast<std::size_t>(data->channels));
+    const auto width = static_cast<std::size_t>(data->channels);
+    while (data->frames() < maxFrames) {
+        const std::int64_t want = std::min(kChunkFrames, maxFrames - data->frames());
+        const std::size_t at = data->samples.size();
+        data->samples.resize(at + static_cast<std::size_t>(want) * width);
+        const std::size_t got = decoder.read(data->samples.data() + at, static_cast<std::size_t>(want));
+        data->samples.resize(at + got * width);
+        if (got == 0) break;
+    }
+    data->samples.shrink_to_fit();
+    error = decoder.error();
+}
 
 DecodedAudioBudget& DecodedAudioBudget::instance() {
     static DecodedAudioBudget budget;
@@ -38,12 +77,17 @@ bool DecodedAudioBudget::fitsInMemory(std::int64_t frames, int rate, int channel
 
 std::size_t DecodedAudioBudget::bytesOf(const PcmData& data) { return data.samples.capacity() * sizeof(float); }
 
-DecodedAudioBudget::Entry& DecodedAudioBudget::entryFor(const std::string& path) {
+DecodedAudioBudget::FileStamp DecodedAudioBudget::stampOf(const std::string& path) {
     std::error_code ec;
     FileStamp stamp;
     stamp.size = std::filesystem::file_size(path, ec);
     if (!ec) stamp.time = std::filesystem::last_write_time(path, ec);
     if (ec) stamp = {};
+    return stamp;
+}
+
+DecodedAudioBudget::Entry& DecodedAudioBudget::entryFor(const std::string& path) {
+    const FileStamp stamp = stampOf(path);
     Entry& entry = m_entries[path];
     if (entry.stamp == stamp) return entry;
     entry.stamp = stamp;
@@ -51,9 +95,14 @@ DecodedAudioBudget::Entry& DecodedAudioBudget::entryFor(const std::string& path)
     entry.data.reset();
     entry.streamOnly = false;
     entry.refusedBytes = 0;
-    // A decoding of the old file under way starts again on the new one.
-    if (m_job && !m_queue.empty() && m_queue.front() == path) m_job.reset();
+    // A decoding of the old file under way is done again on the new one when it comes back.
     return entry;
+}
+
+void DecodedAudioBudget::enqueue(const std::string& path, Entry& entry) {
+    entry.queued = true;
+    m_queue.push_back(path);
+    startNext();
 }
 
 void DecodedAudioBudget::prepare(const std::string& path) {
@@ -61,9 +110,7 @@ void DecodedAudioBudget::prepare(const std::string& path) {
     // Loading counts as a use: a scene's sounds are about to be played.
     entry.lastUse = ++m_clock;
     if (entry.data || entry.queued || entry.streamOnly || entry.refusedBytes) return;
-    entry.queued = true;
-    m_queue.push_back(path);
-    spendShare();
+    enqueue(path, entry);
 }
 
 std::shared_ptr<const PcmData> DecodedAudioBudget::acquire(const std::string& path) {
@@ -74,82 +121,51 @@ std::shared_ptr<const PcmData> DecodedAudioBudget::acquire(const std::string& pa
         if (m_budgetBytes - std::min(m_usedBytes, m_budgetBytes) + freeableBytes() < entry.refusedBytes) return nullptr;
         entry.refusedBytes = 0;
     }
-    entry.queued = true;
-    m_queue.push_back(path);
-    spendShare();
-    return entry.data;
+    enqueue(path, entry);
+    return nullptr;
 }
 
-void DecodedAudioBudget::nextTurn() {
-    m_shareLeft = kFramesPerTurn;
-    spendShare();
+void DecodedAudioBudget::startNext() {
+    if (m_decoding || m_queue.empty()) return;
+    m_decoding = true;
+    auto job = std::make_shared<Job>();
+    job->path = m_queue.front();
+    job->stamp = m_entries[job->path].stamp;
+    job->generation = m_generation;
+    AudioLoader::instance().submit([job] { job->run(); }, [job] { instance().finish(job); });
 }
 
-void DecodedAudioBudget::spendShare() {
-    while (m_shareLeft > 0 && !m_queue.empty()) advanceFront(m_shareLeft);
-}
-
-bool DecodedAudioBudget::advanceFront(std::int64_t& frames) {
+void DecodedAudioBudget::finish(const std::shared_ptr<Job>& job) {
+    if (job->generation != m_generation) return;
+    m_decoding = false;
     const std::string path = m_queue.front();
     Entry& entry = m_entries[path];
-    if (!m_job) {
-        m_job = std::make_unique<Job>();
-        if (m_job->decoder.open(path)) {
-            auto& d = *m_job;
-            d.opened = true;
-            d.data = std::make_shared<PcmData>();
-            d.data->rate = d.decoder.rate();
-            d.data->channels = d.decoder.channels();
-            // One frame past the longest kept, to tell a file that is longer than it said.
-            d.maxFrames = std::min<std::int64_t>(std::llround(kLongestDecodedSeconds * d.data->rate),
-                                                 static_cast<std::int64_t>(kLargestDecodedBytes / sizeof(float)) /
-                                                     d.data->channels) +
-                          1;
-            if (d.decoder.totalFrames() > 0)
-                d.data->samples.reserve(static_cast<std::size_t>(std::min(d.decoder.totalFrames(), d.maxFrames)) *
-                                        static_cast<std::size_t>(d.data->channels));
-        } else {
-            traceOnce("unreadable", path, "Sound: cannot load " + path + ": " + m_job->decoder.error());
-        }
+    if (entry.stamp != job->stamp) {
+        // The file changed while it was decoded: again, on the new file.
+        startNext();
+        return;
     }
-    Job& job = *m_job;
-    bool finished = !job.opened;
-    while (!finished && frames > 0) {
-        PcmData& data = *job.data;
-        const auto width = static_cast<std::size_t>(data.channels);
-        const std::int64_t want = std::min({frames, kChunkFrames, job.maxFrames - data.frames()});
-        const std::size_t at = data.samples.size();
-        data.samples.resize(at + static_cast<std::size_t>(want) * width);
-        const std::size_t got = job.decoder.read(data.samples.data() + at, static_cast<std::size_t>(want));
-        data.samples.resize(at + got * width);
-        // A read that gives nothing still costs a little, so a stuck file cannot hold the turn.
-        frames -= std::max<std::int64_t>(static_cast<std::int64_t>(got), 1);
-        finished = got == 0 || data.frames() >= job.maxFrames;
-    }
-    if (!finished) return false;
-
-    auto done = std::move(m_job);
     m_queue.pop_front();
     entry.queued = false;
-    if (!done->opened) {
-        entry.streamOnly = true;
-        return true;
-    }
-    auto data = std::move(done->data);
-    const std::string& error = done->decoder.error();
-    if (!error.empty())
-        traceOnce("damaged", path,
-                  "Sound: " + path + " is damaged (" + error + "); " +
-                      (data->frames() > 0 ? "the part before the damage plays" : "it stays silent"));
-    if (data->frames() >= done->maxFrames) {
-        traceOnce("streamed", path, "Sound: " + path + " is longer than its header says; it plays from its file");
-        entry.streamOnly = true;
-    } else if (data->frames() == 0) {
+    if (!job->opened) {
+        traceOnce("unreadable", path, "Sound: cannot load " + path + ": " + job->openError);
         entry.streamOnly = true;
     } else {
-        keep(path, entry, std::move(data));
+        auto data = std::move(job->data);
+        if (!job->error.empty())
+            traceOnce("damaged", path,
+                      "Sound: " + path + " is damaged (" + job->error + "); " +
+                          (data->frames() > 0 ? "the part before the damage plays" : "it stays silent"));
+        if (data->frames() >= job->maxFrames) {
+            traceOnce("streamed", path, "Sound: " + path + " is longer than its header says; it plays from its file");
+            entry.streamOnly = true;
+        } else if (data->frames() == 0) {
+            entry.streamOnly = true;
+        } else {
+            keep(path, entry, std::move(data));
+        }
     }
-    return true;
+    startNext();
 }
 
 void DecodedAudioBudget::keep(const std::string& path, Entry& entry, std::shared_ptr<PcmData> data) {
@@ -223,12 +239,12 @@ void DecodedAudioBudget::traceOnce(const std::string& kind, const std::string& p
 }
 
 void DecodedAudioBudget::reset() {
-    m_job.reset();
+    ++m_generation;
+    m_decoding = false;
     m_queue.clear();
     m_entries.clear();
     m_budgetBytes = kDefaultBudgetBytes;
     m_usedBytes = 0;
-    m_shareLeft = kFramesPerTurn;
     m_clock = 0;
     m_budgetTraced = false;
     m_traced.clear();

@@ -15,20 +15,18 @@ namespace platform::audio {
 class VorbisDecoder;
 
 // The decoded samples of short sounds, by file, within one budget of memory. Only sounds of a few
-// seconds are decoded at all (longer ones play from their files, see fitsInMemory()). Decoding is
-// spread over the loop's turns, a share of frames per turn, so loading a scene's sounds never
-// stalls a frame; a sound played before its samples are ready plays from its file meanwhile.
-// When a new sound does not fit, the sounds played longest ago are unloaded first, never one
-// that a channel is playing; an unloaded sound is decoded again when it is next played.
-// Main thread only.
+// seconds are decoded at all (longer ones play from their files, see fitsInMemory()). The sounds
+// waiting are decoded one at a time on the AudioLoader's thread, so loading a scene's sounds never
+// stalls a frame and at most one sound's samples are on their way; a sound played before its
+// samples are ready plays from its file meanwhile. When a new sound does not fit, the sounds played
+// longest ago are unloaded first, never one that a channel is playing; an unloaded sound is decoded
+// again when it is next played. Main thread only (the loader's part touches only its own job).
 class DecodedAudioBudget {
 public:
     static constexpr std::size_t kDefaultBudgetBytes = std::size_t{32} << 20;
     // Longer sounds, or ones whose samples would take more memory, are streamed.
     static constexpr double kLongestDecodedSeconds = 5.0;
     static constexpr std::size_t kLargestDecodedBytes = std::size_t{2} << 20;
-    // Frames decoded per loop turn: about a millisecond of work in an optimised build.
-    static constexpr std::int64_t kFramesPerTurn = 44100;
 
     static DecodedAudioBudget& instance();
 
@@ -40,14 +38,11 @@ public:
     // Whether a sound of that length and width is decoded into memory (else it is streamed).
     static bool fitsInMemory(std::int64_t frames, int rate, int channels);
 
-    // Starts decoding the file, as far as this turn's share allows, unless its samples are
-    // resident or on their way already.
+    // Asks for the file to be decoded unless its samples are resident or on their way already.
     void prepare(const std::string& path);
     // The file's samples when they are resident (the sound counts as played now); otherwise null,
     // and decoding is asked for.
     std::shared_ptr<const PcmData> acquire(const std::string& path);
-    // Once per loop turn: a new share of decoding for the sounds waiting.
-    void nextTurn();
 
     bool isResident(const std::string& path) const;
     bool decodingPending() const { return !m_queue.empty(); }
@@ -83,9 +78,12 @@ private:
 
     // The entry of the file, emptied first when the file changed since it was filled.
     Entry& entryFor(const std::string& path);
-    void spendShare();
-    // Decodes the front job by up to `frames`; true when it is finished (and taken off the queue).
-    bool advanceFront(std::int64_t& frames);
+    static FileStamp stampOf(const std::string& path);
+    void enqueue(const std::string& path, Entry& entry);
+    // Hands the front of the queue to the loader unless a decoding is on its way.
+    void startNext();
+    // The loader finished `job` (main thread).
+    void finish(const std::shared_ptr<Job>& job);
     void keep(const std::string& path, Entry& entry, std::shared_ptr<PcmData> data);
     // Unloads idle sounds, least recently played first, until `bytes` more fit; false when they cannot.
     bool makeRoom(std::size_t bytes, const std::string& keepPath);
@@ -96,10 +94,10 @@ private:
 
     std::map<std::string, Entry> m_entries;
     std::deque<std::string> m_queue;
-    std::unique_ptr<Job> m_job; // the front of the queue, once it has started
+    bool m_decoding = false;        // the front of the queue is with the loader
+    std::uint64_t m_generation = 0; // a job handed out before the last reset() is ignored
     std::size_t m_budgetBytes = kDefaultBudgetBytes;
     std::size_t m_usedBytes = 0;
-    std::int64_t m_shareLeft = kFramesPerTurn;
     std::uint64_t m_clock = 0;
     bool m_budgetTraced = false;
     std::set<std::string> m_traced;

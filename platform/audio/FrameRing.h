@@ -1,12 +1,12 @@
 #pragma once
 #include <atomic>
 #include <cstddef>
-#include <vector>
+#include <memory>
 
 namespace platform::audio {
 
 // A single-producer, single-consumer ring of interleaved stereo frames. The decoder side pushes,
-// the mixing side pops; neither blocks nor allocates after construction.
+// the mixing side pops; neither blocks, and only the first push allocates (on the pushing side).
 class FrameRing {
 public:
     explicit FrameRing(std::size_t capacityFrames);
@@ -20,7 +20,7 @@ public:
 
 private:
     std::size_t m_capacity;
-    std::vector<float> m_data;
+    std::unique_ptr<float[]> m_data; // the producer's until frames are written into it
     // Counters only grow; their difference is the fill level.
     std::atomic<std::size_t> m_written{0};
     std::atomic<std::size_t> m_read{0};

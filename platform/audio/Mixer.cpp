@@ -1,7 +1,9 @@
 #include "platform/audio/Mixer.h"
 
+#include "platform/audio/AudioLoader.h"
 #include "platform/audio/DecodedAudioBudget.h"
 #include "platform/audio/NullOutput.h"
+#include "platform/flash/system/Runtime.h"
 #include "platform/flash/utils/Trace.h"
 
 #include <algorithm>
@@ -15,6 +17,10 @@ constexpr std::size_t kS16Block = 512;
 constexpr std::size_t kPumpChunk = 1024;
 // The feeder's nap between top-ups: a ring holds about a second, so this leaves a wide margin.
 constexpr auto kFeederPeriod = std::chrono::milliseconds(15);
+// Decoded by the loader when a stream starts, so its first mixed blocks have sound at once.
+constexpr std::size_t kPrimeFrames = 8192;
+// What pump() keeps decoded beyond the frames of the block it mixes (the resampler reads ahead).
+constexpr std::size_t kPumpHeadroom = 512;
 } // namespace
 
 Mixer& Mixer::instance() {
@@ -39,7 +45,9 @@ std::shared_ptr<Voice> Mixer::play(std::shared_ptr<VoiceSource> source, float vo
     voice->setTransform(volume, pan);
     if (!m_output->pullsItself()) {
         // The clocked output renders only at pump(); start the voice at the frame that matches now.
-        voice->delayStart(static_cast<std::size_t>(std::max<std::int64_t>(0, dueFrame(nowMs) - m_renderedFrames)));
+        // A call made before frames already rendered (a play that waited for its file) starts now.
+        if (!m_timelineSet) dueFrame(nowMs);
+        voice->delayStart(static_cast<std::size_t>(std::max<std::int64_t>(0, frameAt(nowMs) - m_renderedFrames)));
     }
     {
         std::lock_guard lock(m_mutex);
@@ -47,8 +55,16 @@ std::shared_ptr<Voice> Mixer::play(std::shared_ptr<VoiceSource> source, float vo
         m_voices.push_back(voice);
     }
     if (source->streamed()) {
-        std::lock_guard lock(m_streamMutex);
-        m_streams.push_back(source);
+        {
+            std::lock_guard lock(m_streamMutex);
+            m_streams.push_back(source);
+        }
+        // Opening the file and the first decoding are the loader's, never a frame's.
+        AudioLoader::instance().submit(
+            [weak = std::weak_ptr<VoiceSource>(source)] {
+                if (auto s = weak.lock()) s->fillAhead(kPrimeFrames);
+            },
+            {}, AudioLoader::Priority::Urgent);
     }
     return voice;
 }
@@ -115,6 +131,7 @@ void Mixer::attach(std::unique_ptr<AudioOutput> output) {
 void Mixer::reset() {
     m_output->close();
     stopFeeder();
+    AudioLoader::instance().reset();
     std::vector<std::shared_ptr<Voice>> dropped;
     {
         std::lock_guard lock(m_mutex);
@@ -134,6 +151,13 @@ void Mixer::reset() {
     m_underruns = 0;
 }
 
+std::int64_t Mixer::frameAt(double nowMs) const {
+    if (!std::isfinite(nowMs)) return m_renderedFrames;
+    // Held to a range that converts safely: some 60 000 years of audio.
+    const double frames = std::clamp(std::floor((nowMs - m_timelineBaseMs) * kRate / 1000.0), -1e17, 1e17);
+    return static_cast<std::int64_t>(frames);
+}
+
 std::int64_t Mixer::dueFrame(double nowMs) {
     if (!std::isfinite(nowMs)) return m_renderedFrames;
     if (!m_timelineSet) {
@@ -141,9 +165,7 @@ std::int64_t Mixer::dueFrame(double nowMs) {
         m_timelineBaseMs = nowMs;
         m_renderedFrames = 0;
     }
-    // Held to a range that converts safely: some 60 000 years of audio.
-    const double frames = std::clamp(std::floor((nowMs - m_timelineBaseMs) * kRate / 1000.0), -1e17, 1e17);
-    const auto due = static_cast<std::int64_t>(frames);
+    const std::int64_t due = frameAt(nowMs);
     if (due >= m_renderedFrames) return due;
     // The clock went back (a fresh clock after a reset): carry on from here.
     m_timelineBaseMs = nowMs - static_cast<double>(m_renderedFrames) * 1000.0 / kRate;
@@ -151,8 +173,13 @@ std::int64_t Mixer::dueFrame(double nowMs) {
 }
 
 void Mixer::pump(double nowMs) {
-    // The turn's share of decoding short sounds; it never holds up a frame for long.
-    DecodedAudioBudget::instance().nextTurn();
+    // On a stepped clock game time waits for the file work (so a run is the same every time); on
+    // the real clock a sound whose file is not read yet starts when it is, from its start.
+    const bool waitForFiles = flash::system::Runtime::instance().steppedClock();
+    auto& loader = AudioLoader::instance();
+    if (waitForFiles) loader.waitIdle();
+    // Sounds whose headers came in start the channels played meanwhile, from the time of the call.
+    loader.deliver();
     if (!m_output->pullsItself()) {
         const std::int64_t due = dueFrame(nowMs);
         if (voiceCount() == 0 && !m_output->keepsSamples()) {
@@ -160,7 +187,7 @@ void Mixer::pump(double nowMs) {
         }
         while (m_renderedFrames < due) {
             const auto n = static_cast<std::size_t>(std::min<std::int64_t>(kPumpChunk, due - m_renderedFrames));
-            feedStreams();
+            topUpStreams(n, waitForFiles);
             render(m_pumpScratch.data(), n);
             m_output->write(m_pumpScratch.data(), n);
             m_renderedFrames += static_cast<std::int64_t>(n);
@@ -209,17 +236,29 @@ void Mixer::renderS16(std::int16_t* stereo, std::size_t frames) {
     }
 }
 
-void Mixer::feedStreams() {
+std::vector<std::shared_ptr<VoiceSource>> Mixer::liveStreams() {
     std::vector<std::shared_ptr<VoiceSource>> live;
-    {
-        std::lock_guard lock(m_streamMutex);
-        std::erase_if(m_streams, [](const auto& weak) { return weak.expired(); });
-        live.reserve(m_streams.size());
-        for (const auto& weak : m_streams)
-            if (auto s = weak.lock()) live.push_back(std::move(s));
-    }
-    for (const auto& s : live)
+    std::lock_guard lock(m_streamMutex);
+    std::erase_if(m_streams, [](const auto& weak) { return weak.expired(); });
+    live.reserve(m_streams.size());
+    for (const auto& weak : m_streams)
+        if (auto s = weak.lock()) live.push_back(std::move(s));
+    return live;
+}
+
+void Mixer::feedStreams() {
+    for (const auto& s : liveStreams())
         if (s->wantsFill()) s->fill();
+}
+
+void Mixer::topUpStreams(std::size_t frames, bool openFiles) {
+    // Only what the block needs: decoding spread evenly over the frames, never a second of every
+    // stream in one of them.
+    for (const auto& s : liveStreams()) {
+        if (!openFiles && !s->ready()) continue;
+        const auto need = static_cast<std::size_t>(static_cast<double>(frames) * s->rate() / kRate) + kPumpHeadroom;
+        s->fillAhead(need);
+    }
 }
 
 void Mixer::startFeeder() {

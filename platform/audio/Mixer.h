@@ -17,11 +17,13 @@ namespace platform::audio {
 // Sums every playing voice into 44100 Hz interleaved stereo float, behind one short lock shared by
 // the main thread (play, stop, transforms) and the device's thread (render). The render path never
 // allocates, frees or reads files: voices are created, removed and destroyed on the main thread,
-// and streams are decoded ahead by a feeder thread (with a device) or by pump() (without one).
+// a stream's file is opened and primed by the AudioLoader's thread, and streams are decoded ahead
+// by a feeder thread (with a device) or by pump() (without one).
 //
 // The loop calls pump(Runtime::instance().now()) once per turn, before the posted work runs, so a
-// sound that ended is announced in the same turn. A backend attaches its device with attach() and
-// detaches it (attach(nullptr)) before shutting its audio library down.
+// sound that ended is announced in the same turn. pump() also hands the loader's finished work to
+// the main thread; on a stepped clock it first waits for that work, so runs are reproducible. A backend attaches its
+// device with attach() and detaches it (attach(nullptr)) before shutting its audio library down.
 class Mixer {
 public:
     static constexpr int kRate = 44100;
@@ -54,9 +56,10 @@ public:
     void attach(std::unique_ptr<AudioOutput> output);
     AudioOutput& output() { return *m_output; }
 
-    // Once per frame. With a clocked output: renders the frames due since the last call up to
-    // nowMs into the output, topping up streams on the way. In every case: hands each voice that
-    // ended to its finish handler, here on the calling thread.
+    // Once per frame. First the loader's finished work (waited for on a stepped clock). With a
+    // clocked output: renders the frames due since the last call up to nowMs into the output,
+    // topping up streams on the way. In every case: hands each voice that ended to its finish
+    // handler, here on the calling thread.
     void pump(double nowMs);
 
     // Drops every voice (no handlers run), forgets the decoded sounds and goes back to a null
@@ -70,11 +73,19 @@ public:
     std::uint64_t underruns() const { return m_underruns.load(std::memory_order_relaxed); }
 
 private:
+    std::vector<std::shared_ptr<VoiceSource>> liveStreams();
+    // The feeder's top-up: every stream that wants it, as far ahead as it goes.
     void feedStreams();
+    // pump()'s top-up before a block of `frames`; streams whose file is not open yet are skipped
+    // unless `openFiles`.
+    void topUpStreams(std::size_t frames, bool openFiles);
     void startFeeder();
     void stopFeeder();
     void feederLoop();
     void collectEnded();
+    // The output frame of that clock time; dueFrame() also sets the timeline going and follows a
+    // clock that went back.
+    std::int64_t frameAt(double nowMs) const;
     std::int64_t dueFrame(double nowMs);
 
     mutable std::mutex m_mutex; // guards m_voices and every voice's state

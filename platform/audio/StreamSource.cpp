@@ -8,8 +8,6 @@ namespace platform::audio {
 
 namespace {
 constexpr std::size_t kChunkFrames = 4096;
-// Decoded on the caller's thread when a channel starts; the feeder or pump() does the rest.
-constexpr std::size_t kPrimeFrames = 8192;
 } // namespace
 
 std::shared_ptr<StreamSource> StreamSource::open(const std::string& path, std::int64_t startFrame, int plays,
@@ -19,28 +17,71 @@ std::shared_ptr<StreamSource> StreamSource::open(const std::string& path, std::i
         error = decoder->error();
         return nullptr;
     }
-    auto source = std::shared_ptr<StreamSource>(new StreamSource(std::move(decoder), path, startFrame, plays));
-    // Primed here so the first mixed block already has music.
-    source->fillTo(kPrimeFrames);
-    return source;
+    SoundHeader header;
+    header.status = SoundHeader::Status::Playable;
+    header.rate = decoder->rate();
+    header.channels = decoder->channels();
+    header.sourceChannels = decoder->sourceChannels();
+    header.frames = decoder->totalFrames();
+    return std::shared_ptr<StreamSource>(new StreamSource(std::move(decoder), path, header, startFrame, plays));
 }
 
-StreamSource::StreamSource(std::unique_ptr<VorbisDecoder> decoder, std::string path, std::int64_t startFrame, int plays)
+std::shared_ptr<StreamSource> StreamSource::create(const std::string& path, const SoundHeader& header,
+                                                   std::int64_t startFrame, int plays) {
+    return std::shared_ptr<StreamSource>(new StreamSource(nullptr, path, header, startFrame, plays));
+}
+
+StreamSource::StreamSource(std::unique_ptr<VorbisDecoder> decoder, std::string path, const SoundHeader& header,
+                           std::int64_t startFrame, int plays)
     : m_decoder(std::move(decoder)), m_path(std::move(path)), m_scratch(kChunkFrames * 2),
-      m_playsLeft(plays == 0 ? 1 : plays), m_rate(m_decoder->rate()), m_mono(m_decoder->channels() == 1),
+      m_playsLeft(plays == 0 ? 1 : plays), m_rate(header.rate), m_channels(header.channels),
       m_ring(static_cast<std::size_t>(std::max(m_rate, 8192))) {
-    const std::int64_t total = m_decoder->totalFrames();
+    const std::int64_t total = header.frames;
     m_start = std::max<std::int64_t>(startFrame, 0);
     if (total > 0) m_start = std::min(m_start, total);
     m_loopLength = total > 0 ? total - m_start : 0;
-    if ((total > 0 && m_loopLength == 0) || (m_start > 0 && !m_decoder->seek(m_start))) {
-        m_decoderDone = true;
-        m_decoder.reset();
+    m_atStart = m_start == 0;
+    m_fileOpen = m_decoder != nullptr;
+    // Starting at the very end: nothing to play, and no file to open for it.
+    if (total > 0 && m_loopLength == 0) finish();
+}
+
+void StreamSource::finish() {
+    m_decoderDone.store(true, std::memory_order_release);
+    m_decoder.reset();
+}
+
+bool StreamSource::prepareDecoder() {
+    if (!m_decoder) {
+        auto decoder = std::make_unique<VorbisDecoder>();
+        if (!decoder->open(m_path)) {
+            flash::utils::trace("Sound: cannot stream " + m_path + ": " + decoder->error());
+            return false;
+        }
+        if (decoder->rate() != m_rate || decoder->channels() != m_channels) {
+            flash::utils::trace("Sound: " + m_path + " changed since it was loaded; it stays silent");
+            return false;
+        }
+        m_decoder = std::move(decoder);
+        m_fileOpen.store(true, std::memory_order_release);
     }
+    if (!m_atStart) {
+        if (!m_decoder->seek(m_start)) {
+            flash::utils::trace("Sound: cannot play " + m_path + " from its start time: " + m_decoder->error());
+            return false;
+        }
+        m_atStart = true;
+    }
+    return true;
 }
 
 void StreamSource::fillTo(std::size_t frames) {
     std::lock_guard lock(m_fillMutex);
+    if (m_decoderDone.load(std::memory_order_relaxed)) return;
+    if (!prepareDecoder()) {
+        finish();
+        return;
+    }
     frames = std::min(frames, m_ring.capacity());
     bool decodedSinceRewind = true;
     while (!m_decoderDone.load(std::memory_order_relaxed)) {
@@ -49,7 +90,7 @@ void StreamSource::fillTo(std::size_t frames) {
         const std::size_t want = std::min(frames - level, kChunkFrames);
         const std::size_t got = m_decoder->read(m_scratch.data(), want);
         if (got > 0) {
-            if (m_mono) // widen in place, from the back so nothing is overwritten before it is read
+            if (m_channels == 1) // widen in place, from the back so nothing is overwritten before it is read
                 for (std::size_t i = got; i-- > 0;) m_scratch[2 * i] = m_scratch[2 * i + 1] = m_scratch[i];
             m_ring.push(m_scratch.data(), got);
             decodedSinceRewind = true;
@@ -63,8 +104,7 @@ void StreamSource::fillTo(std::size_t frames) {
             if (m_decoder->seek(m_start)) continue;
             flash::utils::trace("Sound: cannot loop " + m_path + ": " + m_decoder->error());
         }
-        m_decoderDone.store(true, std::memory_order_release);
-        m_decoder.reset();
+        finish();
     }
 }
 

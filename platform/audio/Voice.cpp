@@ -31,6 +31,7 @@ bool Voice::nextFrame(float& l, float& r, std::size_t outputsLeft) {
         m_bufCount = m_source->read(m_buf.data(), std::min(need, kBufferFrames));
         m_bufPos = 0;
         if (m_bufCount == 0) return false;
+        m_sourceStarted = true;
     }
     l = m_buf[2 * m_bufPos];
     r = m_buf[2 * m_bufPos + 1];
@@ -43,7 +44,9 @@ std::size_t Voice::finishOrStall(std::size_t missing) {
         m_finished = true;
         return 0;
     }
-    return missing; // a stream whose decoder fell behind: silence now, carry on later
+    // A stream whose decoder fell behind: silence now, carry on later. One whose file is still
+    // being opened has not fallen behind anything yet.
+    return m_sourceStarted ? missing : 0;
 }
 
 std::size_t Voice::mix(float* out, std::size_t frames) {
@@ -69,6 +72,7 @@ std::size_t Voice::mix(float* out, std::size_t frames) {
                 stalled = finishOrStall(frames - i);
                 break;
             }
+            m_sourceStarted = true;
             float* o = out + 2 * i;
             const float* in = m_buf.data();
             for (std::size_t k = 0; k < got; ++k) {

@@ -54,7 +54,8 @@ private:
     float m_targetL = 1, m_targetR = 1; // asked for by the main thread
     std::size_t m_delay = 0;
     float m_peakL = 0, m_peakR = 0;
-    bool m_mixed = false; // a frame has been mixed
+    bool m_mixed = false;         // a frame has been mixed
+    bool m_sourceStarted = false; // the source has given a frame
     bool m_finished = false;
     bool m_stopped = false;
     double m_releasedPositionMs = 0;

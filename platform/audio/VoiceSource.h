@@ -19,10 +19,14 @@ public:
     // The playhead as a frame index inside the sound (it goes back at each loop).
     virtual std::int64_t playheadFrame() const = 0;
 
-    // Sources that decode ahead (streams) are topped up through these, off the audio thread.
+    // Sources that decode ahead (streams) are topped up through these, off the audio thread:
+    // fill() as far ahead as they go, fillAhead() until at least `frames` frames are waiting.
     virtual bool streamed() const { return false; }
     virtual bool wantsFill() const { return false; }
     virtual void fill() {}
+    virtual void fillAhead(std::size_t frames) { (void)frames; }
+    // False while a stream's file is still to be opened: the main thread leaves that to the loader.
+    virtual bool ready() const { return true; }
 };
 
 } // namespace platform::audio

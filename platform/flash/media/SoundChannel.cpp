@@ -13,11 +13,16 @@ using platform::audio::Mixer;
 
 SoundChannel::~SoundChannel() = default;
 
-std::shared_ptr<SoundChannel> SoundChannel::start(std::shared_ptr<platform::audio::VoiceSource> source,
-                                                  const SoundTransform& transform) {
+std::shared_ptr<SoundChannel> SoundChannel::create(const SoundTransform& transform, double startMs) {
     auto channel = std::shared_ptr<SoundChannel>(new SoundChannel());
     channel->set_soundTransform(transform);
-    std::weak_ptr<SoundChannel> weak = channel;
+    channel->m_startMs = std::isfinite(startMs) ? std::max(startMs, 0.0) : 0.0;
+    return channel;
+}
+
+void SoundChannel::begin(std::shared_ptr<platform::audio::VoiceSource> source, double nowMs) {
+    if (m_stopped || m_voice) return;
+    std::weak_ptr<SoundChannel> weak = weak_from_this();
     // The mixer reports the end from pump(); the event itself waits for the posted-work pass.
     auto onEnd = [weak] {
         system::Runtime::instance().post([weak] {
@@ -25,15 +30,16 @@ std::shared_ptr<SoundChannel> SoundChannel::start(std::shared_ptr<platform::audi
         });
     };
     if (source) {
-        const auto& t = channel->m_transform;
-        channel->m_voice = Mixer::instance().play(std::move(source), static_cast<float>(t.volume),
-                                                  static_cast<float>(t.pan), onEnd, system::Runtime::instance().now());
-        if (!channel->m_voice)
+        m_voice = Mixer::instance().play(std::move(source), static_cast<float>(m_transform.volume),
+                                         static_cast<float>(m_transform.pan), onEnd, nowMs);
+        if (!m_voice)
             utils::trace("Sound: " + std::to_string(Mixer::kMaxVoices) +
                          " channels are playing already; this one stays silent");
     }
-    if (!channel->m_voice) onEnd();
-    return channel;
+    if (!m_voice) {
+        m_startMs = 0; // a silent channel is at no place in any sound
+        onEnd();
+    }
 }
 
 void SoundChannel::stop() {
@@ -41,7 +47,7 @@ void SoundChannel::stop() {
     if (m_voice) Mixer::instance().stop(m_voice);
 }
 
-double SoundChannel::position() const { return m_voice ? Mixer::instance().positionMs(m_voice) : 0.0; }
+double SoundChannel::position() const { return m_voice ? Mixer::instance().positionMs(m_voice) : m_startMs; }
 
 void SoundChannel::set_soundTransform(const SoundTransform& transform) {
     if (!std::isfinite(transform.volume) || !std::isfinite(transform.pan)) {

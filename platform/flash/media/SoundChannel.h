@@ -14,6 +14,8 @@ namespace flash::media {
 // One playback of a Sound. It sends "soundComplete" when the playback ends on its own, always on
 // the main thread between frames (through the runtime's posted work), once, and never after stop().
 // Dropping the last reference does not stop the sound; its completion is then simply not sent.
+// A channel of a sound whose file header is not read yet waits for it (position 0, no peaks) and
+// then plays from its start; stop() and transforms work on it meanwhile.
 class SoundChannel : public events::EventDispatcher, public std::enable_shared_from_this<SoundChannel> {
 public:
     ~SoundChannel() override;
@@ -32,14 +34,17 @@ public:
 private:
     friend class Sound;
     SoundChannel() = default;
-    // Starts `source` on the mixer; a null source (or a full mixer) gives a silent channel whose
-    // completion is posted at once.
-    static std::shared_ptr<SoundChannel> start(std::shared_ptr<platform::audio::VoiceSource> source,
-                                               const SoundTransform& transform);
+    // A channel not started yet, to start at `startMs` into its sound.
+    static std::shared_ptr<SoundChannel> create(const SoundTransform& transform, double startMs);
+    // Starts `source` on the mixer, placed at `nowMs` of the frame clock (the time of the play
+    // call); a null source (or a full mixer) gives a silent channel whose completion is posted at
+    // once. A channel stopped meanwhile stays silent.
+    void begin(std::shared_ptr<platform::audio::VoiceSource> source, double nowMs);
     void complete();
 
     std::shared_ptr<platform::audio::Voice> m_voice;
     SoundTransform m_transform;
+    double m_startMs = 0; // the position until the mixer has a voice for it
     bool m_stopped = false;
     bool m_completed = false;
 };

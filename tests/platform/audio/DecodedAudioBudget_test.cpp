@@ -113,7 +113,8 @@ TEST_F(DecodedAudioBudgetTest, LongSoundsPlayFromTheirFilesAndTakeNothingFromThe
 }
 
 TEST_F(DecodedAudioBudgetTest, SoundsLoadedTogetherAreDecodedOverSeveralFramesAndPlayAtOnceMeanwhile) {
-    // Each holds two turns' worth of frames: no turn can finish more than one of them.
+    // One is decoded at a time, off the main thread, and taken in between frames: no turn can
+    // finish more than one of them.
     std::vector<std::string> paths;
     std::vector<std::shared_ptr<Sound>> sounds;
     for (int i = 0; i < 6; ++i) {
@@ -123,6 +124,8 @@ TEST_F(DecodedAudioBudgetTest, SoundsLoadedTogetherAreDecodedOverSeveralFramesAn
     auto residentCount = [&] {
         return std::ranges::count_if(paths, [&](const std::string& p) { return budget().isResident(p); });
     };
+    // Their headers are read first (asking a length waits for them); decoding starts from there.
+    EXPECT_NEAR(sounds.front()->length(), 2000, 0.1);
     EXPECT_TRUE(budget().decodingPending());
     EXPECT_EQ(residentCount(), 0);
     // The last one is played before it is decoded: it plays from its file, at once, to its end.

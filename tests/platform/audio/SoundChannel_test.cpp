@@ -122,8 +122,9 @@ TEST_F(SoundChannelTest, TheTransformIsHeldInRangeAndANonNumberIsRefused) {
 TEST_F(SoundChannelTest, ADroppedChannelPlaysOnAndItsCompletionIsDroppedQuietly) {
     auto sound = Sound::load(tone("beep.ogg", 0.2));
     std::weak_ptr<SoundChannel> weak = sound->play();
-    EXPECT_TRUE(weak.expired());
     step(100);
+    // Held only until it started (its sound's header was still being read at the call).
+    EXPECT_TRUE(weak.expired());
     float peak = 0;
     for (float s : capture->takeCaptured()) peak = std::max(peak, std::fabs(s));
     EXPECT_GT(peak, 0.2f);

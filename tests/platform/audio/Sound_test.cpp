@@ -1,11 +1,19 @@
 #include "platform/flash/media/Sound.h"
 
+#include "platform/audio/AudioLoader.h"
 #include "tests/platform/audio/SoundFixture.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <thread>
 
 using flash::media::Sound;
+using flash::media::SoundChannel;
+using flash::media::SoundTransform;
+using platform::audio::AudioLoader;
+using platform::audio::Mixer;
 
 namespace {
 
@@ -102,14 +110,15 @@ TEST_F(SoundTest, AnUnreadableFileGivesATraceAndASilentSoundWhoseChannelsComplet
             const std::string path = dir + "/" + c.name;
             if (c.bytes != "-") writeBytes(path, c.bytes);
             auto sound = streamed ? Sound::loadStreamed(path) : Sound::load(path);
-            EXPECT_FALSE(sound->isLoaded()) << c.name;
-            EXPECT_EQ(sound->length(), 0) << c.name;
-            EXPECT_TRUE(traced(path)) << c.name << " leaves no trace";
+            // Played at once, before its header is read (a missing file is known at once).
             int completions = 0;
             auto channel = sound->play(0, -1);
             countCompletions(channel, completions);
             EXPECT_EQ(completions, 0) << "never inside play";
             step(16);
+            EXPECT_FALSE(sound->isLoaded()) << c.name;
+            EXPECT_EQ(sound->length(), 0) << c.name;
+            EXPECT_TRUE(traced(path)) << c.name << " leaves no trace";
             EXPECT_EQ(completions, 1) << c.name;
             EXPECT_EQ(peakOfCapture(), 0.0f) << c.name;
         }
@@ -150,9 +159,9 @@ TEST_F(SoundTest, AFileWithMoreThanTwoChannelsIsMixedDownToOne) {
     const std::string path = dir + "/surround.ogg";
     ASSERT_TRUE(audiotest::writeOgg(path, audiotest::sineTone(440, 0.5, 44100, 3, 0.3f), 3, 44100));
     auto sound = Sound::load(path);
-    EXPECT_TRUE(traced("has 3 channels"));
     sound->play();
     step(200);
+    EXPECT_TRUE(traced("has 3 channels"));
     const auto out = capture->takeCaptured();
     float peak = 0;
     for (std::size_t i = 0; i < out.size(); i += 2) {
@@ -160,6 +169,123 @@ TEST_F(SoundTest, AFileWithMoreThanTwoChannelsIsMixedDownToOne) {
         peak = std::max(peak, std::fabs(out[i]));
     }
     EXPECT_NEAR(peak, 0.3f, 0.03f);
+}
+
+TEST_F(SoundTest, ASoundPlayedBeforeItsHeaderIsReadPlaysFromItsStartOnceItIs) {
+    struct Case {
+        const char* name;
+        double seconds;
+        bool music;
+    };
+    // A short effect (decoded), a long one and music (both streamed).
+    for (const Case c : {Case{"short.ogg", 1.0, false}, Case{"long.ogg", 6.0, false}, Case{"music.ogg", 2.0, true}}) {
+        const auto path = tone(c.name, c.seconds);
+        AudioLoader::instance().hold();
+        auto sound = c.music ? Sound::loadStreamed(path) : Sound::load(path);
+        EXPECT_FALSE(sound->isReady()) << c.name;
+        EXPECT_TRUE(sound->isLoaded()) << c.name << ": not known to be unplayable";
+        int completions = 0;
+        auto channel = sound->play();
+        countCompletions(channel, completions);
+        capture->takeCaptured();
+        run(200);
+        EXPECT_EQ(peakOfCapture(), 0.0f) << c.name;
+        EXPECT_EQ(channel->position(), 0) << c.name << ": waiting at its start";
+        EXPECT_EQ(completions, 0) << c.name;
+
+        AudioLoader::instance().release();
+        step(100);
+        EXPECT_TRUE(sound->isReady()) << c.name;
+        EXPECT_GT(peakOfCapture(), 0.2f) << c.name;
+        EXPECT_NEAR(channel->position(), 100, 0.1) << c.name << ": from its start, not from the time of the call";
+        EXPECT_EQ(sound->isStreamed(), c.name != std::string("short.ogg")) << c.name;
+        run(c.seconds * 1000 - 100 - 40);
+        EXPECT_EQ(completions, 0) << c.name;
+        run(80);
+        EXPECT_EQ(completions, 1) << c.name;
+    }
+}
+
+TEST_F(SoundTest, ChannelsStoppedDroppedOrReshapedWhileTheHeaderIsReadBehaveAsOnceItIsRead) {
+    const auto path = tone("fx.ogg", 0.5);
+    auto& mixer = Mixer::instance();
+    AudioLoader::instance().hold();
+    int stoppedDone = 0, keptDone = 0, closedDone = 0;
+    // Stopped before it could start: never heard, never completes.
+    auto a = Sound::load(path);
+    auto stopped = a->play();
+    countCompletions(stopped, stoppedDone);
+    stopped->stop();
+    // Its sound destroyed, the channel kept and turned down: it plays, at that volume, to its end.
+    auto b = Sound::load(path);
+    auto kept = b->play();
+    countCompletions(kept, keptDone);
+    kept->set_soundTransform(SoundTransform(0.5, 0));
+    b.reset();
+    // The sound and the channel both dropped: a channel plays on without its owner.
+    Sound::load(path)->play();
+    // Closed after a play: that play carries on, a later one is silent and completes at once.
+    auto d = Sound::load(path);
+    d->play();
+    d->close();
+    auto afterClose = d->play();
+    countCompletions(afterClose, closedDone);
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+
+    AudioLoader::instance().release();
+    step(50);
+    EXPECT_EQ(mixer.voiceCount(), 3u);
+    EXPECT_NEAR(kept->leftPeak(), 0.15, 0.02);
+    EXPECT_EQ(stopped->leftPeak(), 0.0);
+    EXPECT_EQ(closedDone, 1);
+    run(500);
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+    EXPECT_EQ(keptDone, 1);
+    EXPECT_EQ(stoppedDone, 0);
+}
+
+// Guards against a race between the main thread and the loader: on the real clock (nothing waits),
+// sounds are loaded, played, stopped and destroyed while their headers are being read, with and
+// without frames in between.
+TEST_F(SoundTest, SoundsPlayedStoppedAndDestroyedWhileTheLoaderReadsTheirHeadersStayConsistent) {
+    const std::vector<std::string> paths{tone("short.ogg", 0.3), tone("long.ogg", 6.0)};
+    auto& rt = flash::system::Runtime::instance();
+    const auto origin = std::chrono::steady_clock::now();
+    rt.setClockSource([origin] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - origin).count();
+    });
+    auto& mixer = Mixer::instance();
+    auto frame = [&] {
+        mixer.pump(rt.now());
+        rt.runPosted();
+    };
+    std::vector<std::shared_ptr<SoundChannel>> playing;
+    std::vector<std::shared_ptr<Sound>> keptSounds;
+    for (int round = 0; round < 14; ++round) {
+        for (const auto& path : paths) {
+            auto sound = Sound::load(path);
+            playing.push_back(sound->play(0, -1));
+            sound->play(0, -1)->stop();
+            if (round % 2 == 0) keptSounds.push_back(std::move(sound));
+        }
+        if (round % 3 == 0) frame();
+    }
+    // Every header read, every stream primed, then a little more than a block mixed.
+    const auto heardAll = [&] {
+        return std::ranges::all_of(playing, [](const auto& c) { return c->leftPeak() > 0.1; });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!heardAll() && std::chrono::steady_clock::now() < deadline) {
+        AudioLoader::instance().waitIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        frame();
+    }
+    EXPECT_EQ(mixer.voiceCount(), playing.size());
+    for (std::size_t i = 0; i < playing.size(); ++i) EXPECT_GT(playing[i]->leftPeak(), 0.1) << "channel " << i;
+    for (const auto& sound : keptSounds) EXPECT_NEAR(sound->length(), sound->url() == paths[0] ? 300 : 6000, 0.1);
+    for (const auto& c : playing) c->stop();
+    frame();
+    EXPECT_EQ(mixer.voiceCount(), 0u);
 }
 
 } // namespace

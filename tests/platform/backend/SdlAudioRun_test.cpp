@@ -50,6 +50,8 @@ TEST(SdlAudioRun, MusicAndFourEffectsPlayTenSecondsWithoutAnUnderrun) {
     }
     const auto start = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        // As the loop does every turn: what the loader finished (the sounds' headers) starts the channels.
+        mixer.pump(rt.now());
         rt.runPosted();
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
