@@ -69,7 +69,7 @@ private:
                   const Factors& k) const;
 
     std::vector<uint64_t> m_texels; // (w + 2) x (h + 2), channels spread to 16-bit lanes
-    std::vector<uint32_t> m_packed; // the same pixels as they are, for the eight-pixel steps
+    std::vector<uint32_t> m_packed; // (w + 4) x (h + 4), the pixels as they are, for the eight-pixel steps
     int m_w = 0, m_h = 0;
     bool m_wide = true;
 };

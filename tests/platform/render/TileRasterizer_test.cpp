@@ -75,6 +75,12 @@ bool premultiplied(uint32_t p) {
 
 bool inside(const IntRect& r, int x, int y) { return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1; }
 
+// Whether a bilinear sample at the pixel's centre may read a tap of the 13 x 11 tile.
+bool onTile(const flash::geom::Matrix& m, int x, int y) {
+    const flash::geom::Point p = m.inverted().transformPoint({x + 0.5, y + 0.5});
+    return p.x > -0.51 && p.x < 13.51 && p.y > -0.51 && p.y < 11.51;
+}
+
 flash::geom::Matrix placed(double scale, double rotation, double x, double y) {
     flash::geom::Matrix m;
     m.createBox(scale, scale, rotation, x, y);
@@ -108,6 +114,10 @@ TEST(TileRasterizer, EightPixelStepsDrawWhatOnePixelStepsDrawWithinTolerance) {
         {"past the right and bottom edges", placed(2.2, -0.4, 48.6, 36.1), faded, whole},
         {"cut by a clip", placed(3, 0.5, 25, 8), opaque, IntRect{9, 7, 34, 29}},
         {"runs ending just inside the clip", placed(1, 0, 20.5, 10.5), tinted, IntRect{0, 0, 37, kH}},
+        // Samples many texels apart, and far off the tile at the ends of each estimated run.
+        {"scaled far down and turned", placed(0.09, 0.9, 30.3, 22.6), opaque, whole},
+        {"magnified and turned, runs of every length", placed(4.3, 0.37, 12.2, -9.7), tinted, whole},
+        {"a thin sliver, one pixel wide", flash::geom::Matrix(0.05, 0, 0, 3.1, 17.4, 2.2), faded, whole},
     };
     for (const auto& c : cases) {
         for (const bool add : {false, true}) {
@@ -121,8 +131,9 @@ TEST(TileRasterizer, EightPixelStepsDrawWhatOnePixelStepsDrawWithinTolerance) {
                 changed += single[i] != before[i];
                 const int gap = channelGap(wide[i], single[i]);
                 worst = std::max(worst, gap);
-                // Where one pixel at a time leaves the target alone, so must the wide steps.
-                const bool strayed = single[i] == before[i] && wide[i] != before[i];
+                // Off the tile the wide steps leave the target alone, as one pixel at a time does
+                // (on it, a nearly clear sample rounded once may still change a pixel by a level).
+                const bool strayed = single[i] == before[i] && wide[i] != before[i] && !onTile(c.m, x, y);
                 const bool bad = strayed || gap > TileRasterizer::kWideTolerance || !premultiplied(wide[i]) ||
                                  !premultiplied(single[i]) || (!inside(c.clip, x, y) && wide[i] != before[i]);
                 if (bad && reported++ < 3)
