@@ -108,15 +108,15 @@ struct StatsDelta {
     }
 };
 
-// About 500 live particles: five born a frame, each living 100 frames.
-std::shared_ptr<CParticleEngine> particles(Scene& scene, bool white = false) {
+// About `live` particles (500 by default): live / 100 born a frame, each living 100 frames.
+std::shared_ptr<CParticleEngine> particles(Scene& scene, bool white = false, int live = 500) {
     auto engine = flash::display::create<CParticleEngine>();
     engine->set_x(500);
     engine->set_y(500);
     engine->m_nRadiusX = 200;
     engine->m_nRadiusY = 60;
     engine->m_nBirthRate = 1;
-    engine->m_nBirthRateInc = 5;
+    engine->m_nBirthRateInc = live / 100.0;
     engine->m_nLongevity = 50;
     engine->m_nDirection = 4.712;
     engine->m_nSpread = 0.6;
@@ -303,9 +303,25 @@ void BM_Particles500OnTopOfBackground(benchmark::State& state) {
 }
 BENCHMARK(BM_Particles500OnTopOfBackground)->Arg(-1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// 100, 500 and 2,000 live particles on one thread (the renderer's own, no tile workers), at the
+// size the game renders for a 1920 x 1080 window.
+void BM_ParticlesOneThread(benchmark::State& state) {
+    if (!loadArt()) return state.SkipWithError("effect art did not load");
+    Scene scene(true), bare(true);
+    scene.renderer.setTileWorkers(0);
+    auto engine = particles(scene, false, int(state.range(0)));
+    scene.render();
+    bare.render();
+    timeOnTopOfBackground(state, scene, bare, [&] { engine->update(); });
+    state.counters["live"] = double(engine->m_llParticles.size());
+    engine->destructor();
+}
+BENCHMARK(BM_ParticlesOneThread)->Arg(100)->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_TitleEffectsOnTopOfBackground(benchmark::State& state) {
     if (!loadArt()) return state.SkipWithError("effect art did not load");
     Scene scene(true), bare(true);
+    scene.renderer.setTileWorkers(0); // one thread
     TitleEffects effects(scene);
     scene.render();
     bare.render();
@@ -318,6 +334,7 @@ BENCHMARK(BM_TitleEffectsOnTopOfBackground)->UseManualTime()->Unit(benchmark::kM
 void BM_CampFireOnTopOfBackground(benchmark::State& state) {
     if (!loadArt()) return state.SkipWithError("effect art did not load");
     Scene scene(true), bare(true);
+    scene.renderer.setTileWorkers(0); // one thread
     auto pit = std::make_shared<flash::display::Sprite>();
     pit->set_x(440);
     pit->set_y(260);

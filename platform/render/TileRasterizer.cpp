@@ -84,11 +84,15 @@ struct RowWalker {
 
     // With `trim` off the run is only the estimate (a pixel or two wider at each end), for callers
     // that check each sample themselves: trimming costs more than those few samples.
-    __attribute__((always_inline)) bool span(int y, int& xs, int& xe, int64_t& u, int64_t& v, bool trim = true) const {
+    // `u0`, `v0` (when given) receive the row's sample position at target x = 0.
+    __attribute__((always_inline)) bool span(int y, int& xs, int& xe, int64_t& u, int64_t& v, bool trim = true,
+                                             double* u0Out = nullptr, double* v0Out = nullptr) const {
         const double yc = y + 0.5;
         // At target x: u = inv.a * (x + 0.5) + inv.c * yc + inv.tx (and likewise v).
         const double u0 = inv.a * 0.5 + inv.c * yc + inv.tx - off;
         const double v0 = inv.b * 0.5 + inv.d * yc + inv.ty - off;
+        if (u0Out) *u0Out = u0;
+        if (v0Out) *v0Out = v0;
         double x0 = rows.x0, x1 = rows.x1;
         narrow(u0, inv.a, ra, lo, w, x0, x1);
         narrow(v0, inv.b, rb, lo, h, x0, x1);
@@ -116,6 +120,37 @@ struct RowWalker {
         u += du * (xs - start);
         v += dv * (xs - start);
         return xe > xs;
+    }
+};
+
+// Where along a row the bilinear samples may read a tap of the art that is not clear: four slabs
+// (u, v, u + v and u - v, in the samples' own coordinates, taps at floor(u) and the next) around
+// the art's non-clear texels, a texel wider for the 16.16 steps' rounding. A soft round glow
+// leaves its square's corners out.
+struct Outline {
+    // Per slab, the target x at its two bounds is (first - f) * scale and (second - f) * scale
+    // for the row's value f at x = 0. A slab along the row (no slope) takes a huge scale: the row
+    // then lies wholly inside it or wholly outside.
+    double first[4], second[4], scale[4];
+    bool useful = false;
+
+    Outline(const flash::geom::Matrix& inv, const TileRasterizer::Content& c, int w, int h) {
+        // A texel (i, j) is read by samples whose taps (iu .. iu + 1, iv .. iv + 1) reach it.
+        const double bounds[4][2] = {{c.x0 - 2.0, c.x1 + 1.0},
+                                     {c.y0 - 2.0, c.y1 + 1.0},
+                                     {c.sumMin - 3.0, c.sumMax + 3.0},
+                                     {c.diffMin - 3.0, c.diffMax + 3.0}};
+        const double slope[4] = {inv.a, inv.b, inv.a + inv.b, inv.a - inv.b};
+        for (int k = 0; k < 4; ++k) {
+            const bool flat = std::abs(slope[k]) < 1e-12;
+            const bool falling = !flat && slope[k] < 0;
+            first[k] = bounds[k][falling ? 1 : 0];
+            second[k] = bounds[k][falling ? 0 : 1];
+            scale[k] = flat ? 1e300 : 1 / slope[k];
+        }
+        // Art that fills its rectangle gains nothing from the outline.
+        useful = c.x0 > 0 || c.y0 > 0 || c.x1 < w || c.y1 < h || c.sumMin > 1 || c.sumMax < w + h - 4 ||
+                 c.diffMin > 2 - h || c.diffMax < w - 2;
     }
 };
 
@@ -241,13 +276,44 @@ struct WideSteps {
 };
 
 // The bilinear rows of a tile with eight pixels to a step (see WideSteps).
+// Narrows [x0, x1) to the pixels of a row (sample (u0, v0) at x = 0) that may read a texel of the
+// outline, a pixel wider at each end; the four slabs at once.
+__attribute__((target("avx2"))) inline void narrowToOutline(const Outline& o, double u0, double v0, double& x0,
+                                                            double& x1) {
+    const __m256d f = _mm256_setr_pd(u0, v0, u0 + v0, u0 - v0);
+    const __m256d scale = _mm256_loadu_pd(o.scale);
+    const __m256d lo = _mm256_mul_pd(_mm256_sub_pd(_mm256_loadu_pd(o.first), f), scale);
+    const __m256d hi = _mm256_mul_pd(_mm256_sub_pd(_mm256_loadu_pd(o.second), f), scale);
+    __m256d from = _mm256_round_pd(lo, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    __m256d to = _mm256_round_pd(hi, _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC);
+    __m128d a = _mm_max_pd(_mm256_castpd256_pd128(from), _mm256_extractf128_pd(from, 1));
+    __m128d b = _mm_min_pd(_mm256_castpd256_pd128(to), _mm256_extractf128_pd(to, 1));
+    a = _mm_max_sd(a, _mm_unpackhi_pd(a, a));
+    b = _mm_min_sd(b, _mm_unpackhi_pd(b, b));
+    x0 = std::max(x0, _mm_cvtsd_f64(a) - 1);
+    x1 = std::min(x1, _mm_cvtsd_f64(b) + 1);
+}
+
 template <bool Add>
 __attribute__((target("avx2"))) void smoothRowsAvx2(const TileRasterizer::Target& target, const RowWalker& walk,
-                                                    const WideSteps& steps) {
+                                                    const Outline& outline, const WideSteps& steps) {
     for (int y = walk.rows.y0; y < walk.rows.y1; ++y) {
         int xs = 0, xe = 0;
         int64_t u = 0, v = 0;
-        if (!walk.span(y, xs, xe, u, v, false)) continue;
+        double u0 = 0, v0 = 0;
+        if (!walk.span(y, xs, xe, u, v, false, &u0, &v0)) continue;
+        if (outline.useful) {
+            // Pixels whose samples read only clear taps draw nothing. The run keeps its first
+            // sample's rounding, so every pixel samples where it did.
+            double x0 = xs, x1 = xe;
+            narrowToOutline(outline, u0, v0, x0, x1);
+            if (x1 <= x0) continue;
+            const int from = int(x0);
+            u += walk.du * (from - xs);
+            v += walk.dv * (from - xs);
+            xs = from;
+            xe = int(x1);
+        }
         uint32_t* dst = target.pixels + std::ptrdiff_t(y) * target.strideWords + xs;
         __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(int32_t(u)), steps.lanesDu);
         __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(int32_t(v)), steps.lanesDv);
@@ -278,6 +344,7 @@ void TileRasterizer::setTile(const uint32_t* pixels, int strideWords, int w, int
     m_texels.assign(pw * (size_t(h) + 2), 0);
     m_packed.assign(qw * (size_t(h) + 4), 0);
     const uint32_t forced = opaque ? 0xFF000000u : 0u;
+    Content content;
     for (int y = 0; y < h; ++y) {
         const uint32_t* s = pixels + std::ptrdiff_t(y) * strideWords;
         uint64_t* d = &m_texels[(size_t(y) + 1) * pw + 1];
@@ -285,10 +352,12 @@ void TileRasterizer::setTile(const uint32_t* pixels, int strideWords, int w, int
         for (int x = 0; x < w; ++x) {
             q[x] = s[x] | forced;
             d[x] = spread(q[x]);
+            if (q[x] != 0) content.add(x, y);
         }
     }
     m_w = w;
     m_h = h;
+    m_content = content;
 }
 
 TileRasterizer::Placement TileRasterizer::place(const flash::geom::Matrix& tileToTarget) const {
@@ -298,6 +367,16 @@ TileRasterizer::Placement TileRasterizer::place(const flash::geom::Matrix& tileT
     where.inverse = tileToTarget.inverted(&ok);
     if (!ok || !where.inverse.isFinite()) return where;
     where.reach = IntRect::covering(tileToTarget.transformRect({0, 0, double(m_w), double(m_h)})).inflate(1, 1, 1, 1);
+    // Rows whose samples read only clear texels draw nothing. (The columns stay: a run's first
+    // pixel sets the rounding of its samples.)
+    if (m_content.empty()) return {};
+    const IntRect art = IntRect::covering(tileToTarget.transformRect({m_content.x0 - 0.5, m_content.y0 - 0.5,
+                                                                      m_content.x1 - m_content.x0 + 1.0,
+                                                                      m_content.y1 - m_content.y0 + 1.0}))
+                            .inflate(1, 1, 1, 1);
+    where.reach.y0 = std::max(where.reach.y0, art.y0);
+    where.reach.y1 = std::min(where.reach.y1, art.y1);
+    if (where.reach.empty()) where.reach = {};
     return where;
 }
 
@@ -313,7 +392,8 @@ void TileRasterizer::draw(const Target& target, const Placement& where, const Fa
         std::abs(inverse.b) < 2048) {
         const RowWalker walk(inverse, rows, m_w, m_h, true);
         const WideSteps steps(walk, m_packed.data(), m_w + 4, k, uniform);
-        add ? smoothRowsAvx2<true>(target, walk, steps) : smoothRowsAvx2<false>(target, walk, steps);
+        const Outline outline(inverse, m_content, m_w, m_h);
+        add ? smoothRowsAvx2<true>(target, walk, outline, steps) : smoothRowsAvx2<false>(target, walk, outline, steps);
         return;
     }
 #endif
