@@ -8,6 +8,7 @@
 // full 1920 x 1080 target; 1 draws it 1:1 into 1363 x 768, which is what the game renders for a
 // 1920 x 1080 window (it renders at the design height of 768 rows and the presenter scales up).
 #include "bench/BenchImages.h"
+#include "engine/UniformRandom.h"
 #include "engine/app/CG.h"
 #include "framework/effects/CLightEffect.h"
 #include "framework/effects/CParticleEngine.h"
@@ -30,6 +31,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -51,6 +53,11 @@ bool loadLibrary(const demodata::LibrarySymbols& symbols, const std::string& nam
 bool loadArt() {
     static const bool ok = [] {
         flash::utils::setTraceSink([](const std::string&) {});
+        // The same effects every run, so two builds draw the same frames (and count the same work).
+        corecode::UniformRandom::setSource([] {
+            static std::mt19937_64 numbers(2026);
+            return std::uniform_real_distribution<double>(0, 1)(numbers);
+        });
         const auto folder = std::filesystem::temp_directory_path() / "quillane_effects_bench";
         std::filesystem::create_directories(folder);
         flash::system::ApplicationStorage::setDirectory(folder.string() + "/");

@@ -1,6 +1,7 @@
 #include "platform/render/RowCompositor.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/render/Avx2.h"
 
@@ -142,45 +143,30 @@ void RowCompositor::addGroups(uint32_t* target, int strideWords, const IntRect& 
 #if defined(QUILLANE_AVX2)
     const bool wide = m_wide && cpuHasAvx2();
 #endif
-    std::vector<int>& edges = m_edges;
     std::vector<const uint32_t*>& src = m_src;
     std::vector<uint32_t>& alpha = m_alpha;
     std::vector<uint32_t>& force = m_force;
+    if (m_layouts.size() < groups.size()) m_layouts.resize(groups.size());
+    for (size_t gi = 0; gi < groups.size(); ++gi) m_layouts[gi].until = INT_MIN;
     // Row by row, every group in turn: a row's pixels stay in the cache while the groups add to it.
     for (int y = all.y0; y < all.y1; ++y) {
         uint32_t* out = target + std::ptrdiff_t(y) * strideWords;
         for (size_t gi = 0; gi < groups.size(); ++gi) {
             const IntRect& area = areas[gi];
             if (y < area.y0 || y >= area.y1) continue;
-            const size_t first = groups[gi].first, last = first + groups[gi].count;
-            // The row splits into runs at the pieces' ends; each run has one list of sources.
-            edges.clear();
-            for (size_t i = first; i < last; ++i) {
-                const Piece& p = pieces[i];
-                if (!p.pixels || p.alpha == 0 || y < p.rect.y0 || y >= p.rect.y1) continue;
-                const int x0 = std::max(p.rect.x0, area.x0), x1 = std::min(p.rect.x1, area.x1);
-                if (x1 <= x0) continue;
-                edges.push_back(x0);
-                edges.push_back(x1);
-            }
-            if (edges.empty()) continue;
-            std::sort(edges.begin(), edges.end());
-            edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-            for (size_t e = 0; e + 1 < edges.size(); ++e) {
-                const int x0 = edges[e], x1 = edges[e + 1];
+            Layout& layout = m_layouts[gi];
+            if (y >= layout.until) layOut(layout, pieces, groups[gi], area, y);
+            for (size_t r = 0; r + 4 <= layout.runs.size(); r += 4) {
+                const int x0 = layout.runs[r], x1 = layout.runs[r + 1];
                 src.clear();
                 alpha.clear();
                 force.clear();
-                for (size_t i = first; i < last; ++i) {
-                    const Piece& p = pieces[i];
-                    if (!p.pixels || p.alpha == 0 || y < p.rect.y0 || y >= p.rect.y1 || p.rect.x0 > x0 ||
-                        p.rect.x1 < x1)
-                        continue;
+                for (int k = 0; k < layout.runs[r + 3]; ++k) {
+                    const Piece& p = pieces[layout.sources[size_t(layout.runs[r + 2] + k)]];
                     src.push_back(p.pixels + std::ptrdiff_t(y - p.rect.y0) * p.strideWords + (x0 - p.rect.x0));
                     alpha.push_back(p.alpha);
                     force.push_back(p.opaque ? 0xFF000000u : 0u);
                 }
-                if (src.empty()) continue;
                 const Run run{src.data(), alpha.data(), force.data(), int(src.size())};
 #if defined(QUILLANE_AVX2)
                 if (wide && run.count <= kWideSources) {
@@ -191,6 +177,46 @@ void RowCompositor::addGroups(uint32_t* target, int strideWords, const IntRect& 
                 addRun(out + x0, run, 0, x1 - x0, groups[gi].alpha);
             }
         }
+    }
+}
+
+void RowCompositor::layOut(Layout& layout, const std::vector<Piece>& pieces, const Group& group, const IntRect& area,
+                           int y) {
+    const size_t first = group.first, last = first + group.count;
+    // The row splits into runs at the pieces' ends; each run has one list of sources. The same
+    // runs hold down to the next row where a piece starts or ends.
+    layout.until = area.y1;
+    std::vector<int>& edges = m_edges;
+    edges.clear();
+    for (size_t i = first; i < last; ++i) {
+        const Piece& p = pieces[i];
+        if (!p.pixels || p.alpha == 0) continue;
+        if (y < p.rect.y0) {
+            layout.until = std::min(layout.until, p.rect.y0);
+            continue;
+        }
+        if (y >= p.rect.y1) continue;
+        layout.until = std::min(layout.until, p.rect.y1);
+        const int x0 = std::max(p.rect.x0, area.x0), x1 = std::min(p.rect.x1, area.x1);
+        if (x1 <= x0) continue;
+        edges.push_back(x0);
+        edges.push_back(x1);
+    }
+    layout.runs.clear();
+    layout.sources.clear();
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    for (size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int x0 = edges[e], x1 = edges[e + 1];
+        const size_t from = layout.sources.size();
+        for (size_t i = first; i < last; ++i) {
+            const Piece& p = pieces[i];
+            if (!p.pixels || p.alpha == 0 || y < p.rect.y0 || y >= p.rect.y1 || p.rect.x0 > x0 || p.rect.x1 < x1)
+                continue;
+            layout.sources.push_back(i);
+        }
+        if (layout.sources.size() == from) continue;
+        layout.runs.insert(layout.runs.end(), {x0, x1, int(from), int(layout.sources.size() - from)});
     }
 }
 

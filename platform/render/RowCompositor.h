@@ -45,12 +45,22 @@ public:
     void setWideSteps(bool on) { m_wide = on; }
 
 private:
+    // A group's runs on a row, which hold down to row `until`: x0, x1 and the first and count of
+    // its sources in `sources` (piece indices) for each run.
+    struct Layout {
+        int until = 0;
+        std::vector<int> runs;
+        std::vector<size_t> sources;
+    };
+    void layOut(Layout& layout, const std::vector<Piece>& pieces, const Group& group, const IntRect& area, int y);
+
     // Scratch: a row's run ends and one run's sources.
     std::vector<int> m_edges;
     std::vector<const uint32_t*> m_src;
     std::vector<uint32_t> m_alpha, m_force;
     std::vector<Group> m_groups;
     std::vector<IntRect> m_areas;
+    std::vector<Layout> m_layouts;
     bool m_wide = true;
 };
 

@@ -125,8 +125,8 @@ struct RowWalker {
 
 // Where along a row the bilinear samples may read a tap of the art that is not clear: four slabs
 // (u, v, u + v and u - v, in the samples' own coordinates, taps at floor(u) and the next) around
-// the art's non-clear texels, a texel wider for the 16.16 steps' rounding. A soft round glow
-// leaves its square's corners out.
+// the art's non-clear texels, an eighth of a texel wider for the 16.16 steps' rounding (at most
+// 2^-17 a pixel along a run). A soft round glow leaves its square's corners out.
 struct Outline {
     // Per slab, the target x at its two bounds is (first - f) * scale and (second - f) * scale
     // for the row's value f at x = 0. A slab along the row (no slope) takes a huge scale: the row
@@ -136,10 +136,11 @@ struct Outline {
 
     Outline(const flash::geom::Matrix& inv, const TileRasterizer::Content& c, int w, int h) {
         // A texel (i, j) is read by samples whose taps (iu .. iu + 1, iv .. iv + 1) reach it.
-        const double bounds[4][2] = {{c.x0 - 2.0, c.x1 + 1.0},
-                                     {c.y0 - 2.0, c.y1 + 1.0},
-                                     {c.sumMin - 3.0, c.sumMax + 3.0},
-                                     {c.diffMin - 3.0, c.diffMax + 3.0}};
+        constexpr double e = 0.125;
+        const double bounds[4][2] = {{c.x0 - 1 - e, c.x1 + e},
+                                     {c.y0 - 1 - e, c.y1 + e},
+                                     {c.sumMin - 2 - e, c.sumMax + 2 + e},
+                                     {c.diffMin - 2 - e, c.diffMax + 2 + e}};
         const double slope[4] = {inv.a, inv.b, inv.a + inv.b, inv.a - inv.b};
         for (int k = 0; k < 4; ++k) {
             const bool flat = std::abs(slope[k]) < 1e-12;
@@ -277,20 +278,20 @@ struct WideSteps {
 
 // The bilinear rows of a tile with eight pixels to a step (see WideSteps).
 // Narrows [x0, x1) to the pixels of a row (sample (u0, v0) at x = 0) that may read a texel of the
-// outline, a pixel wider at each end; the four slabs at once.
+// outline; the four slabs at once.
 __attribute__((target("avx2"))) inline void narrowToOutline(const Outline& o, double u0, double v0, double& x0,
                                                             double& x1) {
     const __m256d f = _mm256_setr_pd(u0, v0, u0 + v0, u0 - v0);
     const __m256d scale = _mm256_loadu_pd(o.scale);
     const __m256d lo = _mm256_mul_pd(_mm256_sub_pd(_mm256_loadu_pd(o.first), f), scale);
     const __m256d hi = _mm256_mul_pd(_mm256_sub_pd(_mm256_loadu_pd(o.second), f), scale);
-    __m256d from = _mm256_round_pd(lo, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
-    __m256d to = _mm256_round_pd(hi, _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC);
+    const __m256d from = _mm256_round_pd(lo, _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC);
+    const __m256d to = _mm256_round_pd(hi, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
     __m128d a = _mm_max_pd(_mm256_castpd256_pd128(from), _mm256_extractf128_pd(from, 1));
     __m128d b = _mm_min_pd(_mm256_castpd256_pd128(to), _mm256_extractf128_pd(to, 1));
     a = _mm_max_sd(a, _mm_unpackhi_pd(a, a));
     b = _mm_min_sd(b, _mm_unpackhi_pd(b, b));
-    x0 = std::max(x0, _mm_cvtsd_f64(a) - 1);
+    x0 = std::max(x0, _mm_cvtsd_f64(a));
     x1 = std::min(x1, _mm_cvtsd_f64(b) + 1);
 }
 
