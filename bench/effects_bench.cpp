@@ -8,6 +8,7 @@
 // full 1920 x 1080 target; 1 draws it 1:1 into 1363 x 768, which is what the game renders for a
 // 1920 x 1080 window (it renders at the design height of 768 rows and the presenter scales up).
 #include "bench/BenchImages.h"
+#include "engine/UniformRandom.h"
 #include "engine/app/CG.h"
 #include "framework/effects/CLightEffect.h"
 #include "framework/effects/CParticleEngine.h"
@@ -30,6 +31,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -51,6 +53,11 @@ bool loadLibrary(const demodata::LibrarySymbols& symbols, const std::string& nam
 bool loadArt() {
     static const bool ok = [] {
         flash::utils::setTraceSink([](const std::string&) {});
+        // The same effects every run, so two builds draw the same frames (and count the same work).
+        corecode::UniformRandom::setSource([] {
+            static std::mt19937_64 numbers(2026);
+            return std::uniform_real_distribution<double>(0, 1)(numbers);
+        });
         const auto folder = std::filesystem::temp_directory_path() / "quillane_effects_bench";
         std::filesystem::create_directories(folder);
         flash::system::ApplicationStorage::setDirectory(folder.string() + "/");
@@ -108,15 +115,15 @@ struct StatsDelta {
     }
 };
 
-// About 500 live particles: five born a frame, each living 100 frames.
-std::shared_ptr<CParticleEngine> particles(Scene& scene, bool white = false) {
+// About `live` particles (500 by default): live / 100 born a frame, each living 100 frames.
+std::shared_ptr<CParticleEngine> particles(Scene& scene, bool white = false, int live = 500) {
     auto engine = flash::display::create<CParticleEngine>();
     engine->set_x(500);
     engine->set_y(500);
     engine->m_nRadiusX = 200;
     engine->m_nRadiusY = 60;
     engine->m_nBirthRate = 1;
-    engine->m_nBirthRateInc = 5;
+    engine->m_nBirthRateInc = live / 100.0;
     engine->m_nLongevity = 50;
     engine->m_nDirection = 4.712;
     engine->m_nSpread = 0.6;
@@ -303,9 +310,25 @@ void BM_Particles500OnTopOfBackground(benchmark::State& state) {
 }
 BENCHMARK(BM_Particles500OnTopOfBackground)->Arg(-1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// 100, 500 and 2,000 live particles on one thread (the renderer's own, no tile workers), at the
+// size the game renders for a 1920 x 1080 window.
+void BM_ParticlesOneThread(benchmark::State& state) {
+    if (!loadArt()) return state.SkipWithError("effect art did not load");
+    Scene scene(true), bare(true);
+    scene.renderer.setTileWorkers(0);
+    auto engine = particles(scene, false, int(state.range(0)));
+    scene.render();
+    bare.render();
+    timeOnTopOfBackground(state, scene, bare, [&] { engine->update(); });
+    state.counters["live"] = double(engine->m_llParticles.size());
+    engine->destructor();
+}
+BENCHMARK(BM_ParticlesOneThread)->Arg(100)->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_TitleEffectsOnTopOfBackground(benchmark::State& state) {
     if (!loadArt()) return state.SkipWithError("effect art did not load");
     Scene scene(true), bare(true);
+    scene.renderer.setTileWorkers(0); // one thread
     TitleEffects effects(scene);
     scene.render();
     bare.render();
@@ -318,6 +341,7 @@ BENCHMARK(BM_TitleEffectsOnTopOfBackground)->UseManualTime()->Unit(benchmark::kM
 void BM_CampFireOnTopOfBackground(benchmark::State& state) {
     if (!loadArt()) return state.SkipWithError("effect art did not load");
     Scene scene(true), bare(true);
+    scene.renderer.setTileWorkers(0); // one thread
     auto pit = std::make_shared<flash::display::Sprite>();
     pit->set_x(440);
     pit->set_y(260);

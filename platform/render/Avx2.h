@@ -14,10 +14,12 @@ namespace platform::render {
 // True when this processor runs AVX2 code (asked once).
 bool cpuHasAvx2();
 
-// 16-bit lanes of x times a factor over 255 (both 0..255), with the compositor's rounding.
+// 16-bit lanes of x times a factor over 255 (both 0..255), with the compositor's rounding: for
+// t = x * f + 128, (t + (t >> 8)) >> 8 equals (t * 257) >> 16, one high multiply instead of two
+// shifts and an add.
 __attribute__((target("avx2"))) inline __m256i mulDiv255(__m256i x, __m256i f) {
     const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, f), _mm256_set1_epi16(0x80));
-    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+    return _mm256_mulhi_epu16(t, _mm256_set1_epi16(0x101));
 }
 #endif
 

@@ -27,6 +27,12 @@ struct IntRect {
     IntRect offset(int dx, int dy) const {
         return {sat(int64_t(x0) + dx), sat(int64_t(y0) + dy), sat(int64_t(x1) + dx), sat(int64_t(y1) + dy)};
     }
+    // The smallest rectangle holding both (an empty one adds nothing).
+    IntRect united(const IntRect& o) const {
+        if (o.empty()) return *this;
+        if (empty()) return o;
+        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
     bool contains(const IntRect& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
 
     // The smallest pixel rectangle covering r; NaN or empty rectangles give an empty one, and

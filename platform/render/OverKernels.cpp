@@ -9,10 +9,8 @@ namespace {
 // Eight pixels of dst scaled by 16-bit factors (one per channel, 0..255), rounded as pixman rounds.
 __attribute__((target("avx2"))) inline __m256i scaled(__m256i dst, __m256i factorLo, __m256i factorHi) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i half = _mm256_set1_epi16(0x80), by257 = _mm256_set1_epi16(0x101);
-    __m256i lo = _mm256_unpacklo_epi8(dst, zero), hi = _mm256_unpackhi_epi8(dst, zero);
-    lo = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(lo, factorLo), half), by257);
-    hi = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(hi, factorHi), half), by257);
+    const __m256i lo = mulDiv255(_mm256_unpacklo_epi8(dst, zero), factorLo);
+    const __m256i hi = mulDiv255(_mm256_unpackhi_epi8(dst, zero), factorHi);
     return _mm256_packus_epi16(lo, hi);
 }
 

@@ -224,7 +224,7 @@ void RenderPass::drawResolved(const flash::display::DisplayObject& o, const flas
         cairo_restore(layer.cr);
         ++m_res.stats.directAdds;
     } else if (blend == BlendMode::ADD && m_res.painter.directPaths() && addsByRows(o, m, ct, layer)) {
-        ++m_res.stats.rowComposedAdds;
+        // Composed row by row.
     } else {
         // ALPHA and ERASE only cut into an enclosing layer; at the top they draw nothing.
         if (BlendCompositor::needsLayerBackdrop(blend) && !layer.isGroup) return;
@@ -286,7 +286,7 @@ bool RenderPass::collectRowPieces(const flash::display::DisplayObject& o, const 
                                   const flash::geom::ColorTransform& ct, int depth) {
     // The same walk as drawContent, taking only what it would place 1:1 on whole pixels.
     constexpr size_t kMaxPieces = 64;
-    if (depth > 16 || m_rowPieces.size() >= kMaxPieces) return false;
+    if (depth > 16 || m_rowPieces.size() - m_rowGroupStart >= kMaxPieces) return false;
     auto place = [&](const std::shared_ptr<const Surface>& pixels, int x, int y) {
         const double alpha = PixelTransform::clampedAlpha(ct);
         RowCompositor::Piece piece;
@@ -354,6 +354,50 @@ bool RenderPass::collectRowPieces(const flash::display::DisplayObject& o, const 
     return true;
 }
 
+void RenderPass::clearRowGroups() {
+    m_rowPieces.clear();
+    m_rowShapes.clear();
+    m_rowSurfaces.clear();
+    m_rowGroups.clear();
+    m_rowGroupStart = 0;
+}
+
+bool RenderPass::collectRowGroup(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                                 const flash::geom::ColorTransform& ct) {
+    if (!PixelTransform::alphaOnly(ct)) return false;
+    const size_t pieces = m_rowPieces.size(), shapes = m_rowShapes.size(), surfaces = m_rowSurfaces.size();
+    m_rowGroupStart = pieces;
+    if (!collectRowPieces(o, m, flash::geom::ColorTransform(), 0)) {
+        m_rowPieces.resize(pieces);
+        m_rowShapes.resize(shapes);
+        m_rowSurfaces.resize(surfaces);
+        return false;
+    }
+    // What the layer would cover: its pixels outside stay clear and add nothing.
+    m_rowGroups.push_back({pieces, m_rowPieces.size() - pieces,
+                           TileRasterizer::factorOf(PixelTransform::clampedAlpha(ct)),
+                           IntRect::covering(o.boundsIn(m)).inflate(1, 1, 1, 1)});
+    return true;
+}
+
+void RenderPass::composeRowGroups(DirectTarget& target) {
+    // The cache learns of each use as drawCachedShape's placing tells it.
+    for (const PlacedShape& s : m_rowShapes) {
+        s.entry->used = true;
+        s.entry->lastContent = s.content;
+        s.entry->lastDevice = s.m;
+        ++m_res.stats.shapeCacheHits;
+    }
+    for (RowCompositor::Piece& p : m_rowPieces) p.rect = p.rect.offset(target.dx, target.dy);
+    for (RowCompositor::Group& g : m_rowGroups) g.area = g.area.offset(target.dx, target.dy);
+    m_res.stats.rowComposedAdds += m_rowGroups.size();
+    target.begin();
+    for (const IntRect& clip : target.clips)
+        m_rows.addGroups(target.pixels, target.strideWords, clip, m_rowPieces, m_rowGroups);
+    target.end();
+    clearRowGroups();
+}
+
 bool RenderPass::addsByRows(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
                             const flash::geom::ColorTransform& ct, Layer& layer) {
     if (!PixelTransform::alphaOnly(ct)) return false;
@@ -361,30 +405,44 @@ bool RenderPass::addsByRows(const flash::display::DisplayObject& o, const flash:
     settleClear(layer, {});
     DirectTarget target;
     if (!target.attach(layer.cr) || target.add) return false;
-    m_rowPieces.clear();
-    m_rowShapes.clear();
-    m_rowSurfaces.clear();
-    const bool ok = collectRowPieces(o, m, flash::geom::ColorTransform(), 0);
-    if (ok) {
-        // The cache learns of each use as drawCachedShape's placing tells it.
-        for (const PlacedShape& s : m_rowShapes) {
-            s.entry->used = true;
-            s.entry->lastContent = s.content;
-            s.entry->lastDevice = s.m;
-            ++m_res.stats.shapeCacheHits;
-        }
-        // What the layer would cover: its pixels outside stay clear and add nothing.
-        const IntRect region = IntRect::covering(o.boundsIn(m)).inflate(1, 1, 1, 1);
-        const uint32_t groupAlpha = TileRasterizer::factorOf(PixelTransform::clampedAlpha(ct));
-        for (RowCompositor::Piece& p : m_rowPieces) p.rect = p.rect.offset(target.dx, target.dy);
-        target.begin();
-        for (const IntRect& clip : target.clips)
-            m_rows.add(target.pixels, target.strideWords, clip.intersect(region.offset(target.dx, target.dy)),
-                       m_rowPieces, groupAlpha);
-        target.end();
-    }
-    m_rowSurfaces.clear();
+    clearRowGroups();
+    const bool ok = collectRowGroup(o, m, ct);
+    if (ok) composeRowGroups(target);
+    clearRowGroups();
     return ok;
+}
+
+size_t RenderPass::addSiblingsByRows(const std::vector<flash::display::DisplayObjectPtr>& children, size_t from,
+                                     const flash::geom::Matrix& parent, const flash::geom::ColorTransform& parentCt,
+                                     Layer& layer) {
+    // An ADD group as drawResolved would hand to addsByRows, as far as can be told without its pieces.
+    auto addedGroup = [](const flash::display::DisplayObject& c) {
+        return c.blendMode() == BlendMode::ADD && c.kind() != DisplayKind::Bitmap && !hasAnyFilter(c.filtersView());
+    };
+    if (!m_res.painter.directPaths() || !addedGroup(*children[from])) return 0;
+    settleClear(layer, {});
+    DirectTarget target;
+    if (!target.attach(layer.cr) || target.add) return 0;
+    clearRowGroups();
+    size_t i = from;
+    for (; i < children.size(); ++i) {
+        const flash::display::DisplayObject* c = children[i].get();
+        if (!c || !c->visible()) continue; // draws nothing
+        flash::geom::ColorTransform ct = parentCt;
+        ct.concat(c->colorTransform());
+        if (PixelTransform::invisible(ct)) continue;
+        if (!addedGroup(*c)) break;
+        const flash::geom::Matrix m = c->matrix() * parent;
+        if (!m.isFinite() || m.determinant() == 0) continue;
+        // Whatever drawResolved would draw another way is left to it.
+        if (addsWithoutLayer(*c, m, ct) || !collectRowGroup(*c, m, ct)) break;
+    }
+    if (m_rowGroups.empty()) {
+        clearRowGroups();
+        return 0;
+    }
+    composeRowGroups(target);
+    return i - from;
 }
 
 void RenderPass::drawContent(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
@@ -395,9 +453,18 @@ void RenderPass::drawContent(const flash::display::DisplayObject& o, const flash
     }
     if (const flash::display::Graphics* g = NodeContent::graphicsOf(o)) drawGraphics(o, *g->data(), m, ct, layer);
     if (o.kind() != DisplayKind::Shape) drawRasterized(o, m, ct, layer);
-    if (const flash::display::DisplayObjectContainer* c = NodeContent::containerOf(o))
-        for (const auto& child : c->children())
-            if (child) drawObject(*child, m, ct, layer);
+    if (const flash::display::DisplayObjectContainer* c = NodeContent::containerOf(o)) {
+        const auto& children = c->children();
+        for (size_t i = 0; i < children.size(); ++i) {
+            if (!children[i]) continue;
+            // Sibling ADD groups (a scene's fogs) are added in one pass down the rows.
+            if (const size_t taken = addSiblingsByRows(children, i, m, ct, layer)) {
+                i += taken - 1;
+                continue;
+            }
+            drawObject(*children[i], m, ct, layer);
+        }
+    }
 }
 
 void RenderPass::drawImage(Layer& layer, const std::shared_ptr<const flash::display::BitmapData>& bitmap,

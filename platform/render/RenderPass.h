@@ -16,6 +16,8 @@
 
 namespace platform::render {
 
+struct DirectTarget;
+
 // One walk of a display tree onto a target surface. Objects with filters or a blend mode that
 // needs their pixels on their own are rendered into a layer first; everything else is drawn
 // straight onto the current layer. Colour transforms run down the tree and are applied by the
@@ -78,8 +80,18 @@ private:
     // touched) for anything else.
     bool addsByRows(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
                     const flash::geom::ColorTransform& ct, Layer& layer);
+    // Consecutive sibling ADD groups from children[from] that the rows can take, composed in one
+    // pass; returns how many children it drew (0: none, children[from] is drawn as usual).
+    size_t addSiblingsByRows(const std::vector<flash::display::DisplayObjectPtr>& children, size_t from,
+                             const flash::geom::Matrix& parent, const flash::geom::ColorTransform& parentCt,
+                             Layer& layer);
+    // Adds o's pieces as one more group of the row pass (nothing when the rows cannot take it).
+    bool collectRowGroup(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
+                         const flash::geom::ColorTransform& ct);
     bool collectRowPieces(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
                           const flash::geom::ColorTransform& ct, int depth);
+    void composeRowGroups(DirectTarget& target);
+    void clearRowGroups();
     void drawContent(const flash::display::DisplayObject& o, const flash::geom::Matrix& m,
                      const flash::geom::ColorTransform& ct, Layer& layer, cairo_operator_t op);
     void drawBitmap(const flash::display::Bitmap& b, const flash::geom::Matrix& m,
@@ -128,6 +140,8 @@ private:
         flash::geom::Matrix m;
     };
     std::vector<RowCompositor::Piece> m_rowPieces;
+    std::vector<RowCompositor::Group> m_rowGroups;
+    size_t m_rowGroupStart = 0; // the first piece of the group being collected
     std::vector<PlacedShape> m_rowShapes;
     std::vector<std::shared_ptr<const Surface>> m_rowSurfaces; // held while the pieces are read
     RowCompositor m_rows;

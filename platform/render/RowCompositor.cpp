@@ -1,6 +1,7 @@
 #include "platform/render/RowCompositor.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/render/Avx2.h"
 
@@ -23,6 +24,10 @@ inline uint32_t addSaturated(uint32_t a, uint32_t b) {
     for (int s = 0; s < 32; s += 8) r |= std::min(((a >> s) & 0xFF) + ((b >> s) & 0xFF), 255u) << s;
     return r;
 }
+
+// Sources a run may have for the eight-pixel steps (their factors are kept in registers' copies
+// on the stack); a run with more is added one pixel at a time.
+constexpr int kWideSources = 64;
 
 // The sources of one run of a row: every piece covering it, in drawing order.
 struct Run {
@@ -58,40 +63,44 @@ __attribute__((target("avx2"))) inline __m256i loadPixels(const uint32_t* p, boo
 }
 
 // addRun eight pixels to a step (the last step masked to the run's end), the layer's pixel held in
-// 16-bit lanes between the sources; the same pixels.
+// 16-bit lanes between the sources; the same pixels. Over a clear layer pixel a source is what
+// stays, so the first source that shows is taken as it is.
 __attribute__((target("avx2"))) void addRunAvx2(uint32_t* d, const Run& run, int n, uint32_t groupAlpha) {
     const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(0xFF);
     const __m256i g = _mm256_set1_epi16(short(groupAlpha));
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    // Spreads each pixel's alpha (16-bit lane 3 of 4) over its four lanes.
+    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
+                                            7, 14, 15, 14, 15, 14, 15, 14, 15);
+    const int count = std::min(run.count, kWideSources);
+    __m256i factor[kWideSources];
+    for (int k = 0; k < count; ++k) factor[k] = _mm256_set1_epi16(short(run.alpha[k]));
     for (int i = 0; i < n; i += 8) {
         const bool whole = i + 8 <= n;
         const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lanes);
-        __m256i lo = zero, hi = zero, any = zero;
-        for (int k = 0; k < run.count; ++k) {
-            const __m256i s = _mm256_or_si256(loadPixels(run.src[k] + i, whole, mask),
-                                              _mm256_and_si256(_mm256_set1_epi32(int(run.force[k])), mask));
+        __m256i lo = zero, hi = zero;
+        bool shown = false;
+        for (int k = 0; k < count; ++k) {
+            __m256i s = loadPixels(run.src[k] + i, whole, mask);
+            if (run.force[k]) s = _mm256_or_si256(s, _mm256_and_si256(_mm256_set1_epi32(int(run.force[k])), mask));
             if (_mm256_testz_si256(s, s)) continue; // a clear source leaves the pixels alone
             __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
             if (run.alpha[k] != 255) {
-                const __m256i a = _mm256_set1_epi16(short(run.alpha[k]));
-                slo = mulDiv255(slo, a);
-                shi = mulDiv255(shi, a);
+                slo = mulDiv255(slo, factor[k]);
+                shi = mulDiv255(shi, factor[k]);
             }
-            if (_mm256_testz_si256(any, any)) {
-                // Over a clear pixel the source is what stays.
+            if (!shown) {
                 lo = slo;
                 hi = shi;
-            } else {
-                const __m256i klo =
-                    _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(slo, 0xFF), 0xFF));
-                const __m256i khi =
-                    _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(shi, 0xFF), 0xFF));
-                lo = _mm256_min_epu16(_mm256_add_epi16(mulDiv255(lo, klo), slo), full);
-                hi = _mm256_min_epu16(_mm256_add_epi16(mulDiv255(hi, khi), shi), full);
+                shown = true;
+                continue;
             }
-            any = _mm256_or_si256(lo, hi);
+            const __m256i klo = _mm256_sub_epi16(full, _mm256_shuffle_epi8(slo, alphas));
+            const __m256i khi = _mm256_sub_epi16(full, _mm256_shuffle_epi8(shi, alphas));
+            lo = _mm256_min_epu16(_mm256_add_epi16(mulDiv255(lo, klo), slo), full);
+            hi = _mm256_min_epu16(_mm256_add_epi16(mulDiv255(hi, khi), shi), full);
         }
-        if (_mm256_testz_si256(any, any)) continue;
+        if (!shown) continue;
         if (groupAlpha != 255) {
             lo = mulDiv255(lo, g);
             hi = mulDiv255(hi, g);
@@ -108,59 +117,106 @@ __attribute__((target("avx2"))) void addRunAvx2(uint32_t* d, const Run& run, int
 
 void RowCompositor::add(uint32_t* target, int strideWords, const IntRect& clip, const std::vector<Piece>& pieces,
                         uint32_t groupAlpha) {
-    if (!target || groupAlpha == 0 || pieces.empty()) return;
-    IntRect area;
-    for (const Piece& p : pieces) {
-        if (!p.pixels || p.alpha == 0 || p.rect.empty()) continue;
-        area = area.empty() ? p.rect
-                            : IntRect{std::min(area.x0, p.rect.x0), std::min(area.y0, p.rect.y0),
-                                      std::max(area.x1, p.rect.x1), std::max(area.y1, p.rect.y1)};
+    m_groups.assign(1, Group{0, pieces.size(), groupAlpha, clip});
+    addGroups(target, strideWords, clip, pieces, m_groups);
+}
+
+void RowCompositor::addGroups(uint32_t* target, int strideWords, const IntRect& clip, const std::vector<Piece>& pieces,
+                              const std::vector<Group>& groups) {
+    if (!target) return;
+    // Each group's area: where its pieces lie, inside its own area and the clip.
+    std::vector<IntRect>& areas = m_areas;
+    areas.assign(groups.size(), IntRect{});
+    IntRect all;
+    for (size_t gi = 0; gi < groups.size(); ++gi) {
+        const Group& g = groups[gi];
+        if (g.alpha == 0 || g.first > pieces.size() || g.count > pieces.size() - g.first) continue;
+        IntRect area;
+        for (size_t i = g.first; i < g.first + g.count; ++i) {
+            const Piece& p = pieces[i];
+            if (p.pixels && p.alpha != 0) area = area.united(p.rect);
+        }
+        areas[gi] = area.intersect(g.area).intersect(clip);
+        all = all.united(areas[gi]);
     }
-    area = area.intersect(clip);
-    if (area.empty()) return;
+    if (all.empty()) return;
 #if defined(QUILLANE_AVX2)
     const bool wide = m_wide && cpuHasAvx2();
 #endif
-    std::vector<int>& edges = m_edges;
     std::vector<const uint32_t*>& src = m_src;
     std::vector<uint32_t>& alpha = m_alpha;
     std::vector<uint32_t>& force = m_force;
-    for (int y = area.y0; y < area.y1; ++y) {
-        // The row splits into runs at the pieces' ends; each run has one list of sources.
-        edges.clear();
-        for (const Piece& p : pieces) {
-            if (!p.pixels || p.alpha == 0 || y < p.rect.y0 || y >= p.rect.y1) continue;
-            const int x0 = std::max(p.rect.x0, area.x0), x1 = std::min(p.rect.x1, area.x1);
-            if (x1 <= x0) continue;
-            edges.push_back(x0);
-            edges.push_back(x1);
-        }
-        if (edges.empty()) continue;
-        std::sort(edges.begin(), edges.end());
-        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    if (m_layouts.size() < groups.size()) m_layouts.resize(groups.size());
+    for (size_t gi = 0; gi < groups.size(); ++gi) m_layouts[gi].until = INT_MIN;
+    // Row by row, every group in turn: a row's pixels stay in the cache while the groups add to it.
+    for (int y = all.y0; y < all.y1; ++y) {
         uint32_t* out = target + std::ptrdiff_t(y) * strideWords;
-        for (size_t e = 0; e + 1 < edges.size(); ++e) {
-            const int x0 = edges[e], x1 = edges[e + 1];
-            src.clear();
-            alpha.clear();
-            force.clear();
-            for (const Piece& p : pieces) {
-                if (!p.pixels || p.alpha == 0 || y < p.rect.y0 || y >= p.rect.y1 || p.rect.x0 > x0 || p.rect.x1 < x1)
-                    continue;
-                src.push_back(p.pixels + std::ptrdiff_t(y - p.rect.y0) * p.strideWords + (x0 - p.rect.x0));
-                alpha.push_back(p.alpha);
-                force.push_back(p.opaque ? 0xFF000000u : 0u);
-            }
-            if (src.empty()) continue;
-            const Run run{src.data(), alpha.data(), force.data(), int(src.size())};
+        for (size_t gi = 0; gi < groups.size(); ++gi) {
+            const IntRect& area = areas[gi];
+            if (y < area.y0 || y >= area.y1) continue;
+            Layout& layout = m_layouts[gi];
+            if (y >= layout.until) layOut(layout, pieces, groups[gi], area, y);
+            for (size_t r = 0; r + 4 <= layout.runs.size(); r += 4) {
+                const int x0 = layout.runs[r], x1 = layout.runs[r + 1];
+                src.clear();
+                alpha.clear();
+                force.clear();
+                for (int k = 0; k < layout.runs[r + 3]; ++k) {
+                    const Piece& p = pieces[layout.sources[size_t(layout.runs[r + 2] + k)]];
+                    src.push_back(p.pixels + std::ptrdiff_t(y - p.rect.y0) * p.strideWords + (x0 - p.rect.x0));
+                    alpha.push_back(p.alpha);
+                    force.push_back(p.opaque ? 0xFF000000u : 0u);
+                }
+                const Run run{src.data(), alpha.data(), force.data(), int(src.size())};
 #if defined(QUILLANE_AVX2)
-            if (wide) {
-                addRunAvx2(out + x0, run, x1 - x0, groupAlpha);
-                continue;
-            }
+                if (wide && run.count <= kWideSources) {
+                    addRunAvx2(out + x0, run, x1 - x0, groups[gi].alpha);
+                    continue;
+                }
 #endif
-            addRun(out + x0, run, 0, x1 - x0, groupAlpha);
+                addRun(out + x0, run, 0, x1 - x0, groups[gi].alpha);
+            }
         }
+    }
+}
+
+void RowCompositor::layOut(Layout& layout, const std::vector<Piece>& pieces, const Group& group, const IntRect& area,
+                           int y) {
+    const size_t first = group.first, last = first + group.count;
+    // The row splits into runs at the pieces' ends; each run has one list of sources. The same
+    // runs hold down to the next row where a piece starts or ends.
+    layout.until = area.y1;
+    std::vector<int>& edges = m_edges;
+    edges.clear();
+    for (size_t i = first; i < last; ++i) {
+        const Piece& p = pieces[i];
+        if (!p.pixels || p.alpha == 0) continue;
+        if (y < p.rect.y0) {
+            layout.until = std::min(layout.until, p.rect.y0);
+            continue;
+        }
+        if (y >= p.rect.y1) continue;
+        layout.until = std::min(layout.until, p.rect.y1);
+        const int x0 = std::max(p.rect.x0, area.x0), x1 = std::min(p.rect.x1, area.x1);
+        if (x1 <= x0) continue;
+        edges.push_back(x0);
+        edges.push_back(x1);
+    }
+    layout.runs.clear();
+    layout.sources.clear();
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    for (size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int x0 = edges[e], x1 = edges[e + 1];
+        const size_t from = layout.sources.size();
+        for (size_t i = first; i < last; ++i) {
+            const Piece& p = pieces[i];
+            if (!p.pixels || p.alpha == 0 || y < p.rect.y0 || y >= p.rect.y1 || p.rect.x0 > x0 || p.rect.x1 < x1)
+                continue;
+            layout.sources.push_back(i);
+        }
+        if (layout.sources.size() == from) continue;
+        layout.runs.insert(layout.runs.end(), {x0, x1, int(from), int(layout.sources.size() - from)});
     }
 }
 

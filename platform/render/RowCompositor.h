@@ -29,15 +29,38 @@ public:
     void add(uint32_t* target, int strideWords, const IntRect& clip, const std::vector<Piece>& pieces,
              uint32_t groupAlpha);
 
+    // Groups added one after another (sibling fogs): pieces [first, first + count) under the
+    // group's alpha, changing only the target pixels in `area`.
+    struct Group {
+        size_t first = 0, count = 0;
+        uint32_t alpha = 255;
+        IntRect area;
+    };
+    // Adds each group in order, as add() one group after another does, in one pass down the rows.
+    void addGroups(uint32_t* target, int strideWords, const IntRect& clip, const std::vector<Piece>& pieces,
+                   const std::vector<Group>& groups);
+
     // Off: one pixel at a time even where the processor could take eight (the reference the wide
     // steps are checked against).
     void setWideSteps(bool on) { m_wide = on; }
 
 private:
+    // A group's runs on a row, which hold down to row `until`: x0, x1 and the first and count of
+    // its sources in `sources` (piece indices) for each run.
+    struct Layout {
+        int until = 0;
+        std::vector<int> runs;
+        std::vector<size_t> sources;
+    };
+    void layOut(Layout& layout, const std::vector<Piece>& pieces, const Group& group, const IntRect& area, int y);
+
     // Scratch: a row's run ends and one run's sources.
     std::vector<int> m_edges;
     std::vector<const uint32_t*> m_src;
     std::vector<uint32_t> m_alpha, m_force;
+    std::vector<Group> m_groups;
+    std::vector<IntRect> m_areas;
+    std::vector<Layout> m_layouts;
     bool m_wide = true;
 };
 

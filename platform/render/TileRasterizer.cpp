@@ -49,125 +49,6 @@ inline uint64_t lerp(uint64_t a, uint64_t b, uint32_t w) { return ((a * (256 - w
 // values are bounded by the tile's size in 16.16 steps.
 inline int64_t roundToStep(double v) { return int64_t(v + (v >= 0 ? 0.5 : -0.5)); }
 
-#if defined(QUILLANE_AVX2)
-// Two rows of samples blended across (times 128, less 128 * 128) blended down by wy (the 7-bit
-// weight times 256, for a rounding multiply) and brought back to 0..255 with one rounding.
-__attribute__((target("avx2"))) inline __m256i downColumn(__m256i top, __m256i bottom, __m256i wy, __m256i unbias) {
-    const __m256i mid = _mm256_add_epi16(top, _mm256_mulhrs_epi16(_mm256_sub_epi16(bottom, top), wy));
-    return _mm256_srli_epi16(_mm256_add_epi16(mid, unbias), 7);
-}
-
-// The left and right taps of eight pixels in one row (`row` + idx[i] and the next word).
-__attribute__((target("avx2"))) inline void tapsOfRow(const int* row, const int32_t* idx, __m256i& left,
-                                                      __m256i& right) {
-    auto pair = [row](int32_t i, int32_t j) {
-        const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i));
-        return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(lo), reinterpret_cast<const double*>(row + j)));
-    };
-    // a: pixels 0, 1 | 4, 5 and b: 2, 3 | 6, 7, each as (left, right) pairs.
-    const __m256i a = _mm256_inserti128_si256(_mm256_castsi128_si256(pair(idx[0], idx[1])), pair(idx[4], idx[5]), 1);
-    const __m256i b = _mm256_inserti128_si256(_mm256_castsi128_si256(pair(idx[2], idx[3])), pair(idx[6], idx[7]), 1);
-    left = _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0x88));
-    right = _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0xDD));
-}
-
-// Bilinear samples for n pixels of a row, eight to a step, in 16-bit fixed point with the 7-bit
-// weights of the one-pixel path but rounded once at the end instead of after each blend: a channel
-// may differ from one pixel at a time by a level or two. The left and right taps' bytes are paired
-// for one multiply-add by the weights (128 - wx, wx); the taps are taken less 128 so they fit its
-// signed operand, which takes 128 * 128 off every sum and cancels out of the blend down the
-// column. The texels have a clear row below the bordered tile, and u, v, du, dv fit the 16.16 steps in
-// 32 bits (the caller checks both); samples off it draw nothing.
-template <bool Add, bool Uniform>
-__attribute__((target("avx2"))) inline void smoothSpanAvx2(uint32_t* dst, int n, int room, int32_t u, int32_t v,
-                                                           int32_t du, int32_t dv, const uint32_t* texels, int32_t pw,
-                                                           int32_t w, int32_t h, const TileRasterizer::Factors& k) {
-    const __m256i low7 = _mm256_set1_epi32(0x7F), w128 = _mm256_set1_epi32(128), flip = _mm256_set1_epi8(char(0x80));
-    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(0xFF);
-    const __m256i unbias = _mm256_set1_epi16(128 * 128 + 64);
-    const __m256i pwv = _mm256_set1_epi32(pw), lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i minusOne = _mm256_set1_epi32(-1), lastU = _mm256_set1_epi32(w - 1), lastV = _mm256_set1_epi32(h - 1);
-    // The clear row below the bordered tile, relative to tap (0, 0).
-    const __m256i clearAt = _mm256_set1_epi32((h + 1) * pw - pw - 1);
-    const __m256i stepU = _mm256_set1_epi32(8 * du), stepV = _mm256_set1_epi32(8 * dv);
-    const __m256i factors = _mm256_setr_epi16(short(k.b), short(k.g), short(k.r), short(k.a), short(k.b), short(k.g),
-                                              short(k.r), short(k.a), short(k.b), short(k.g), short(k.r), short(k.a),
-                                              short(k.b), short(k.g), short(k.r), short(k.a));
-    // A pixel's 16-bit weight (low half of its 32-bit lane) over its four channels, for the pixels
-    // the low and high byte unpacks hold (0, 1 | 4, 5 and 2, 3 | 6, 7); and each pixel's alpha over
-    // its channels.
-    const __m256i firstTwo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4,
-                                              5, 4, 5, 4, 5, 4, 5);
-    const __m256i lastTwo = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9,
-                                             8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
-    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
-                                            7, 14, 15, 14, 15, 14, 15, 14, 15);
-    const bool scaled = !Uniform || k.a != 255;
-    __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(du)));
-    __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)));
-    // Tap (i, j) of the bordered tile is texels[(j + 1) * pw + i + 1].
-    const int* base = reinterpret_cast<const int*>(texels + pw + 1);
-    const int* below = reinterpret_cast<const int*>(texels + 2 * pw + 1);
-    for (int i = 0; i < n; i += 8, uu = _mm256_add_epi32(uu, stepU), vv = _mm256_add_epi32(vv, stepV)) {
-        const int count = std::min(8, n - i);
-        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count), lanes);
-        const __m256i iu = _mm256_srai_epi32(uu, 16), iv = _mm256_srai_epi32(vv, 16);
-        // Samples off the bordered tile (the run's ends are an estimate) and pixels past the run
-        // read the clear block, which leaves their pixels as they were.
-        const __m256i onTile = _mm256_andnot_si256(
-            _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(minusOne, iu), _mm256_cmpgt_epi32(iu, lastU)),
-                            _mm256_or_si256(_mm256_cmpgt_epi32(minusOne, iv), _mm256_cmpgt_epi32(iv, lastV))),
-            mask);
-        const __m256i at = _mm256_blendv_epi8(clearAt, _mm256_add_epi32(_mm256_mullo_epi32(iv, pwv), iu), onTile);
-        alignas(32) int32_t idx[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(idx), at);
-        __m256i tl, tr, bl, br;
-        tapsOfRow(base, idx, tl, tr);
-        tapsOfRow(below, idx, bl, br);
-        const __m256i any = _mm256_or_si256(_mm256_or_si256(tl, tr), _mm256_or_si256(bl, br));
-        if (_mm256_testz_si256(any, any)) continue; // eight clear pixels change nothing
-        const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(uu, 9), low7);
-        const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(w128, wx), _mm256_slli_epi32(wx, 8));
-        const __m256i wy = _mm256_slli_epi32(_mm256_and_si256(_mm256_srli_epi32(vv, 9), low7), 8);
-        // Across (exact, less 128 * 128), then down with one rounding.
-        tl = _mm256_xor_si256(tl, flip);
-        tr = _mm256_xor_si256(tr, flip);
-        bl = _mm256_xor_si256(bl, flip);
-        br = _mm256_xor_si256(br, flip);
-        // Across (exact, less 128 * 128), then down with one rounding.
-        const __m256i wxLo = _mm256_shuffle_epi8(wxPair, firstTwo), wxHi = _mm256_shuffle_epi8(wxPair, lastTwo);
-        __m256i lo = downColumn(_mm256_maddubs_epi16(wxLo, _mm256_unpacklo_epi8(tl, tr)),
-                                _mm256_maddubs_epi16(wxLo, _mm256_unpacklo_epi8(bl, br)),
-                                _mm256_shuffle_epi8(wy, firstTwo), unbias);
-        __m256i hi = downColumn(_mm256_maddubs_epi16(wxHi, _mm256_unpackhi_epi8(tl, tr)),
-                                _mm256_maddubs_epi16(wxHi, _mm256_unpackhi_epi8(bl, br)),
-                                _mm256_shuffle_epi8(wy, lastTwo), unbias);
-        if (scaled) {
-            lo = mulDiv255(lo, factors);
-            hi = mulDiv255(hi, factors);
-        }
-        // A short last step rewrites the pixels after the run unchanged where the clip still holds
-        // them: masked stores are slow on some processors.
-        const bool whole = i + 8 <= room;
-        const __m256i d = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i))
-                                : _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), mask);
-        __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
-        if (!Add) {
-            dLo = mulDiv255(dLo, _mm256_sub_epi16(full, _mm256_shuffle_epi8(lo, alphas)));
-            dHi = mulDiv255(dHi, _mm256_sub_epi16(full, _mm256_shuffle_epi8(hi, alphas)));
-        }
-        // Saturating as the one-pixel path does (rounding may take a channel a level past its alpha).
-        __m256i out = _mm256_packus_epi16(_mm256_add_epi16(dLo, lo), _mm256_add_epi16(dHi, hi));
-        if (whole) {
-            if (count < 8) out = _mm256_blendv_epi8(d, out, mask);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
-        } else {
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), mask, out);
-        }
-    }
-}
-#endif
-
 // The x span [x0, x1) of a row where lo <= f0 + df * x < hi may hold (a pixel wider on each side;
 // the caller checks every pixel). `rdf` is 1 / df.
 inline void narrow(double f0, double df, double rdf, double lo, double hi, double& x0, double& x1) {
@@ -203,11 +84,15 @@ struct RowWalker {
 
     // With `trim` off the run is only the estimate (a pixel or two wider at each end), for callers
     // that check each sample themselves: trimming costs more than those few samples.
-    __attribute__((always_inline)) bool span(int y, int& xs, int& xe, int64_t& u, int64_t& v, bool trim = true) const {
+    // `u0`, `v0` (when given) receive the row's sample position at target x = 0.
+    __attribute__((always_inline)) bool span(int y, int& xs, int& xe, int64_t& u, int64_t& v, bool trim = true,
+                                             double* u0Out = nullptr, double* v0Out = nullptr) const {
         const double yc = y + 0.5;
         // At target x: u = inv.a * (x + 0.5) + inv.c * yc + inv.tx (and likewise v).
         const double u0 = inv.a * 0.5 + inv.c * yc + inv.tx - off;
         const double v0 = inv.b * 0.5 + inv.d * yc + inv.ty - off;
+        if (u0Out) *u0Out = u0;
+        if (v0Out) *v0Out = v0;
         double x0 = rows.x0, x1 = rows.x1;
         narrow(u0, inv.a, ra, lo, w, x0, x1);
         narrow(v0, inv.b, rb, lo, h, x0, x1);
@@ -238,19 +123,210 @@ struct RowWalker {
     }
 };
 
+// Where along a row the bilinear samples may read a tap of the art that is not clear: four slabs
+// (u, v, u + v and u - v, in the samples' own coordinates, taps at floor(u) and the next) around
+// the art's non-clear texels, an eighth of a texel wider for the 16.16 steps' rounding (at most
+// 2^-17 a pixel along a run). A soft round glow leaves its square's corners out.
+struct Outline {
+    // Per slab, the target x at its two bounds is (first - f) * scale and (second - f) * scale
+    // for the row's value f at x = 0. A slab along the row (no slope) takes a huge scale: the row
+    // then lies wholly inside it or wholly outside.
+    double first[4], second[4], scale[4];
+    bool useful = false;
+
+    Outline(const flash::geom::Matrix& inv, const TileRasterizer::Content& c, int w, int h) {
+        // A texel (i, j) is read by samples whose taps (iu .. iu + 1, iv .. iv + 1) reach it.
+        constexpr double e = 0.125;
+        const double bounds[4][2] = {{c.x0 - 1 - e, c.x1 + e},
+                                     {c.y0 - 1 - e, c.y1 + e},
+                                     {c.sumMin - 2 - e, c.sumMax + 2 + e},
+                                     {c.diffMin - 2 - e, c.diffMax + 2 + e}};
+        const double slope[4] = {inv.a, inv.b, inv.a + inv.b, inv.a - inv.b};
+        for (int k = 0; k < 4; ++k) {
+            const bool flat = std::abs(slope[k]) < 1e-12;
+            const bool falling = !flat && slope[k] < 0;
+            first[k] = bounds[k][falling ? 1 : 0];
+            second[k] = bounds[k][falling ? 0 : 1];
+            scale[k] = flat ? 1e300 : 1 / slope[k];
+        }
+        // Art that fills its rectangle gains nothing from the outline.
+        useful = c.x0 > 0 || c.y0 > 0 || c.x1 < w || c.y1 < h || c.sumMin > 1 || c.sumMax < w + h - 4 ||
+                 c.diffMin > 2 - h || c.diffMax < w - 2;
+    }
+};
+
 #if defined(QUILLANE_AVX2)
-// The bilinear rows of a tile with eight pixels to a step (see smoothSpanAvx2).
-template <bool Add, bool Uniform>
+// Bilinear samples eight pixels to a step, in 16-bit fixed point with the 7-bit weights of the
+// one-pixel path but rounded once at the end instead of after each blend: a channel may differ
+// from one pixel at a time by a level or two. The left and right taps' bytes are paired for one
+// multiply-add by the weights (128 - wx, wx); the taps are taken less 128 so they fit its signed
+// operand, which takes 128 * 128 off every sum and cancels out of the blend down the column.
+//
+// The texels have two clear columns and rows around the tile, and each sample's tap is clamped
+// into them: a sample off the tile reads four clear taps and draws nothing, with no test per
+// pixel. u, v, du, dv fit the 16.16 steps in 32 bits (the caller checks).
+struct WideSteps {
+    __m256i lanesDu, lanesDv, stepU, stepV, pw, lowest, lastU, lastV;
+    __m256i low7, w128, flip, zero, full, unbias, factors, pairBytes, firstTwo, lastTwo, alphas, lanes;
+    const uint32_t* top; // tap (0, 0)
+    const uint32_t* bottom;
+    bool scaled;
+
+    __attribute__((target("avx2"))) WideSteps(const RowWalker& walk, const uint32_t* texels, int32_t stride,
+                                              const TileRasterizer::Factors& k, bool uniform) {
+        lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        lanesDu = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int32_t(walk.du)));
+        lanesDv = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int32_t(walk.dv)));
+        stepU = _mm256_set1_epi32(int32_t(8 * walk.du));
+        stepV = _mm256_set1_epi32(int32_t(8 * walk.dv));
+        pw = _mm256_set1_epi32(stride);
+        lowest = _mm256_set1_epi32(-2);
+        lastU = _mm256_set1_epi32(walk.w);
+        lastV = _mm256_set1_epi32(walk.h);
+        low7 = _mm256_set1_epi32(0x7F);
+        w128 = _mm256_set1_epi32(128);
+        flip = _mm256_set1_epi8(char(0x80));
+        zero = _mm256_setzero_si256();
+        full = _mm256_set1_epi16(0xFF);
+        unbias = _mm256_set1_epi16(128 * 128 + 64);
+        factors = _mm256_setr_epi16(short(k.b), short(k.g), short(k.r), short(k.a), short(k.b), short(k.g), short(k.r),
+                                    short(k.a), short(k.b), short(k.g), short(k.r), short(k.a), short(k.b), short(k.g),
+                                    short(k.r), short(k.a));
+        // A (left, right) pair of taps to their bytes side by side: b, b, g, g, r, r, a, a.
+        pairBytes = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2, 6, 3, 7, 8,
+                                     12, 9, 13, 10, 14, 11, 15);
+        // A pixel's 16-bit weight (low half of its 32-bit lane) over its four channels, for the
+        // pixels 0, 1 | 4, 5 and 2, 3 | 6, 7; and each pixel's alpha over its channels.
+        firstTwo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5,
+                                    4, 5, 4, 5);
+        lastTwo = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9, 8, 9, 12,
+                                   13, 12, 13, 12, 13, 12, 13);
+        alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6, 7, 14,
+                                  15, 14, 15, 14, 15, 14, 15);
+        top = texels + 2 * stride + 2;
+        bottom = top + stride;
+        scaled = !uniform || k.a != 255;
+    }
+
+    // The (left, right) taps of pixels 0, 1 | 4, 5 and 2, 3 | 6, 7 in one row of taps.
+    __attribute__((target("avx2"), always_inline)) static void taps(const uint32_t* row, const int32_t* idx, __m256i& a,
+                                                                    __m256i& b) {
+        auto pair = [row](int32_t i, int32_t j) {
+            const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i));
+            return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(lo), reinterpret_cast<const double*>(row + j)));
+        };
+        a = _mm256_inserti128_si256(_mm256_castsi128_si256(pair(idx[0], idx[1])), pair(idx[4], idx[5]), 1);
+        b = _mm256_inserti128_si256(_mm256_castsi128_si256(pair(idx[2], idx[3])), pair(idx[6], idx[7]), 1);
+    }
+
+    // Four pixels' (left, right) tap pairs blended across by their weights: times 128, less 128 * 128.
+    __attribute__((target("avx2"), always_inline)) __m256i across(__m256i pairs, __m256i w) const {
+        return _mm256_maddubs_epi16(w, _mm256_shuffle_epi8(_mm256_xor_si256(pairs, flip), pairBytes));
+    }
+
+    // Two rows of samples blended across (times 128, less 128 * 128) blended down by wy (the 7-bit
+    // weight times 256, for a rounding multiply) and brought back to 0..255 with one rounding.
+    __attribute__((target("avx2"), always_inline)) __m256i down(__m256i top, __m256i bottom, __m256i wy) const {
+        const __m256i mid = _mm256_add_epi16(top, _mm256_mulhrs_epi16(_mm256_sub_epi16(bottom, top), wy));
+        return _mm256_srli_epi16(_mm256_add_epi16(mid, unbias), 7);
+    }
+
+    // One step of eight pixels at dst; with Tail, only the first `count` of them (the others are
+    // rewritten unchanged where `whole`, as masked stores are slow on some processors).
+    template <bool Add, bool Tail>
+    __attribute__((target("avx2"), always_inline)) void step(uint32_t* dst, __m256i uu, __m256i vv, int count,
+                                                             bool whole) const {
+        const __m256i iu = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(uu, 16), lowest), lastU);
+        const __m256i iv = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vv, 16), lowest), lastV);
+        alignas(32) int32_t idx[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(idx), _mm256_add_epi32(_mm256_mullo_epi32(iv, pw), iu));
+        __m256i ta, tb, ba, bb;
+        taps(top, idx, ta, tb);
+        taps(bottom, idx, ba, bb);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(ta, tb), _mm256_or_si256(ba, bb));
+        if (_mm256_testz_si256(any, any)) return; // eight clear samples change nothing
+        const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(uu, 9), low7);
+        const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(w128, wx), _mm256_slli_epi32(wx, 8));
+        const __m256i wy = _mm256_slli_epi32(_mm256_and_si256(_mm256_srli_epi32(vv, 9), low7), 8);
+        const __m256i wxLo = _mm256_shuffle_epi8(wxPair, firstTwo), wxHi = _mm256_shuffle_epi8(wxPair, lastTwo);
+        __m256i lo = down(across(ta, wxLo), across(ba, wxLo), _mm256_shuffle_epi8(wy, firstTwo));
+        __m256i hi = down(across(tb, wxHi), across(bb, wxHi), _mm256_shuffle_epi8(wy, lastTwo));
+        if (scaled) {
+            lo = mulDiv255(lo, factors);
+            hi = mulDiv255(hi, factors);
+        }
+        __m256i mask = zero;
+        if (Tail) mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count), lanes);
+        const __m256i d = !Tail || whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst))
+                                         : _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), mask);
+        __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
+        if (!Add) {
+            dLo = mulDiv255(dLo, _mm256_sub_epi16(full, _mm256_shuffle_epi8(lo, alphas)));
+            dHi = mulDiv255(dHi, _mm256_sub_epi16(full, _mm256_shuffle_epi8(hi, alphas)));
+        }
+        // Saturating as the one-pixel path does (rounding may take a channel a level past its alpha).
+        __m256i out = _mm256_packus_epi16(_mm256_add_epi16(dLo, lo), _mm256_add_epi16(dHi, hi));
+        if (!Tail) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), out);
+        } else if (whole) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_blendv_epi8(d, out, mask));
+        } else {
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), mask, out);
+        }
+    }
+};
+
+// The bilinear rows of a tile with eight pixels to a step (see WideSteps).
+// Narrows [x0, x1) to the pixels of a row (sample (u0, v0) at x = 0) that may read a texel of the
+// outline; the four slabs at once.
+__attribute__((target("avx2"))) inline void narrowToOutline(const Outline& o, double u0, double v0, double& x0,
+                                                            double& x1) {
+    const __m256d f = _mm256_setr_pd(u0, v0, u0 + v0, u0 - v0);
+    const __m256d scale = _mm256_loadu_pd(o.scale);
+    const __m256d lo = _mm256_mul_pd(_mm256_sub_pd(_mm256_loadu_pd(o.first), f), scale);
+    const __m256d hi = _mm256_mul_pd(_mm256_sub_pd(_mm256_loadu_pd(o.second), f), scale);
+    const __m256d from = _mm256_round_pd(lo, _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC);
+    const __m256d to = _mm256_round_pd(hi, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    __m128d a = _mm_max_pd(_mm256_castpd256_pd128(from), _mm256_extractf128_pd(from, 1));
+    __m128d b = _mm_min_pd(_mm256_castpd256_pd128(to), _mm256_extractf128_pd(to, 1));
+    a = _mm_max_sd(a, _mm_unpackhi_pd(a, a));
+    b = _mm_min_sd(b, _mm_unpackhi_pd(b, b));
+    x0 = std::max(x0, _mm_cvtsd_f64(a));
+    x1 = std::min(x1, _mm_cvtsd_f64(b) + 1);
+}
+
+template <bool Add>
 __attribute__((target("avx2"))) void smoothRowsAvx2(const TileRasterizer::Target& target, const RowWalker& walk,
-                                                    const uint32_t* texels, int32_t pw,
-                                                    const TileRasterizer::Factors& k) {
+                                                    const Outline& outline, const WideSteps& steps) {
     for (int y = walk.rows.y0; y < walk.rows.y1; ++y) {
         int xs = 0, xe = 0;
         int64_t u = 0, v = 0;
-        if (!walk.span(y, xs, xe, u, v, false)) continue;
-        uint32_t* row = target.pixels + std::ptrdiff_t(y) * target.strideWords;
-        smoothSpanAvx2<Add, Uniform>(row + xs, xe - xs, target.clip.x1 - xs, int32_t(u), int32_t(v), int32_t(walk.du),
-                                     int32_t(walk.dv), texels, pw, walk.w, walk.h, k);
+        double u0 = 0, v0 = 0;
+        if (!walk.span(y, xs, xe, u, v, false, &u0, &v0)) continue;
+        if (outline.useful) {
+            // Pixels whose samples read only clear taps draw nothing. The run keeps its first
+            // sample's rounding, so every pixel samples where it did.
+            double x0 = xs, x1 = xe;
+            narrowToOutline(outline, u0, v0, x0, x1);
+            if (x1 <= x0) continue;
+            const int from = int(x0);
+            u += walk.du * (from - xs);
+            v += walk.dv * (from - xs);
+            xs = from;
+            xe = int(x1);
+        }
+        uint32_t* dst = target.pixels + std::ptrdiff_t(y) * target.strideWords + xs;
+        __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(int32_t(u)), steps.lanesDu);
+        __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(int32_t(v)), steps.lanesDv);
+        const int n = xe - xs;
+        int i = 0;
+        for (; i + 8 <= n; i += 8) {
+            steps.step<Add, false>(dst + i, uu, vv, 8, true);
+            uu = _mm256_add_epi32(uu, steps.stepU);
+            vv = _mm256_add_epi32(vv, steps.stepV);
+        }
+        // The run's last pixels; the clip may still hold the eight after its start.
+        if (i < n) steps.step<Add, true>(dst + i, uu, vv, n - i, xs + i + 8 <= target.clip.x1);
     }
 }
 #endif
@@ -265,21 +341,24 @@ uint32_t TileRasterizer::factorOf(double v) {
 void TileRasterizer::setTile(const uint32_t* pixels, int strideWords, int w, int h, bool opaque) {
     m_w = m_h = 0;
     if (!pixels || w <= 0 || h <= 0) return;
-    const size_t pw = size_t(w) + 2;
+    const size_t pw = size_t(w) + 2, qw = size_t(w) + 4;
     m_texels.assign(pw * (size_t(h) + 2), 0);
-    m_packed.assign(pw * (size_t(h) + 3), 0); // and a clear row, whose start is an all-clear 2 x 2 block
+    m_packed.assign(qw * (size_t(h) + 4), 0);
     const uint32_t forced = opaque ? 0xFF000000u : 0u;
+    Content content;
     for (int y = 0; y < h; ++y) {
         const uint32_t* s = pixels + std::ptrdiff_t(y) * strideWords;
         uint64_t* d = &m_texels[(size_t(y) + 1) * pw + 1];
-        uint32_t* q = &m_packed[(size_t(y) + 1) * pw + 1];
+        uint32_t* q = &m_packed[(size_t(y) + 2) * qw + 2];
         for (int x = 0; x < w; ++x) {
             q[x] = s[x] | forced;
             d[x] = spread(q[x]);
+            if (q[x] != 0) content.add(x, y);
         }
     }
     m_w = w;
     m_h = h;
+    m_content = content;
 }
 
 TileRasterizer::Placement TileRasterizer::place(const flash::geom::Matrix& tileToTarget) const {
@@ -289,6 +368,16 @@ TileRasterizer::Placement TileRasterizer::place(const flash::geom::Matrix& tileT
     where.inverse = tileToTarget.inverted(&ok);
     if (!ok || !where.inverse.isFinite()) return where;
     where.reach = IntRect::covering(tileToTarget.transformRect({0, 0, double(m_w), double(m_h)})).inflate(1, 1, 1, 1);
+    // Rows whose samples read only clear texels draw nothing. (The columns stay: a run's first
+    // pixel sets the rounding of its samples.)
+    if (m_content.empty()) return {};
+    const IntRect art = IntRect::covering(tileToTarget.transformRect({m_content.x0 - 0.5, m_content.y0 - 0.5,
+                                                                      m_content.x1 - m_content.x0 + 1.0,
+                                                                      m_content.y1 - m_content.y0 + 1.0}))
+                            .inflate(1, 1, 1, 1);
+    where.reach.y0 = std::max(where.reach.y0, art.y0);
+    where.reach.y1 = std::min(where.reach.y1, art.y1);
+    if (where.reach.empty()) where.reach = {};
     return where;
 }
 
@@ -303,13 +392,9 @@ void TileRasterizer::draw(const Target& target, const Placement& where, const Fa
     if (smooth && m_wide && cpuHasAvx2() && m_w < 16384 && m_h < 16384 && std::abs(inverse.a) < 2048 &&
         std::abs(inverse.b) < 2048) {
         const RowWalker walk(inverse, rows, m_w, m_h, true);
-        const int32_t pw = m_w + 2;
-        if (add)
-            uniform ? smoothRowsAvx2<true, true>(target, walk, m_packed.data(), pw, k)
-                    : smoothRowsAvx2<true, false>(target, walk, m_packed.data(), pw, k);
-        else
-            uniform ? smoothRowsAvx2<false, true>(target, walk, m_packed.data(), pw, k)
-                    : smoothRowsAvx2<false, false>(target, walk, m_packed.data(), pw, k);
+        const WideSteps steps(walk, m_packed.data(), m_w + 4, k, uniform);
+        const Outline outline(inverse, m_content, m_w, m_h);
+        add ? smoothRowsAvx2<true>(target, walk, outline, steps) : smoothRowsAvx2<false>(target, walk, outline, steps);
         return;
     }
 #endif

@@ -2,6 +2,7 @@
 #include "platform/flash/geom/Matrix.h"
 #include "platform/render/IntRect.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,27 @@ public:
         uint32_t a = 255, r = 255, g = 255, b = 255;
         bool uniform() const { return a == r && a == g && a == b; }
         bool none() const { return a == 0; }
+    };
+
+    // The texels of the tile that are not clear: their bounds and the bounds of x + y and x - y.
+    struct Content {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int sumMin = 0, sumMax = 0, diffMin = 0, diffMax = 0;
+        bool empty() const { return x1 <= x0; }
+        void add(int x, int y) {
+            if (empty()) {
+                *this = {x, y, x + 1, y + 1, x + y, x + y, x - y, x - y};
+                return;
+            }
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x + 1);
+            y1 = std::max(y1, y + 1);
+            sumMin = std::min(sumMin, x + y);
+            sumMax = std::max(sumMax, x + y);
+            diffMin = std::min(diffMin, x - y);
+            diffMax = std::max(diffMax, x - y);
+        }
     };
 
     // Makes the tile the next draws read: a w x h block of premultiplied pixels (alpha forced to
@@ -69,7 +91,8 @@ private:
                   const Factors& k) const;
 
     std::vector<uint64_t> m_texels; // (w + 2) x (h + 2), channels spread to 16-bit lanes
-    std::vector<uint32_t> m_packed; // the same pixels as they are, for the eight-pixel steps
+    std::vector<uint32_t> m_packed; // (w + 4) x (h + 4), the pixels as they are, for the eight-pixel steps
+    Content m_content;
     int m_w = 0, m_h = 0;
     bool m_wide = true;
 };

@@ -100,6 +100,60 @@ TEST(RowCompositor, EightPixelStepsAddWhatOnePixelStepsAdd) {
     }
 }
 
+// Groups added in one pass down the rows (sibling fogs) must give the very pixels of adding each
+// group on its own, one after another: each group is still laid up from clear and added under its
+// own alpha, only inside its own area, in order.
+TEST(RowCompositor, GroupsInOnePassAddWhatTheyAddOneAfterAnother) {
+    constexpr int kW = 71, kH = 29;
+    const std::vector<uint32_t> a = band(29, 13, 1), b = band(23, 11, 2), opaque = band(21, 9, 3);
+    using Piece = RowCompositor::Piece;
+    using Group = RowCompositor::Group;
+    const IntRect anywhere{-1000, -1000, 1000, 1000};
+    const std::vector<Piece> pieces = {
+        {a.data(), 29, {3, 2, 32, 15}, 200, false},       {b.data(), 23, {14, 6, 37, 17}, 90, false},
+        {a.data(), 29, {20, 9, 49, 22}, 255, false},      {b.data(), 23, {25, 1, 48, 12}, 140, false},
+        {opaque.data(), 21, {30, 12, 51, 21}, 180, true}, {a.data(), 29, {-9, 18, 20, 31}, 230, false},
+        {b.data(), 23, {55, 14, 78, 25}, 60, false},
+    };
+    const struct {
+        const char* name;
+        std::vector<Group> groups;
+        IntRect clip;
+    } cases[] = {
+        {"two overlapping groups", {{0, 2, 255, anywhere}, {2, 2, 255, anywhere}}, {0, 0, kW, kH}},
+        {"three groups, faded, one through another",
+         {{0, 3, 170, anywhere}, {3, 2, 255, anywhere}, {5, 2, 90, anywhere}},
+         {0, 0, kW, kH}},
+        {"groups kept to their areas", {{0, 3, 255, {5, 4, 30, 20}}, {2, 3, 200, {18, 0, 60, 14}}}, {0, 0, kW, kH}},
+        {"cut by a clip", {{0, 4, 230, anywhere}, {4, 3, 255, anywhere}}, {11, 5, 44, 19}},
+        {"a clear group between others",
+         {{0, 2, 255, anywhere}, {2, 2, 0, anywhere}, {4, 3, 120, anywhere}},
+         {0, 0, kW, kH}},
+    };
+    for (const auto& c : cases) {
+        for (const bool wideSteps : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (wideSteps ? "" : ", one pixel at a time"));
+            std::vector<uint32_t> before(size_t(kW) * kH);
+            for (size_t i = 0; i < before.size(); ++i) before[i] = 0xFF000000 | uint32_t(i * 2654435761u >> 8);
+            std::vector<uint32_t> together = before, apart = before;
+            RowCompositor one, each;
+            one.setWideSteps(wideSteps);
+            each.setWideSteps(wideSteps);
+            one.addGroups(together.data(), kW, c.clip, pieces, c.groups);
+            for (const Group& g : c.groups) {
+                const std::vector<Piece> own(pieces.begin() + long(g.first), pieces.begin() + long(g.first + g.count));
+                each.add(apart.data(), kW, c.clip.intersect(g.area), own, g.alpha);
+            }
+            int changed = 0;
+            for (size_t i = 0; i < before.size(); ++i) {
+                EXPECT_EQ(together[i], apart[i]) << "at (" << i % kW << ", " << i / kW << ")";
+                changed += together[i] != before[i];
+            }
+            EXPECT_GT(changed, 0);
+        }
+    }
+}
+
 namespace {
 // The fog's make-up: copies of one piece of art shown twice its size, overlapping, each faded on
 // its own, inside a sprite drawn with ADD.
@@ -190,6 +244,41 @@ TEST(RowCompositor, AddedGroupsLookAsTheirLayerMakesThem) {
              return g;
          },
          false},
+        // Sibling fogs are added in one pass; whatever else lies among them keeps its place.
+        {"sibling fogs, one faded as a whole",
+         [&] {
+             auto scene = std::make_shared<Sprite>();
+             for (int i = 0; i < 3; ++i) {
+                 auto f = fog(art, 2 + 5 * i, {0.7, 0.5, 0.6, 0.4});
+                 f->set_y(3 + 6 * i);
+                 if (i == 1) f->set_alpha(0.6);
+                 scene->addChild(f);
+             }
+             return scene;
+         },
+         true},
+        {"sibling fogs around a plain shape, a hidden fog and a tinted fog",
+         [&] {
+             auto scene = std::make_shared<Sprite>();
+             scene->addChild(fog(art, 1, {0.8, 0.6}));
+             auto plate = std::make_shared<Shape>();
+             plate->graphics().beginFill(0x3080C0, 0.7);
+             plate->graphics().drawRect(10, 4, 30, 12);
+             plate->graphics().endFill();
+             scene->addChild(plate);
+             auto hidden = fog(art, 9, {1, 1});
+             hidden->set_visible(false);
+             scene->addChild(hidden);
+             auto later = fog(art, 6, {0.5, 0.9});
+             later->set_y(7);
+             scene->addChild(later);
+             auto tinted = fog(art, 12, {0.9, 0.7});
+             tinted->set_colorTransform(flash::geom::ColorTransform(1, 0.4, 0.4, 1));
+             scene->addChild(tinted);
+             scene->addChild(fog(art, 15, {0.6, 0.6}));
+             return scene;
+         },
+         true},
     };
     for (const auto& c : cases) {
         for (const bool inLayer : {false, true}) {

@@ -36,6 +36,24 @@ std::vector<uint32_t> tilePixels() {
     return px;
 }
 
+// A 15 x 15 hard-edged disc with a soft rim, clear in its corners and along its edges: the wide
+// steps keep to the art's outline there, so any pixel they wrongly leave out shows.
+std::vector<uint32_t> discPixels() {
+    std::vector<uint32_t> px(15 * 15);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 15; ++x) {
+            const double r = std::hypot(x - 7, y - 7.5);
+            const uint32_t a = r < 5 ? 255 : r < 6.2 ? 120 : 0;
+            px[size_t(y) * 15 + size_t(x)] = (a << 24) | ((a * 0x30 / 255) << 16) | ((a * 0xE0 / 255) << 8) | a;
+        }
+    return px;
+}
+
+struct Tile {
+    std::vector<uint32_t> pixels;
+    int w, h;
+};
+
 // A target with a varied backdrop (premultiplied, some of it translucent).
 std::vector<uint32_t> backdrop() {
     std::vector<uint32_t> px(size_t(kW) * kH);
@@ -48,12 +66,11 @@ std::vector<uint32_t> backdrop() {
     return px;
 }
 
-std::vector<uint32_t> drawn(bool wide, const flash::geom::Matrix& m, const TileRasterizer::Factors& k, bool smooth,
-                            bool add, const IntRect& clip) {
-    const std::vector<uint32_t> tile = tilePixels();
+std::vector<uint32_t> drawn(const Tile& tile, bool wide, const flash::geom::Matrix& m, const TileRasterizer::Factors& k,
+                            bool smooth, bool add, const IntRect& clip) {
     TileRasterizer r;
     r.setWideSteps(wide);
-    r.setTile(tile.data(), 13, 13, 11, false);
+    r.setTile(tile.pixels.data(), tile.w, tile.w, tile.h, false);
     std::vector<uint32_t> px = backdrop();
     r.draw({px.data(), kW, clip}, m, k, smooth, add);
     return px;
@@ -74,6 +91,12 @@ bool premultiplied(uint32_t p) {
 }
 
 bool inside(const IntRect& r, int x, int y) { return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1; }
+
+// Whether a bilinear sample at the pixel's centre may read a tap of the tile.
+bool onTile(const Tile& tile, const flash::geom::Matrix& m, int x, int y) {
+    const flash::geom::Point p = m.inverted().transformPoint({x + 0.5, y + 0.5});
+    return p.x > -0.51 && p.x < tile.w + 0.51 && p.y > -0.51 && p.y < tile.h + 0.51;
+}
 
 flash::geom::Matrix placed(double scale, double rotation, double x, double y) {
     flash::geom::Matrix m;
@@ -108,12 +131,19 @@ TEST(TileRasterizer, EightPixelStepsDrawWhatOnePixelStepsDrawWithinTolerance) {
         {"past the right and bottom edges", placed(2.2, -0.4, 48.6, 36.1), faded, whole},
         {"cut by a clip", placed(3, 0.5, 25, 8), opaque, IntRect{9, 7, 34, 29}},
         {"runs ending just inside the clip", placed(1, 0, 20.5, 10.5), tinted, IntRect{0, 0, 37, kH}},
+        // Samples many texels apart, and far off the tile at the ends of each estimated run.
+        {"scaled far down and turned", placed(0.09, 0.9, 30.3, 22.6), opaque, whole},
+        {"magnified and turned, runs of every length", placed(4.3, 0.37, 12.2, -9.7), tinted, whole},
+        {"a thin sliver, one pixel wide", flash::geom::Matrix(0.05, 0, 0, 3.1, 17.4, 2.2), faded, whole},
     };
+    const Tile tiles[] = {{tilePixels(), 13, 11}, {discPixels(), 15, 15}};
     for (const auto& c : cases) {
-        for (const bool add : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (add ? ", added" : ", laid over"));
-            const auto wide = drawn(true, c.m, c.k, true, add, c.clip);
-            const auto single = drawn(false, c.m, c.k, true, add, c.clip);
+        for (int shape = 0; shape < 4; ++shape) {
+            const Tile& tile = tiles[shape / 2];
+            const bool add = shape % 2 == 1;
+            SCOPED_TRACE(std::string(c.name) + (add ? ", added" : ", laid over") + (tile.w == 15 ? ", a disc" : ""));
+            const auto wide = drawn(tile, true, c.m, c.k, true, add, c.clip);
+            const auto single = drawn(tile, false, c.m, c.k, true, add, c.clip);
             const auto before = backdrop();
             int changed = 0, worst = 0, reported = 0;
             for (size_t i = 0; i < wide.size(); ++i) {
@@ -121,8 +151,9 @@ TEST(TileRasterizer, EightPixelStepsDrawWhatOnePixelStepsDrawWithinTolerance) {
                 changed += single[i] != before[i];
                 const int gap = channelGap(wide[i], single[i]);
                 worst = std::max(worst, gap);
-                // Where one pixel at a time leaves the target alone, so must the wide steps.
-                const bool strayed = single[i] == before[i] && wide[i] != before[i];
+                // Off the tile the wide steps leave the target alone, as one pixel at a time does
+                // (on it, a nearly clear sample rounded once may still change a pixel by a level).
+                const bool strayed = single[i] == before[i] && wide[i] != before[i] && !onTile(tile, c.m, x, y);
                 const bool bad = strayed || gap > TileRasterizer::kWideTolerance || !premultiplied(wide[i]) ||
                                  !premultiplied(single[i]) || (!inside(c.clip, x, y) && wide[i] != before[i]);
                 if (bad && reported++ < 3)
@@ -136,6 +167,54 @@ TEST(TileRasterizer, EightPixelStepsDrawWhatOnePixelStepsDrawWithinTolerance) {
             } else {
                 EXPECT_EQ(changed, 0) << "a clear tile leaves the target alone";
             }
+        }
+    }
+}
+
+// A tile is drawn wherever its bilinear sample shows and nowhere else, on both paths: the rows and
+// runs each draw keeps to (the art's outline, not its rectangle) must not leave out a pixel of it.
+TEST(TileRasterizer, EveryPixelWhoseSampleShowsIsDrawn) {
+    const Tile disc{discPixels(), 15, 15};
+    // The sample's alpha by definition: premultiplied taps around p - 0.5, weighted bilinearly.
+    auto sampleAlpha = [&](double u, double v) {
+        const double fu = u - 0.5, fv = v - 0.5;
+        const int i = int(std::floor(fu)), j = int(std::floor(fv));
+        const double wx = fu - i, wy = fv - j;
+        auto alpha = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= disc.w || y >= disc.h ? 0.0
+                                                                : double(disc.pixels[size_t(y * disc.w + x)] >> 24);
+        };
+        return (alpha(i, j) * (1 - wx) + alpha(i + 1, j) * wx) * (1 - wy) +
+               (alpha(i, j + 1) * (1 - wx) + alpha(i + 1, j + 1) * wx) * wy;
+    };
+    const flash::geom::Matrix placements[] = {
+        placed(2, 0, 5.5, 3.25),      placed(3.3, 0.6, 30, 2),        placed(0.8, -1.1, 20.4, 25.7),
+        placed(2.7, 2.4, 45.1, 30.2), placed(1.9, 0.785, 10.5, 12.5), flash::geom::Matrix(0.4, 1.9, -2.2, 0.3, 35, 4)};
+    for (const auto& m : placements) {
+        for (const bool wide : {true, false}) {
+            SCOPED_TRACE(std::string(wide ? "eight pixels to a step" : "one pixel at a time") + " at " +
+                         std::to_string(m.a) + ", " + std::to_string(m.b) + ", " + std::to_string(m.c));
+            TileRasterizer r;
+            r.setWideSteps(wide);
+            r.setTile(disc.pixels.data(), disc.w, disc.w, disc.h, false);
+            std::vector<uint32_t> px(size_t(kW) * kH, 0);
+            r.draw({px.data(), kW, {0, 0, kW, kH}}, m, {}, true, true);
+            const flash::geom::Matrix inv = m.inverted();
+            int missing = 0, stray = 0;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const flash::geom::Point p = inv.transformPoint({x + 0.5, y + 0.5});
+                    // The 16.16 steps may move a sample on a texel's edge a hair across it.
+                    double nearby = 0;
+                    for (const double du : {-0.01, 0.01})
+                        for (const double dv : {-0.01, 0.01})
+                            nearby = std::max(nearby, sampleAlpha(p.x + du, p.y + dv));
+                    const uint32_t got = px[size_t(y) * kW + size_t(x)];
+                    missing += sampleAlpha(p.x, p.y) > 2 && got == 0;
+                    stray += nearby == 0 && got != 0;
+                }
+            EXPECT_EQ(missing, 0) << "pixels of the tile left out";
+            EXPECT_EQ(stray, 0) << "pixels drawn off the tile";
         }
     }
 }
