@@ -348,9 +348,10 @@ BENCHMARK(BM_ChangeToTitleFrames)
 // Every scene of the game, changed into as the player changes into it: the real game on the demo
 // data (written once into a scratch folder), each registered location asked for in turn with the
 // game's usual "fade", every frame from the request to half a second after the change ended run and
-// drawn at 1363 x 768 by the renderer on one core. The reported time is the slowest frame of all
-// (CPU time of the thread); the label names the scene it belongs to, and the counters give it with
-// the same frame's wall time and the median of the scenes' slowest frames.
+// drawn at 1363 x 768 by the renderer on one core. The reported time is each iteration's slowest
+// frame (CPU time of the thread); the label names the slowest scene and the counters give its
+// slowest frame (CPU and wall time, each scene's best of the iterations) and the median over the
+// scenes of theirs; the first pass (nothing cached yet) is reported apart.
 void BM_ChangeIntoEveryScene(benchmark::State& state) {
     namespace fs = std::filesystem;
     const fs::path root = bench::scratchFolder("scene_bench_every_scene");
@@ -390,34 +391,50 @@ void BM_ChangeIntoEveryScene(benchmark::State& state) {
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count()};
             };
             for (int i = 0; i < 600 && CG::scenes->m_bTransitionOn; ++i) frame(); // the splash arriving
-            std::map<std::string, double> slowestOf;
-            double worstCpu = 0, worstWall = 0;
-            std::string worstScene;
+            // Per scene, the slowest frame of its change in the iteration where that was least slow:
+            // a frame that is slow every time counts, a stall of the shared machine does not.
+            std::map<std::string, std::pair<double, double>> slowestOf; // cpu, wall
+            // And the first pass on its own, as a player first meets each room (nothing cached yet).
+            double firstPassWorst = 0;
+            std::string firstPassScene;
+            bool firstPass = true;
             for (auto _ : state) {
+                double iterationWorst = 0;
                 for (const std::string& scene : locations::registeredScenes()) {
                     CG::scenes->GotoScene(scene);
-                    double slowest = 0;
+                    std::pair<double, double> slowest{0, 0};
                     for (int i = 0, after = 0; i < 900 && after < 30; ++i) {
-                        const auto [cpu, wall] = frame();
-                        slowest = std::max(slowest, cpu);
-                        if (cpu > worstCpu) {
-                            worstCpu = cpu;
-                            worstWall = wall;
-                            worstScene = scene;
-                        }
+                        const auto ms = frame();
+                        if (ms.first > slowest.first) slowest = ms;
                         if (!CG::scenes->m_bTransitionOn) ++after;
                     }
-                    slowestOf[scene] = std::max(slowestOf[scene], slowest);
+                    const auto known = slowestOf.find(scene);
+                    if (known == slowestOf.end() || slowest.first < known->second.first) slowestOf[scene] = slowest;
+                    iterationWorst = std::max(iterationWorst, slowest.first);
+                    if (firstPass && slowest.first > firstPassWorst) {
+                        firstPassWorst = slowest.first;
+                        firstPassScene = scene;
+                    }
                 }
-                state.SetIterationTime(worstCpu / 1000);
+                firstPass = false;
+                state.SetIterationTime(iterationWorst / 1000);
             }
+            std::string worstScene;
+            std::pair<double, double> worst{0, 0};
             std::vector<double> slowest;
-            for (const auto& [scene, ms] : slowestOf) slowest.push_back(ms);
+            for (const auto& [scene, ms] : slowestOf) {
+                slowest.push_back(ms.first);
+                if (ms.first > worst.first) {
+                    worst = ms;
+                    worstScene = scene;
+                }
+            }
             std::sort(slowest.begin(), slowest.end());
-            state.SetLabel("slowest: " + worstScene);
+            state.SetLabel("slowest: " + worstScene + ", first pass: " + firstPassScene);
+            state.counters["first_pass_worst_ms"] = firstPassWorst;
             state.counters["scenes"] = static_cast<double>(slowestOf.size());
-            state.counters["worst_cpu_ms"] = worstCpu;
-            state.counters["worst_wall_ms"] = worstWall;
+            state.counters["worst_cpu_ms"] = worst.first;
+            state.counters["worst_wall_ms"] = worst.second;
             state.counters["median_scene_ms"] = slowest.empty() ? 0 : slowest[slowest.size() / 2];
             renderer.setTileWorkers(-1);
         }
@@ -428,7 +445,7 @@ void BM_ChangeIntoEveryScene(benchmark::State& state) {
     flash::utils::setTraceSink({});
     bench::removeScratchFolder(root);
 }
-BENCHMARK(BM_ChangeIntoEveryScene)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeIntoEveryScene)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // A progress list of 500 keys of every kind.
 void fillProgress() {
