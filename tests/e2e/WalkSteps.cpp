@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -25,12 +26,18 @@ namespace h = house::scene;
 namespace g = grounds::scene;
 namespace hk = house::key;
 
-Walker::Walker(const std::string& name, const std::optional<std::string>& recorderStore)
-    : m_storage(GameHarness::scratchFolder(name)) {
+Walker::Walker(const std::string& name, const std::optional<std::string>& recorderStore, std::pair<int, int> screen)
+    : m_storage(GameHarness::scratchFolder(name)), m_screen(screen) {
     if (recorderStore) std::ofstream(m_storage / "needaname.sol", std::ios::binary) << *recorderStore;
+    m_game = std::make_unique<GameHarness>(options());
+}
+
+GameHarness::Options Walker::options() const {
     GameHarness::Options options;
     options.storageFolder = m_storage;
-    m_game = std::make_unique<GameHarness>(options);
+    options.screenWidth = m_screen.first;
+    options.screenHeight = m_screen.second;
+    return options;
 }
 
 void Walker::bootToTitle() {
@@ -65,9 +72,7 @@ void Walker::restart() {
     m_game->runFrames(2); // the stores write at their next frame
     m_game->closeWindow();
     m_game.reset();
-    GameHarness::Options options;
-    options.storageFolder = m_storage;
-    m_game = std::make_unique<GameHarness>(options);
+    m_game = std::make_unique<GameHarness>(options());
     bootToTitle();
     if (::testing::Test::HasFatalFailure()) return;
     pressPlay();
@@ -498,6 +503,13 @@ const std::vector<WalkStep>& walkSteps() {
     return steps;
 }
 
+std::vector<WalkStep> stepsToThePrelobby() {
+    const auto& all = walkSteps();
+    const auto prelobby =
+        std::find_if(all.begin(), all.end(), [](const WalkStep& s) { return s.scene == h::Prelobby; });
+    return {all.begin(), prelobby == all.end() ? all.end() : prelobby + 1};
+}
+
 std::vector<std::string> unexpectedWarnings(const GameHarness& game) {
     std::vector<std::string> lines = game.warnings();
     std::erase_if(lines, [](const std::string& l) {
@@ -517,6 +529,11 @@ void playStep(Walker& walker, const WalkStep& step) {
     EXPECT_EQ(game.inventoryItems(), walker.expectedItems);
     for (const auto& [key, frame] : step.frames) EXPECT_EQ(game.progressFrame(key), frame) << key;
     EXPECT_EQ(game.nextHint(), step.nextHint);
+    // A picture of each step's end, for a person to look at (QUILLANE_SHOTS).
+    std::string name = step.name;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '-');
+    game.keepScreenshot("walk-" + std::to_string(++walker.stepsPlayed) + "-" + name);
 }
 
 } // namespace walkthrough

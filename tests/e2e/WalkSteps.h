@@ -21,7 +21,9 @@ namespace walkthrough {
 class Walker {
 public:
     // `recorderStore`: the input recorder's store file to start with (a recording to play back).
-    explicit Walker(const std::string& name, const std::optional<std::string>& recorderStore = std::nullopt);
+    // `screen`: the size full screen takes, which the game's first run fills.
+    explicit Walker(const std::string& name, const std::optional<std::string>& recorderStore = std::nullopt,
+                    std::pair<int, int> screen = {1920, 1080});
 
     testsupport::GameHarness& game() { return *m_game; }
     // Boots and waits through the splash for the title.
@@ -39,12 +41,15 @@ public:
     // What the inventory bar should hold, in order, after the steps played so far.
     std::vector<std::string> expectedItems;
     std::set<int> pagesRead;
+    int stepsPlayed = 0;
 
 private:
     void pressPlay();
+    testsupport::GameHarness::Options options() const;
 
     platform::backend::FakeVideoPlayer m_video;
     std::filesystem::path m_storage;
+    std::pair<int, int> m_screen;
     std::unique_ptr<testsupport::GameHarness> m_game;
 };
 
@@ -65,6 +70,8 @@ struct WalkStep {
 
 // The walk from a new game in the cellar, in the order the hints retire.
 const std::vector<WalkStep>& walkSteps();
+// The steps from the new game's cellar up to the first arrival in the prelobby.
+std::vector<WalkStep> stepsToThePrelobby();
 
 // The game's warning trace lines, but for the one a saved inventory list always gives when it is
 // loaded (the empty piece after its last ":", refused by name).

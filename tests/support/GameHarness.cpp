@@ -268,6 +268,7 @@ void GameHarness::afterFrame() {
     if (m_audio) {
         for (const float s : m_audio->takeCaptured()) m_loudest = std::max(m_loudest, std::abs(s));
     }
+    if (m_frameObserver) m_frameObserver();
 }
 
 std::shared_ptr<DisplayObject> GameHarness::find(std::string_view path) const {

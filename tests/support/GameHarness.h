@@ -65,6 +65,9 @@ public:
 
     // Paced loop turns; each moves the clock one frame on. Stops early once the game asked to exit.
     void runFrames(int frames);
+    // Called after every frame the harness runs (nothing when empty), for a test that watches the
+    // game as it goes.
+    void onEachFrame(std::function<void()> observer) { m_frameObserver = std::move(observer); }
     // Turns until at least `ms` milliseconds of game time have passed.
     void runFor(double ms);
     // Moves the clock without running a frame; the next frame sees the time jump.
@@ -216,6 +219,7 @@ private:
     float m_loudest = 0;
     std::string m_stderr;
     bool m_booted = false;
+    std::function<void()> m_frameObserver;
 };
 
 } // namespace testsupport
