@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -90,24 +91,37 @@ TEST(RandomInputSoak, RandomInputInRandomRoomsNeitherCrashesNorRepeatsAWarningNo
     const auto pick = [&random](auto n) { return std::uniform_int_distribution<long>(0, long(n) - 1)(random); };
     const auto between = [&random](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
 
-    GameHarness game;
-    ASSERT_TRUE(game.boot());
-    game.settleSceneChange();
+    // The player may find the menu's Exit: the game then ends, and is started again.
+    std::unique_ptr<GameHarness> harness;
+    int starts = 0;
+    const auto startGame = [&harness, &starts] {
+        harness.reset();
+        harness = std::make_unique<GameHarness>();
+        ++starts;
+        const bool booted = harness->boot();
+        harness->settleSceneChange();
+        return booted && !harness->exitRequested();
+    };
+    ASSERT_TRUE(startGame());
     const std::vector<std::string>& scenes = locations::registeredScenes();
     // Any item but the church key, whose door ends the game.
     const std::vector<std::string> items{item::hammer,      item::knife,  item::crowbar,      item::screwdriver,
                                          item::newspaper,   item::ruby,   item::gardenGloves, item::wateringCanF,
                                          item::squareCrank, item::pliers, item::umbrella,     item::flashlight};
-    const double width = game.backend().windowWidth(), height = game.backend().windowHeight();
+    const double width = harness->backend().windowWidth(), height = harness->backend().windowHeight();
 
     const auto start = std::chrono::steady_clock::now();
     const auto elapsed = [&start] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    double warmMiB = 0;
+    double warmMiB = 0, nextReport = 60;
     long rounds = 0, actions = 0;
     std::map<std::string, int> visits;
     while (elapsed() < seconds) {
+        if (harness->exitRequested()) {
+            ASSERT_TRUE(startGame());
+        }
+        GameHarness& game = *harness;
         ++rounds;
         // A room: asked for by name, or wherever the last round's clicks led.
         if (pick(3) != 0 || visits.empty()) {
@@ -141,6 +155,7 @@ TEST(RandomInputSoak, RandomInputInRandomRoomsNeitherCrashesNorRepeatsAWarningNo
             game.runFrames(static_cast<int>(pick(20)));
         }
         game.settleSceneChange();
+        if (game.exitRequested()) continue;
         // The player waits a second: nothing may be traced every frame meanwhile.
         const std::size_t before = game.traces().size();
         game.runFrames(60);
@@ -152,11 +167,17 @@ TEST(RandomInputSoak, RandomInputInRandomRoomsNeitherCrashesNorRepeatsAWarningNo
         // Warm once every room has been seen (or a third of the time has passed).
         if (warmMiB == 0 && (visits.size() >= scenes.size() || elapsed() > seconds / 3)) warmMiB = residentMiB();
         game.forgetHistory();
+        // A long run says how it goes every minute.
+        if (elapsed() >= nextReport) {
+            std::cout << "soak: " << elapsed() << " s, " << visits.size() << " scenes seen, " << starts
+                      << " starts, resident " << residentMiB() << " MiB, peak " << peakMiB() << " MiB" << std::endl;
+            nextReport += 60;
+        }
     }
     const double endMiB = residentMiB();
-    std::cout << "soak: " << rounds << " rounds, " << actions << " actions, " << visits.size() << " scenes, "
-              << elapsed() << " s; resident after warm-up " << warmMiB << " MiB, at the end " << endMiB << " MiB, peak "
-              << peakMiB() << " MiB\n";
+    std::cout << "soak: " << rounds << " rounds, " << actions << " actions, " << visits.size() << " scenes, " << starts
+              << " starts, " << elapsed() << " s; resident after warm-up " << warmMiB << " MiB, at the end " << endMiB
+              << " MiB, peak " << peakMiB() << " MiB\n";
     ASSERT_GT(warmMiB, 0) << "the run was too short to warm up";
     EXPECT_LT(endMiB - warmMiB, 32 + warmMiB / 10) << "memory grows after the warm-up";
 }

@@ -200,8 +200,8 @@ const char* const kHandle = "scene/FS_kitchenDoorKey/doorHandle_link";
 
 } // namespace
 
-// The walk reaches step 19's vaseline (hint 51) today; the next rows (the main bedroom onwards)
-// go on from the landing once those rooms exist.
+// The walk reaches the bathroom cabinet's vaseline (hint 51) today; the next rows (the main
+// bedroom onwards) go on from the landing once those rooms exist.
 const std::vector<WalkStep>& walkSteps() {
     namespace i = item;
     static const std::vector<WalkStep> steps{

@@ -1,6 +1,8 @@
 // The game played as a player plays it, on the demo data: a new game from the title, then the
 // walk's table of steps (WalkSteps.cpp) by clicks, drags and items chosen in the bar, with the
-// game closed and started again from its saves at several points on the way.
+// game closed and started again from its saves at several points on the way. Today the table ends
+// with the vaseline from the bathroom cabinet (the hint button then offers hint 52); the rooms
+// after it join as more rows of the table.
 #include "WalkSteps.h"
 
 #include <gtest/gtest.h>
