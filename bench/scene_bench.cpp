@@ -1,13 +1,16 @@
 // Scene changes and progress saves. Goals: a scene change with a 1920 x 1080 background and 200
 // timeline children, cover frames excluded, <= 50 ms including the old scene's teardown, the new
 // scene's build and its image decodes; saving a progress text of 500 keys <= 1 ms; no frame of the
-// change to the title, or of the title's first second, over 16 ms on one core.
+// change to the title, or of the title's first second, over 16 ms on one core; no frame of a change
+// into any of the game's scenes, on the demo data, over 16 ms.
+#include "app/layers/GameLayers.h"
 #include "bench/BenchFolders.h"
 #include "bench/BenchImages.h"
 #include "engine/CLayerManager.h"
 #include "engine/CMainTimer.h"
 #include "engine/CObjectUpdateList.h"
 #include "engine/CSaveGame.h"
+#include "engine/app/ApplicationMain.h"
 #include "engine/app/CG.h"
 #include "engine/app/CRoot.h"
 #include "engine/input/CMouse.h"
@@ -19,6 +22,9 @@
 #include "framework/FrameworkStartup.h"
 #include "framework/frontend/CTitleTextEffect.h"
 #include "framework/frontend/FrontEndScenes.h"
+#include "locations/LocationsStartup.h"
+#include "platform/app/Application.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/display/Stage.h"
 #include "platform/flash/system/ApplicationStorage.h"
@@ -30,6 +36,7 @@
 #include "swf/utils/CSwfDrawingBudget.h"
 #include "swf/utils/CSwfMemoryManager.h"
 #include "tools/demo-data/DemoAreas.h"
+#include "tools/demo-data/DemoDataGenerator.h"
 #include "tools/demo-data/LibraryWriter.h"
 #include "tools/swfwriter/ImageEncoding.h"
 #include "tools/swfwriter/SwfFile.h"
@@ -37,9 +44,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
@@ -334,6 +344,108 @@ BENCHMARK(BM_ChangeToTitleFrames)
     ->UseManualTime()
     ->Iterations(8)
     ->Unit(benchmark::kMillisecond);
+
+// Every scene of the game, changed into as the player changes into it: the real game on the demo
+// data (written once into a scratch folder), each registered location asked for in turn with the
+// game's usual "fade", every frame from the request to half a second after the change ended run and
+// drawn at 1363 x 768 by the renderer on one core. The reported time is each iteration's slowest
+// frame (CPU time of the thread); the label names the slowest scene and the counters give its
+// slowest frame (CPU and wall time, each scene's best of the iterations) and the median over the
+// scenes of theirs; the first pass (nothing cached yet) is reported apart.
+void BM_ChangeIntoEveryScene(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path root = bench::scratchFolder("scene_bench_every_scene");
+    demodata::DemoDataGenerator::Options options;
+    options.output = root / "data";
+    options.videos = false; // no scene change plays one
+    demodata::DemoDataGenerator generator(options, demodata::allAreas());
+    if (!generator.run()) {
+        state.SkipWithError("the demo data could not be written");
+        bench::removeScratchFolder(root);
+        return;
+    }
+    fs::create_directories(root / "storage");
+    flash::utils::setTraceSink([](const std::string&) {});
+    flash::system::ApplicationStorage::setDirectory((root / "storage").string() + "/");
+    quillane::installGameLayers();
+    {
+        platform::backend::HeadlessBackend backend(1363, 768);
+        platform::app::Application app(backend, ApplicationMain::appConfig());
+        const fs::path data = options.output;
+        if (!app.start([data](platform::app::Application&) { ApplicationMain::startWithDataIn(data); }) ||
+            app.exitRequested() || !CG::scenes) {
+            state.SkipWithError("the game did not start on the demo data");
+        } else {
+            auto& runtime = flash::system::Runtime::instance();
+            auto& renderer = platform::render::Renderer::shared();
+            renderer.setTileWorkers(0);
+            // One frame as the game plays it; its thread CPU and wall milliseconds.
+            const auto frame = [&] {
+                const double cpu0 = threadCpuMs();
+                const auto wall0 = std::chrono::steady_clock::now();
+                runtime.advanceTime(1000.0 / 60);
+                app.turn();
+                app.renderFrame();
+                return std::pair{
+                    threadCpuMs() - cpu0,
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count()};
+            };
+            for (int i = 0; i < 600 && CG::scenes->m_bTransitionOn; ++i) frame(); // the splash arriving
+            // Per scene, the slowest frame of its change in the iteration where that was least slow:
+            // a frame that is slow every time counts, a stall of the shared machine does not.
+            std::map<std::string, std::pair<double, double>> slowestOf; // cpu, wall
+            // And the first pass on its own, as a player first meets each room (nothing cached yet).
+            double firstPassWorst = 0;
+            std::string firstPassScene;
+            bool firstPass = true;
+            for (auto _ : state) {
+                double iterationWorst = 0;
+                for (const std::string& scene : locations::registeredScenes()) {
+                    CG::scenes->GotoScene(scene);
+                    std::pair<double, double> slowest{0, 0};
+                    for (int i = 0, after = 0; i < 900 && after < 30; ++i) {
+                        const auto ms = frame();
+                        if (ms.first > slowest.first) slowest = ms;
+                        if (!CG::scenes->m_bTransitionOn) ++after;
+                    }
+                    const auto known = slowestOf.find(scene);
+                    if (known == slowestOf.end() || slowest.first < known->second.first) slowestOf[scene] = slowest;
+                    iterationWorst = std::max(iterationWorst, slowest.first);
+                    if (firstPass && slowest.first > firstPassWorst) {
+                        firstPassWorst = slowest.first;
+                        firstPassScene = scene;
+                    }
+                }
+                firstPass = false;
+                state.SetIterationTime(iterationWorst / 1000);
+            }
+            std::string worstScene;
+            std::pair<double, double> worst{0, 0};
+            std::vector<double> slowest;
+            for (const auto& [scene, ms] : slowestOf) {
+                slowest.push_back(ms.first);
+                if (ms.first > worst.first) {
+                    worst = ms;
+                    worstScene = scene;
+                }
+            }
+            std::sort(slowest.begin(), slowest.end());
+            state.SetLabel("slowest: " + worstScene + ", first pass: " + firstPassScene);
+            state.counters["first_pass_worst_ms"] = firstPassWorst;
+            state.counters["scenes"] = static_cast<double>(slowestOf.size());
+            state.counters["worst_cpu_ms"] = worst.first;
+            state.counters["worst_wall_ms"] = worst.second;
+            state.counters["median_scene_ms"] = slowest.empty() ? 0 : slowest[slowest.size() / 2];
+            renderer.setTileWorkers(-1);
+        }
+        quillane::endGame(app);
+    }
+    quillane::resetGlobalState();
+    flash::system::ApplicationStorage::setDirectory("");
+    flash::utils::setTraceSink({});
+    bench::removeScratchFolder(root);
+}
+BENCHMARK(BM_ChangeIntoEveryScene)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // A progress list of 500 keys of every kind.
 void fillProgress() {

@@ -268,6 +268,7 @@ void GameHarness::afterFrame() {
     if (m_audio) {
         for (const float s : m_audio->takeCaptured()) m_loudest = std::max(m_loudest, std::abs(s));
     }
+    if (m_frameObserver) m_frameObserver();
 }
 
 std::shared_ptr<DisplayObject> GameHarness::find(std::string_view path) const {
@@ -382,6 +383,28 @@ void GameHarness::selectItem(const std::string& item) {
     if (selectedItem() != item) ADD_FAILURE() << "GameHarness: a press on its slot did not select " << item;
 }
 
+void GameHarness::useItem(const std::string& item, std::string_view hotspotPath) {
+    selectItem(item);
+    if (selectedItem() == item) click(hotspotPath);
+}
+
+void GameHarness::hold(std::string_view path, double ms) {
+    const auto c = centreOf(path);
+    if (!c) return;
+    pushMouse(true, c->first, c->second);
+    runFor(ms);
+    pushMouse(false, c->first, c->second);
+}
+
+int GameHarness::nextHint() {
+    click("gui/hint");
+    const int shown = openHint();
+    if (shown != 0) click("gui/hint");
+    if (openHint() != 0)
+        ADD_FAILURE() << "GameHarness: a second press on the hint button left hint " << shown << " open";
+    return shown;
+}
+
 void GameHarness::drag(std::string_view path, const std::vector<std::pair<double, double>>& localPoints) {
     const DisplayObjectPtr obj = clip(path);
     if (!obj || localPoints.empty()) return;
@@ -468,6 +491,13 @@ void GameHarness::closeWindow() {
 
 bool GameHarness::exitRequested() const { return m_app && m_app->exitRequested(); }
 int GameHarness::exitStatus() const { return m_app ? m_app->exitStatus() : 0; }
+
+void GameHarness::forgetHistory() {
+    m_traces.clear();
+    m_traces.shrink_to_fit();
+    m_soundsPlayed.clear();
+    m_soundsPlayed.shrink_to_fit();
+}
 
 bool GameHarness::traced(std::string_view text) const {
     return std::any_of(m_traces.begin(), m_traces.end(),

@@ -65,6 +65,9 @@ public:
 
     // Paced loop turns; each moves the clock one frame on. Stops early once the game asked to exit.
     void runFrames(int frames);
+    // Called after every frame the harness runs (nothing when empty), for a test that watches the
+    // game as it goes.
+    void onEachFrame(std::function<void()> observer) { m_frameObserver = std::move(observer); }
     // Turns until at least `ms` milliseconds of game time have passed.
     void runFor(double ms);
     // Moves the clock without running a frame; the next frame sees the time jump.
@@ -96,6 +99,15 @@ public:
     // A game resumed straight into a close-up has not passed the title's Play, which shows the
     // bar: the bar is shown first. Fails the test when the item is not held or not selected.
     void selectItem(const std::string& item);
+    // Uses an inventory item on a hotspot as the player does, by real input only (so the input
+    // recorder carries it): a press on the item's slot in the bar unless it is selected already,
+    // then a click on the hotspot.
+    void useItem(const std::string& item, std::string_view hotspotPath);
+    // Holds the pointer down on the clip's centre for `ms` of game time, then lets go there.
+    void hold(std::string_view path, double ms);
+    // The hint button: presses it, reads the number of the hint the dialog shows (0 when none
+    // opens) and presses again, which closes the dialog.
+    int nextHint();
     // Drags a clip: presses at the first point, moves through the others (one frame each) and
     // releases at the last. The points are in the clip's own coordinates at the press, so a
     // turning widget is dragged along a fixed path on the screen.
@@ -134,6 +146,8 @@ public:
 
     // Every trace line since the harness was made.
     const std::vector<std::string>& traces() const { return m_traces; }
+    // Drops the trace lines and sound ids kept so far, so a long run keeps its memory flat.
+    void forgetHistory();
     // True when a trace line contains the text.
     bool traced(std::string_view text) const;
     // Trace lines that report a problem (a warning, an error, something missing or unreadable).
@@ -205,6 +219,7 @@ private:
     float m_loudest = 0;
     std::string m_stderr;
     bool m_booted = false;
+    std::function<void()> m_frameObserver;
 };
 
 } // namespace testsupport

@@ -5,27 +5,18 @@
 #include "framework/frontend/CTitleText.h"
 #include "tests/locations/house/cellar/FuseboxTunnelSteps.h"
 #include "tests/locations/house/church/ChurchSteps.h"
+#include "tests/support/PointerPaths.h"
 
 #include <cmath>
 #include <numbers>
 
 using fuseboxtunnel::enter;
 using groundfloor::Step;
+using testsupport::arc;
 using testsupport::GameHarness;
 using namespace house;
 
 namespace {
-
-// Points on a circle about a widget's pivot, in its own coordinates: from `from` to `to` degrees.
-std::vector<std::pair<double, double>> arc(double radius, double from, double to) {
-    std::vector<std::pair<double, double>> points;
-    const int n = static_cast<int>(std::ceil(std::abs(to - from) / 5));
-    for (int i = 0; i <= n; ++i) {
-        const double a = (from + (to - from) * i / n) * std::numbers::pi / 180;
-        points.emplace_back(radius * std::cos(a), radius * std::sin(a));
-    }
-    return points;
-}
 
 // Splash, title, the menu, Play: the opening video, whose end brings a new game to the cellar.
 void newGameFromTheTitle(GameHarness& game, platform::backend::FakeVideoPlayer& video) {

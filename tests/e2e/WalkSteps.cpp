@@ -1,0 +1,539 @@
+#include "WalkSteps.h"
+
+#include "WalkRoutes.h"
+
+#include "framework/CProgress.h"
+#include "locations/Items.h"
+#include "locations/grounds/GroundsNames.h"
+#include "locations/house/HouseNames.h"
+#include "platform/flash/display/DisplayObject.h"
+#include "tests/locations/grounds/shedlock/ShedLockSteps.h"
+#include "tests/support/PointerPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+
+namespace walkthrough {
+
+using testsupport::arc;
+using testsupport::GameHarness;
+namespace h = house::scene;
+namespace g = grounds::scene;
+namespace hk = house::key;
+
+Walker::Walker(const std::string& name, const std::optional<std::string>& recorderStore, std::pair<int, int> screen)
+    : m_storage(GameHarness::scratchFolder(name)), m_screen(screen) {
+    if (recorderStore) std::ofstream(m_storage / "needaname.sol", std::ios::binary) << *recorderStore;
+    m_game = std::make_unique<GameHarness>(options());
+}
+
+GameHarness::Options Walker::options() const {
+    GameHarness::Options options;
+    options.storageFolder = m_storage;
+    options.screenWidth = m_screen.first;
+    options.screenHeight = m_screen.second;
+    return options;
+}
+
+void Walker::bootToTitle() {
+    ASSERT_TRUE(m_game->boot());
+    m_game->settleSceneChange();
+    ASSERT_EQ(m_game->currentScene(), "CSplash_scene");
+    m_game->runFor(3000);
+    m_game->settleSceneChange();
+    ASSERT_EQ(m_game->currentScene(), "CTitle_scene");
+}
+
+void Walker::pressPlay() {
+    m_game->clickAt(300, 650);
+    m_game->runFor(1500);
+    m_game->click("scene/play_link");
+    m_game->settleSceneChange();
+}
+
+void Walker::playNewGame() {
+    pressPlay();
+    ASSERT_EQ(m_game->currentScene(), "CIntroVideo_scene");
+    m_game->runFor(500);
+    m_game->click("scene/skip_link");
+    for (int i = 0; i < 600 && m_game->currentScene() != h::Cellar; ++i) m_game->runFrames(1);
+    m_game->settleSceneChange();
+    ASSERT_EQ(m_game->currentScene(), h::Cellar);
+    m_game->runFor(2000); // awake
+}
+
+void Walker::restart() {
+    const std::string leftIn = m_game->currentScene();
+    m_game->runFrames(2); // the stores write at their next frame
+    m_game->closeWindow();
+    m_game.reset();
+    m_game = std::make_unique<GameHarness>(options());
+    bootToTitle();
+    if (::testing::Test::HasFatalFailure()) return;
+    pressPlay();
+    EXPECT_EQ(m_game->currentScene(), leftIn) << "Play resumes the saved game where it was left";
+    EXPECT_EQ(m_game->inventoryItems(), expectedItems);
+}
+
+void Walker::readJournal(const std::string& hotspot, int page) {
+    m_game->click(hotspot);
+    m_game->runFrames(2);
+    EXPECT_EQ(m_game->journalPage(), page) << hotspot;
+    pagesRead.insert(m_game->journalPage());
+    m_game->click(kBack);
+    m_game->runFrames(2);
+    EXPECT_EQ(m_game->journalPage(), 0) << "the back button closes the page";
+}
+
+namespace {
+
+// A drag as a player makes it with a mouse: on whole pixels of the window, resting a frame where
+// it lands and two where it stops, so a widget that follows the pointer frame by frame sees both
+// ends (and so does a replay of the input recorder, which moves the pointer without a move event
+// and keeps presses to whole pixels).
+void dragRested(GameHarness& game, const std::string& path, std::vector<std::pair<double, double>> points) {
+    const auto clip = game.clip(path);
+    if (!clip || points.empty()) return;
+    for (auto& [x, y] : points) {
+        const auto onStage = clip->localToGlobal({x, y});
+        const auto local = clip->globalToLocal({std::round(onStage.x), std::round(onStage.y)});
+        x = local.x;
+        y = local.y;
+    }
+    points.insert(points.begin(), points.front());
+    points.push_back(points.back());
+    points.push_back(points.back());
+    game.drag(path, points);
+}
+
+// Small actions a step is made of.
+using Act = std::function<void(Walker&)>;
+
+Act click(std::string path) {
+    return [path](Walker& w) { w.game().click(path); };
+}
+Act use(const char* item, std::string path) {
+    return [item, path](Walker& w) { w.game().useItem(item, path); };
+}
+Act wait(double ms) {
+    return [ms](Walker& w) { w.game().runFor(ms); };
+}
+// Waits, then for the scene change under way (a close-up that sends the player back).
+Act waitAndArrive(double ms) {
+    return [ms](Walker& w) {
+        w.game().runFor(ms);
+        w.game().settleSceneChange();
+    };
+}
+Act journal(std::string path, int page) {
+    return [path, page](Walker& w) { w.readJournal(path, page); };
+}
+Act all(std::vector<Act> acts) {
+    return [acts](Walker& w) {
+        for (const Act& a : acts) {
+            a(w);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    };
+}
+
+// The book puzzle: pulls the book in the wrong slot, then the one that belongs there, until the
+// row reads 1 to 10 (the books are found by their places on the shelf).
+void sortBooks(Walker& w) {
+    auto& game = w.game();
+    const auto row = [&game] {
+        std::vector<std::pair<double, int>> books;
+        for (int n = 1; n <= 10; ++n)
+            if (const auto clip = game.find("scene/puzzle/book" + std::to_string(n))) books.emplace_back(clip->x(), n);
+        std::sort(books.begin(), books.end());
+        std::vector<int> order;
+        for (const auto& [x, n] : books) order.push_back(n);
+        return order;
+    };
+    for (int slot = 0; slot < 9; ++slot) {
+        const std::vector<int> now = row();
+        ASSERT_EQ(now.size(), 10u);
+        if (now[static_cast<std::size_t>(slot)] == slot + 1) continue;
+        game.click("scene/puzzle/book" + std::to_string(now[static_cast<std::size_t>(slot)]));
+        game.runFrames(20);
+        game.click("scene/puzzle/book" + std::to_string(slot + 1));
+        game.runFor(1500);
+    }
+}
+
+// The safe's six dials from the new game's G 3 C 8 A 4 to A 7 B 2 D 9: clicks turn a dial on,
+// a drag upwards turns the third back by one.
+void openSafe(Walker& w) {
+    auto& game = w.game();
+    const auto dial = [](int i) { return "scene/FS_safePainting/puzzle/dial" + std::to_string(i); };
+    const auto turn = [&](int i, int times) {
+        for (int t = 0; t < times; ++t) {
+            game.click(dial(i));
+            game.runFrames(10);
+        }
+    };
+    turn(1, 3);
+    turn(2, 4);
+    dragRested(game, dial(3), {{42, 110}, {42, 100}, {42, 80}});
+    game.runFrames(10);
+    turn(4, 3);
+    turn(5, 3);
+    turn(6, 5);
+}
+
+// The fuse box's main switch: the lever pushed from its rest down past its stop and let go.
+void pushMainSwitch(Walker& w) {
+    std::vector<std::pair<double, double>> path;
+    for (double y = 0; y <= 70; y += 10) path.emplace_back(0, y);
+    dragRested(w.game(), "scene/onswitch/lever", path);
+}
+
+std::string nail(int n) { return "scene/nail" + std::to_string(n) + "/nail_link"; }
+std::string shard(int n) { return "scene/FS_brokenGlass/shard" + std::to_string(n) + "/shard_link"; }
+
+const char* const kHandle = "scene/FS_kitchenDoorKey/doorHandle_link";
+
+} // namespace
+
+// The walk reaches the bathroom cabinet's vaseline (hint 51) today; the next rows (the main
+// bedroom onwards) go on from the landing once those rooms exist.
+const std::vector<WalkStep>& walkSteps() {
+    namespace i = item;
+    static const std::vector<WalkStep> steps{
+        // The cellar.
+        {"newspaper from the barrel",
+         h::Barrel,
+         click("scene/newspaper"),
+         2,
+         {i::newspaper},
+         {},
+         {{hk::cellarBarrel, 2}}},
+        {"screwdriver from the fuse box",
+         h::Fusebox,
+         click("scene/screwdriver"),
+         3,
+         {i::screwdriver},
+         {},
+         {{hk::sceneFusebox, 2}}},
+        {"fuse box lid unscrewed",
+         h::Fusebox,
+         all({use(i::screwdriver, "scene/screw1/screw_link"), use(i::screwdriver, "scene/screw2/screw_link"),
+              use(i::screwdriver, "scene/screw3/screw_link"), use(i::screwdriver, "scene/screw4/screw_link"),
+              wait(1500)}),
+         4,
+         {},
+         {},
+         {{hk::fusebox, 3}, {hk::sceneFusebox, 3}}},
+        {"newspaper under the door",
+         h::CellarUnderDoor,
+         all({use(i::newspaper, "scene/FS_newspaper/link1"), wait(1000)}),
+         5,
+         {},
+         {i::newspaper},
+         {{hk::newspaper, 3}}},
+        {"cover swung aside, the key pushed out onto the paper",
+         h::CellarDoorLock,
+         all({[](Walker& w) { dragRested(w.game(), "scene/FS_cellarKeyhole/cover", arc(45, 90, 230)); }, wait(250),
+              use(i::screwdriver, "scene/FS_cellarKeyhole/screwdriver_link"), wait(1000)}),
+         6,
+         {},
+         {},
+         {{hk::cellarKeyhole, 3}, {hk::newspaper, 4}}},
+        {"paper pulled back with the key",
+         h::CellarUnderDoor,
+         all({click("scene/FS_newspaper/link2"), wait(1000), click("scene/FS_newspaper/key")}),
+         7,
+         {i::cellarKey}},
+        {"door unlocked and opened",
+         h::CellarDoorLock,
+         all({use(i::cellarKey, "scene/FS_cellarKeyhole/key_link"), wait(1000),
+              [](Walker& w) { dragRested(w.game(), "scene/handle", arc(200, 0, 50)); }, waitAndArrive(1700)}),
+         8,
+         {},
+         {i::cellarKey},
+         {{hk::cellarKeyhole, 5}, {hk::cellarDoor, 2}}},
+        {"up into the prelobby", h::Prelobby, wait(700), 8, {}, {}, {}, true},
+        // The house's front rooms.
+        {"landing drawer: the book and journal page 2",
+         h::Drawer,
+         all({click("scene/FS_bookDrawer/drawer_link"), click("scene/FS_bookDrawer/book"),
+              journal("scene/FS_bookDrawer/journal_link", 2)}),
+         9,
+         {i::book}},
+        {"bookcase: the books fall, then journal page 1",
+         h::Bookcase,
+         all({click("scene/FS_bookcaseJournal/journal_link"), wait(500),
+              journal("scene/FS_bookcaseJournal/journal_link", 1)}),
+         9,
+         {},
+         {},
+         {{hk::bookcaseJournal, 2}, {hk::fallingBooks, 2}}},
+        {"book into the gap",
+         h::BookPuzzle,
+         all({use(i::book, "scene/puzzle/book8"), wait(1000)}),
+         10,
+         {},
+         {i::book},
+         {{hk::bookcaseLink, 2}}},
+        {"books sorted, the drawer handle",
+         h::BookPuzzle,
+         all({sortBooks, wait(300), click("scene/FS_bookcaseDrawer/drawerHandle")}),
+         11,
+         {i::drawerHandle},
+         {},
+         {{hk::bookcaseDrawer, 2}, {hk::bookcaseLink, 3}}},
+        {"superglue under the sofa cushion, journal page 3",
+         h::Sofa,
+         all({click("scene/FS_sofaCushion/cushion_link"), click("scene/FS_sofaCushion/superglue"),
+              journal("scene/FS_sofaCushion/journal_link", 3)}),
+         12,
+         {i::superglue}},
+        {"glue on the kitchen drawer",
+         h::KitchenDrawer,
+         use(i::superglue, "scene/FS_kitchenDrawer/drawer_link"),
+         13,
+         {},
+         {i::superglue},
+         {{"FS_kitchenDrawer", 2}}},
+        {"handle on the glue",
+         h::KitchenDrawer,
+         use(i::drawerHandle, "scene/FS_kitchenDrawer/glue_link"),
+         14,
+         {},
+         {i::drawerHandle},
+         {{"FS_kitchenDrawer", 3}}},
+        {"drawer opened, the hammer",
+         h::KitchenDrawer,
+         all({click("scene/FS_kitchenDrawer/drawerKnob_link"), click("scene/FS_kitchenDrawer/hammer")}),
+         15,
+         {i::hammer},
+         {},
+         {{"FS_kitchenDrawer", 5}}},
+        {"knife from the sink", h::KitchenSink, click("scene/knife"), 16, {i::knife}},
+        {"lobby painting cut three times",
+         h::Safe,
+         all({use(i::knife, "scene/FS_safePainting/knife_link"), use(i::knife, "scene/FS_safePainting/knife_link"),
+              use(i::knife, "scene/FS_safePainting/knife_link"), wait(100)}),
+         17,
+         {},
+         {i::knife},
+         {{hk::safePainting, 4}, {hk::safeLink, 2}}},
+        {"safe opened: journal page 4 and the ruby",
+         h::Safe,
+         all({openSafe, journal("scene/FS_safePainting/safeDoc_link", 4), click("scene/FS_safePainting/ruby")}),
+         19,
+         {i::ruby},
+         {},
+         {{hk::safePainting, 5}, {hk::safeLink, 3}},
+         true},
+        {"vase smashed with the hammer",
+         h::PrelobbyVase,
+         all({use(i::hammer, "scene/inVase_link"), waitAndArrive(700)}),
+         20,
+         {},
+         {},
+         {{hk::prelobbyVase, 2}}},
+        {"specimen key from the pieces", h::Prelobby, click("scene/FS_prelobbyVase/specimenKey"), 21, {i::specimenKey}},
+        {"specimen room door unlocked and opened",
+         h::HallwayDoor,
+         all({use(i::specimenKey, "scene/FS_specimenDoor/keyhole_link"), wait(700),
+              [](Walker& w) { dragRested(w.game(), "scene/FS_specimenDoor/handle", arc(200, 180, 120)); },
+              waitAndArrive(1100)}),
+         22,
+         {},
+         {i::specimenKey},
+         {{hk::hallwayDoor, 2}, {"FS_specimenDoor", 2}}},
+        {"specimen room: journal page 5", h::Specimen, all({wait(700), journal("scene/journal_link", 5)}), 22},
+        {"hose pipe from the shelf", h::Hosepipe, click("scene/pipe"), 23, {i::hosepipe}},
+        {"ruby in the tiger's eye, the kitchen key from its mouth",
+         h::Tiger,
+         all({use(i::ruby, "scene/FS_tigerEye/tigerEye_link"), wait(1000), click("scene/FS_tigerMouth/key"),
+              wait(1000)}),
+         24,
+         {i::kitchenKey},
+         {i::ruby}},
+        // Out through the back door.
+        {"back door: six nails pulled, the planks fall",
+         h::KitchenDoor,
+         all({use(i::hammer, nail(3)), use(i::hammer, nail(4)), use(i::hammer, nail(1)), use(i::hammer, nail(2)),
+              use(i::hammer, nail(5)), use(i::hammer, nail(6)), wait(2000)}),
+         25,
+         {},
+         {i::hammer},
+         {{"plankTop", 3}, {"plankMid", 3}, {"plankBot", 3}}},
+        {"back door unlocked and opened",
+         h::KitchenDoor,
+         all({use(i::kitchenKey, kHandle), wait(800), click(kHandle), waitAndArrive(1300)}),
+         26,
+         {},
+         {i::kitchenKey},
+         {{hk::kitchenDoor, 2}}},
+        {"garden gloves from the moon dial", g::MoonDial, click("scene/gloves"), 27, {i::gardenGloves}},
+        {"gloves on the window's shards",
+         h::Window,
+         all({use(i::gardenGloves, shard(3)), use(i::gardenGloves, shard(1)), use(i::gardenGloves, shard(2)),
+              use(i::gardenGloves, shard(4)), use(i::gardenGloves, shard(5)), wait(1000)}),
+         28,
+         {},
+         {i::gardenGloves},
+         {{hk::brokenGlass, 2}, {hk::consWindow, 2}}},
+        {"shears from the window", h::Window, click("scene/FS_brokenGlass/shears"), 29, {i::shears}},
+        {"garden gate unscrewed",
+         g::GardenDoor,
+         all({use(i::screwdriver, "scene/garden_screw1/screw_link"),
+              use(i::screwdriver, "scene/garden_screw2/screw_link"), waitAndArrive(2200)}),
+         30,
+         {},
+         {i::screwdriver},
+         {{hk::gardenGate, 2}},
+         true},
+        // The greenhouse and the yard.
+        {"greenhouse door cut free",
+         g::GreenHouseDoor,
+         all({use(i::shears, "scene/FS_greenDoor/vine_link"), use(i::shears, "scene/FS_greenDoor/vine_link"),
+              use(i::shears, "scene/FS_greenDoor/vine_link"), waitAndArrive(1200)}),
+         31,
+         {},
+         {i::shears},
+         {{grounds::key::greenhouseDoor, 2}}},
+        {"watering can", g::GreenInt, click("scene/can"), 32, {i::wateringCan}},
+        {"plant pot lifted: journal page 6 and the spider",
+         g::PlantPot,
+         all({click("scene/FS_spiderPot/spiderPot_link"), wait(1000), journal("scene/FS_spiderPot/journal_link", 6),
+              click("scene/FS_spiderPot/spider")}),
+         33,
+         {i::spider}},
+        {"hose on the yard tap", g::YardTap, use(i::hosepipe, "scene/FS_yardHoseCan/hose_link"), 34, {}, {i::hosepipe}},
+        {"can under the hose",
+         g::YardTap,
+         use(i::wateringCan, "scene/FS_yardHoseCan/can_link"),
+         35,
+         {},
+         {i::wateringCan}},
+        {"tap turned, the full can",
+         g::YardTap,
+         all({click("scene/tap_link"), wait(2000), click("scene/FS_yardHoseCan/canFull")}),
+         36,
+         {i::wateringCanF}},
+        {"drain filled, the plastic key",
+         g::GardenDrain,
+         all({use(i::wateringCanF, "scene/FS_drain/low_water_link"), wait(1000), click("scene/FS_drain/key")}),
+         37,
+         {i::plasticKey},
+         {i::wateringCanF}},
+        // Back in the house for the keys and the crowbar.
+        {"spider into the butterfly case, the small key",
+         h::Case,
+         all({use(i::spider, "scene/FS_caseSpider/spider_link"), wait(1000), click("scene/FS_caseTag/smallKey")}),
+         38,
+         {i::smallKey},
+         {i::spider}},
+        {"kitchen cupboard: small key, plunger",
+         h::KitchenDrawer,
+         all({use(i::smallKey, "scene/FS_cupboard/cupboardDoor_link"), wait(500), click("scene/FS_cupboard/plunger")}),
+         40,
+         {i::plunger},
+         {i::smallKey}},
+        {"sink plunged, the crowbar",
+         h::KitchenSink,
+         all({use(i::plunger, "scene/FS_sinkWater/water_link"), wait(1000), click("scene/FS_sinkWater/crowbar")}),
+         41,
+         {i::crowbar},
+         {i::plunger}},
+        // The tool shed.
+        {"shed lock's cover pried off",
+         g::ShedLock,
+         all({use(i::crowbar, "scene/FS_shedLock/crowbar_link"), wait(500)}),
+         42,
+         {},
+         {},
+         {{hk::shedLock, 2}}},
+        {"sliding blocks: the lock opens",
+         g::ShedLock,
+         all({[](Walker& w) {
+                  shedlock::clearTheWay(w.game());
+                  shedlock::slideGreenOut(w.game());
+              },
+              waitAndArrive(1300)}),
+         43,
+         {},
+         {},
+         {{grounds::key::shedDoor, 2}}},
+        {"lock box: plastic key, journal page 7, the fuse",
+         g::ShedLockBox,
+         all({use(i::plasticKey, "scene/FS_shedLockDoor/box_link"), wait(500),
+              journal("scene/FS_shedLockDoor/journal_link", 7), click("scene/FS_shedLockDoor/fuse")}),
+         45,
+         {i::fuse},
+         {i::plasticKey}},
+        {"saw dust: the pliers and the wood shavings",
+         g::ShedSawDust,
+         all({click("scene/spider_link"), wait(1000), click("scene/pliers"), click("scene/dust")}),
+         45,
+         {i::pliers, i::woodShavings}},
+        {"square crank from the bench", g::Vice, click("scene/table_crank"), 48, {i::squareCrank}},
+        // Power.
+        {"burnt fuse pulled",
+         h::Fusebox,
+         use(i::pliers, "scene/FS_fusebox/dodgy_fuse_link"),
+         49,
+         {},
+         {i::pliers},
+         {{hk::fusebox, 4}}},
+        {"new fuse in, the main switch pushed",
+         h::Fusebox,
+         all({use(i::fuse, "scene/FS_fusebox/fusedrop_link"), pushMainSwitch, wait(500)}),
+         51,
+         {},
+         {i::fuse},
+         {{hk::fusebox, 5}, {hk::sceneFusebox, 4}, {hk::landingAccess, 2}},
+         true},
+        // Upstairs, lit.
+        {"bathroom cabinet: the vaseline",
+         h::Cabinet,
+         all({click("scene/FS_cabinet/cab_link"), click("scene/FS_cabinet/vaseline")}),
+         52,
+         {i::vaseline}},
+    };
+    return steps;
+}
+
+std::vector<WalkStep> stepsToThePrelobby() {
+    const auto& all = walkSteps();
+    const auto prelobby =
+        std::find_if(all.begin(), all.end(), [](const WalkStep& s) { return s.scene == h::Prelobby; });
+    return {all.begin(), prelobby == all.end() ? all.end() : prelobby + 1};
+}
+
+std::vector<std::string> unexpectedWarnings(const GameHarness& game) {
+    std::vector<std::string> lines = game.warnings();
+    std::erase_if(lines, [](const std::string& l) {
+        return l.find("cannot add  to inventory. Does not exist.") != std::string::npos;
+    });
+    return lines;
+}
+
+void playStep(Walker& walker, const WalkStep& step) {
+    GameHarness& game = walker.game();
+    goTo(game, step.scene);
+    if (::testing::Test::HasFatalFailure()) return;
+    step.act(walker);
+    if (::testing::Test::HasFatalFailure()) return;
+    for (const char* item : step.gained) walker.expectedItems.emplace_back(item);
+    for (const char* item : step.spent) std::erase(walker.expectedItems, std::string(item));
+    EXPECT_EQ(game.inventoryItems(), walker.expectedItems);
+    for (const auto& [key, frame] : step.frames) EXPECT_EQ(game.progressFrame(key), frame) << key;
+    EXPECT_EQ(game.nextHint(), step.nextHint);
+    // A picture of each step's end, for a person to look at (QUILLANE_SHOTS).
+    std::string name = step.name;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '-');
+    game.keepScreenshot("walk-" + std::to_string(++walker.stepsPlayed) + "-" + name);
+}
+
+} // namespace walkthrough
