@@ -81,27 +81,43 @@ double CTitleTextEffect::glowAlpha(double k) {
     return ((std::sin(2 * k) + 1) + (std::sin(k) + 1) + (std::sin(3 * k) + 1)) * 0.125;
 }
 
-void CTitleTextEffect::addBlurryImage() {
-    if (!m_pObject) return;
-    const double w = std::trunc(m_pObject->width());
-    const double h = std::trunc(m_pObject->height());
+namespace {
+// The blurred copy of the object's pixels, and where its art starts in the object's space; null
+// when it has nothing to glow.
+std::shared_ptr<flash::display::BitmapData> glowOf(flash::display::DisplayObjectContainer& object, double& left,
+                                                   double& top) {
+    const double w = std::trunc(object.width());
+    const double h = std::trunc(object.height());
     // Text art that is empty or not laid out yet has nothing to glow; a bitmap of no area would
     // be refused anyway.
     if (!(w >= 1) || !(h >= 1) || w > flash::display::BitmapData::MAX_SIDE ||
         h > flash::display::BitmapData::MAX_SIDE) {
-        flash::utils::trace("CTitleTextEffect: " + m_pObject->name() + " has no area to glow");
-        return;
+        flash::utils::trace("CTitleTextEffect: " + object.name() + " has no area to glow");
+        return nullptr;
     }
     // The copy starts where the art starts: art drawn about its centre (a logo) would otherwise
     // leave all but one corner out of the copy, and the glow would sit beside the text.
-    const flash::geom::Rectangle art = m_pObject->getBounds(m_pObject.get());
-    const double left = std::isfinite(art.x) ? art.x : 0;
-    const double top = std::isfinite(art.y) ? art.y : 0;
+    const flash::geom::Rectangle art = object.getBounds(&object);
+    left = std::isfinite(art.x) ? art.x : 0;
+    top = std::isfinite(art.y) ? art.y : 0;
     auto data = std::make_shared<flash::display::BitmapData>(int(w), int(h), true, 0x00000000);
     const flash::geom::Matrix toCopy(1, 0, 0, 1, -left, -top);
-    data->draw(*m_pObject, &toCopy);
-    m_pBlurryImg =
-        std::make_shared<flash::display::Bitmap>(blurredCopy(data), flash::display::PixelSnapping::AUTO, true);
+    data->draw(object, &toCopy);
+    return blurredCopy(data);
+}
+} // namespace
+
+bool CTitleTextEffect::prepareGlow(flash::display::DisplayObjectContainer& object) {
+    double left = 0, top = 0;
+    return glowOf(object, left, top) != nullptr;
+}
+
+void CTitleTextEffect::addBlurryImage() {
+    if (!m_pObject) return;
+    double left = 0, top = 0;
+    const auto glow = glowOf(*m_pObject, left, top);
+    if (!glow) return;
+    m_pBlurryImg = std::make_shared<flash::display::Bitmap>(glow, flash::display::PixelSnapping::AUTO, true);
     m_pBlurryImg->set_x(left);
     m_pBlurryImg->set_y(top);
     m_pBlurryImg->set_alpha(glowAlpha(m_updateCount));

@@ -34,6 +34,9 @@ public:
     // Forgets the blurred copies kept for objects showing the same pixels again (the title's next showing).
     static void clearGlowCache();
     static std::size_t glowCacheSize();
+    // Makes and keeps the blurred copy of the object as it shows now, so a glow made for it later
+    // costs no blur (a screen prepared ahead of its showing). False when it has no area to glow.
+    static bool prepareGlow(flash::display::DisplayObjectContainer& object);
 
     std::shared_ptr<corecode::CTimerCallback> m_pTimerCB;
     std::shared_ptr<flash::display::DisplayObjectContainer> m_pObject;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/CMainTimer.h"
 #include "engine/CTimerCallback.h"
 #include "framework/CBaseLocation.h"
 #include "platform/flash/geom/Point.h"
@@ -23,7 +24,14 @@ public:
     CTitle_scene();
 
     void SwitchFrom() override;
+    // Builds the art (unless built ahead), then starts it: its per-frame callbacks, in the order
+    // they were made, and the title text's press.
     void SwitchTo() override;
+    // Builds what the screen shows (reeds, title text and its glows, clouds, birds, effects) without
+    // starting it: nothing runs and no press is taken until SwitchTo. Once; SwitchTo calls it when
+    // the screen was not built ahead.
+    void buildArt();
+    bool artBuilt() const { return m_bArtBuilt; }
     void destructor() override;
     // The per-frame callback "titleScene": the drift.
     virtual void update();
@@ -50,6 +58,9 @@ public:
     flash::geom::Point m_ptTitleStartPos;
 
 private:
+    bool m_bArtBuilt = false;
+    // The per-frame callbacks made by buildArt, waiting for SwitchTo.
+    std::vector<corecode::CMainTimer::CallbackPtr> m_aHeldCallbacks;
     // The effects live in the scene clip; they are stopped with the scene, so none keeps running
     // while something else still holds the clip.
     std::vector<std::shared_ptr<CRollingFogEffect>> m_aFogs;

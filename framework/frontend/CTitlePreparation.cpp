@@ -1,0 +1,183 @@
+#include "framework/frontend/CTitlePreparation.h"
+
+#include "engine/CFunctionsb.h"
+#include "engine/CLayerManager.h"
+#include "engine/app/CG.h"
+#include "framework/CSceneManager.h"
+#include "framework/frontend/CTitleTextEffect.h"
+#include "framework/frontend/CTitle_scene.h"
+#include "platform/flash/display/BitmapData.h"
+#include "platform/flash/display/MovieClip.h"
+#include "platform/flash/display/Stage.h"
+#include "platform/flash/system/Runtime.h"
+#include "platform/render/Renderer.h"
+#include "swf/CAssetLoader.h"
+#include "swf/timeline/MovieClip2.h"
+
+namespace {
+
+constexpr const char* kTitle = "CTitle_scene";
+
+struct Preparation {
+    bool enabled = true;
+    CTitlePreparation::Stage stage = CTitlePreparation::Stage::Idle;
+    std::weak_ptr<CBaseLocation> from;
+    std::string fromName;
+    std::shared_ptr<CTitle_scene> scene;
+    corecode::CMainTimer::CallbackPtr tick;
+    // The scene's pieces still to draw ahead, and the clips held still until the scene shows.
+    std::vector<std::shared_ptr<flash::display::DisplayObject>> pieces;
+    std::vector<std::shared_ptr<flash::display::MovieClip>> stopped;
+    int sinceDraw = 0;
+    std::unique_ptr<flash::display::BitmapData> scratch;
+};
+
+Preparation& prep() {
+    static Preparation p;
+    return p;
+}
+
+// Off the stage, timelines would play on while the logo shows: a built-ahead scene must show the
+// frames a scene built at the swap shows.
+void holdStill(const std::shared_ptr<flash::display::DisplayObject>& object,
+               std::vector<std::shared_ptr<flash::display::MovieClip>>& stopped) {
+    const auto container = std::dynamic_pointer_cast<flash::display::DisplayObjectContainer>(object);
+    if (!container) return;
+    if (const auto clip = std::dynamic_pointer_cast<flash::display::MovieClip>(object); clip && clip->isPlaying()) {
+        clip->stop();
+        stopped.push_back(clip);
+    }
+    for (const auto& child : container->children()) holdStill(child, stopped);
+}
+
+} // namespace
+
+void CTitlePreparation::setEnabled(bool enabled) {
+    prep().enabled = enabled;
+    if (!enabled) reset();
+}
+
+bool CTitlePreparation::enabled() { return prep().enabled; }
+
+CTitlePreparation::Stage CTitlePreparation::stage() { return prep().stage; }
+
+void CTitlePreparation::start(const std::shared_ptr<CBaseLocation>& from) {
+    Preparation& p = prep();
+    if (!p.enabled || p.stage != Stage::Idle || !from || !corecode::CMainTimer::started()) return;
+    p.from = from;
+    p.fromName = from->m_szName;
+    p.stage = Stage::Waiting;
+    p.tick = corecode::CMainTimer::addCallback("CTitlePreparation", [] { step(); });
+}
+
+std::shared_ptr<CTitle_scene> CTitlePreparation::take() {
+    Preparation& p = prep();
+    std::shared_ptr<CTitle_scene> scene = std::move(p.scene);
+    // The clips play from here on, as those of a scene built now would.
+    for (const auto& clip : p.stopped) clip->play();
+    p.stopped.clear();
+    drop();
+    if (scene && scene->destroyed()) return nullptr;
+    return scene;
+}
+
+void CTitlePreparation::reset() { drop(); }
+
+void CTitlePreparation::drop() {
+    Preparation& p = prep();
+    if (p.tick) p.tick->destructor();
+    p.tick = nullptr;
+    p.stopped.clear();
+    p.pieces.clear();
+    p.scratch.reset();
+    if (p.scene) p.scene->destructor();
+    p.scene = nullptr;
+    p.from.reset();
+    p.fromName.clear();
+    p.stage = Stage::Idle;
+}
+
+void CTitlePreparation::step() {
+    Preparation& p = prep();
+    const auto from = p.from.lock();
+    // The screen that started it has gone and the title did not take the scene: another scene
+    // came next.
+    if (!from || from->destroyed() || !CG::scenes || !CG::assetLoader) {
+        drop();
+        return;
+    }
+    const bool changing = CG::scenes->m_bTransitionOn;
+    const std::string& requested = CG::scenes->m_SceneInfo.szScene;
+    if (changing && requested != kTitle && requested != p.fromName) {
+        drop();
+        return;
+    }
+    switch (p.stage) {
+        case Stage::Idle: return;
+        case Stage::Waiting:
+            // Not while the logo still fades in: a long frame there would show.
+            if (changing && requested == p.fromName) return;
+            p.stage = Stage::Glow;
+            return;
+        case Stage::Glow:
+            // The blur is the heaviest piece: it gets a frame of its own, made from a copy of the
+            // title's art showing exactly what the title text will (a press waits on frame 1).
+            if (!CG::beenPlaying)
+                if (const auto copy = CG::assetLoader->getMovieClip(std::string("assets:") + kTitle + "_mc")) {
+                    const auto text = CFunctionsb::getChildAsMovieClip(copy.get(), "title_text");
+                    if (text) text->gotoAndStop(1);
+                    if (const auto logo = text ? CFunctionsb::getChildAsMovieClip(text.get(), "quillane") : nullptr)
+                        CTitleTextEffect::prepareGlow(*logo);
+                    copy->destructor();
+                }
+            p.stage = Stage::Scene;
+            return;
+        case Stage::Scene: {
+            p.scene = corecode::create<CTitle_scene>();
+            p.scene->buildArt();
+            if (p.scene->m_pSceneClip) {
+                holdStill(p.scene->m_pSceneClip, p.stopped);
+                p.pieces = p.scene->m_pSceneClip->children();
+            }
+            p.stage = Stage::Drawing;
+            return;
+        }
+        case Stage::Drawing:
+            // A piece a frame, drawn twice: a shape is rasterised into the cache once it has been
+            // seen unchanged twice.
+            if (!p.pieces.empty()) {
+                drawAhead(*p.pieces.front(), 2);
+                p.pieces.erase(p.pieces.begin());
+            }
+            if (p.pieces.empty()) {
+                p.stage = Stage::Ready;
+                p.sinceDraw = 0;
+            }
+            return;
+        case Stage::Ready:
+            if (++p.sinceDraw >= KEEP_ALIVE_FRAMES && p.scene && p.scene->m_pSceneClip) {
+                p.sinceDraw = 0;
+                for (const auto& piece : p.scene->m_pSceneClip->children()) drawAhead(*piece, 1);
+            }
+            return;
+    }
+}
+
+void CTitlePreparation::drawAhead(const flash::display::DisplayObject& piece, int times) {
+    Preparation& p = prep();
+    const auto stage = flash::system::Runtime::instance().stage();
+    const auto layer = CG::layers ? CG::layers->getLayer("scene", true) : nullptr;
+    if (!stage || !layer) return;
+    const platform::render::FrameSize size = platform::render::Renderer::frameSize(*stage);
+    if (size.width <= 0 || size.height <= 0) return;
+    if (!p.scratch || p.scratch->width() != size.width || p.scratch->height() != size.height)
+        p.scratch = std::make_unique<flash::display::BitmapData>(size.width, size.height, true, 0);
+    // Where the scene's clip will be: on the layer "scene", at the stage's render scale.
+    platform::render::RenderOptions options;
+    options.matrix = layer->concatenatedMatrix();
+    options.matrix.concat(flash::geom::Matrix(size.scale, 0, 0, size.scale, 0, 0));
+    options.filterScale = size.scale;
+    auto& renderer = platform::render::Renderer::shared();
+    for (int i = 0; i < times; ++i)
+        renderer.render(piece, platform::render::RenderTarget::of(*p.scratch), options);
+}
