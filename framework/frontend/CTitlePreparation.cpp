@@ -178,6 +178,5 @@ void CTitlePreparation::drawAhead(const flash::display::DisplayObject& piece, in
     options.matrix.concat(flash::geom::Matrix(size.scale, 0, 0, size.scale, 0, 0));
     options.filterScale = size.scale;
     auto& renderer = platform::render::Renderer::shared();
-    for (int i = 0; i < times; ++i)
-        renderer.render(piece, platform::render::RenderTarget::of(*p.scratch), options);
+    for (int i = 0; i < times; ++i) renderer.render(piece, platform::render::RenderTarget::of(*p.scratch), options);
 }
