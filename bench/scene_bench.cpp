@@ -247,17 +247,19 @@ double threadCpuMs() {
 // The change from the options to the title on the demo data's front-end art, every frame of it as
 // the game plays it (a frame turn, then the stage drawn at 1363 x 768 by the renderer on one core),
 // until a second after the change ended. Argument 1: the title's first showing (the renderer's
-// caches empty, nothing decoded or prepared); 0: a later return to it; 2: a later return with the
-// title's glows blurred anew, as before they were kept. Times are CPU times of the
-// thread; the reported time is the worst frame of each change. Counters: the worst frame before the
-// swap, the swap frame, the three after it, and the worst of the title's first second.
+// caches empty, nothing decoded or prepared); 0: a later return to it, built at the swap; 3: the
+// same return asked for as the options' menu entry asks, the title prepared while the options fade
+// out; 2: a later return with the title's glows blurred anew, as before they were kept. Times are
+// CPU times of the thread; the reported time is the worst frame of each change. Counters: the worst
+// frame before the swap, the swap frame, the three after it, and the worst of the title's first
+// second.
 void BM_ChangeToTitleFrames(benchmark::State& state) {
     World world(kFrontEndArt);
     if (!world.ok()) {
         state.SkipWithError("the front-end art did not load");
         return;
     }
-    const bool first = state.range(0) == 1, blurAgain = state.range(0) == 2;
+    const bool first = state.range(0) == 1, blurAgain = state.range(0) == 2, prepared = state.range(0) == 3;
     auto& runtime = flash::system::Runtime::instance();
     auto& renderer = platform::render::Renderer::shared();
     renderer.setTileWorkers(0);
@@ -292,7 +294,10 @@ void BM_ChangeToTitleFrames(benchmark::State& state) {
         }
         if (first || blurAgain) CTitleTextEffect::clearGlowCache();
         state.ResumeTiming();
-        CG::scenes->GotoScene("CTitle_scene");
+        if (prepared)
+            CTitlePreparation::gotoTitle(CG::scenes->m_CurrentScene);
+        else
+            CG::scenes->GotoScene("CTitle_scene");
         double worstBefore = 0, worstAfter = 0, swapMs = 0, afterMs[3] = {0, 0, 0};
         int sinceSwap = -1;
         for (int i = 0; i < 600 && (CG::scenes->m_bTransitionOn || sinceSwap < 0 || sinceSwap < 60); ++i) {
@@ -336,6 +341,7 @@ BENCHMARK(BM_ChangeToTitleFrames)
     ->Arg(1)
     ->Arg(2)
     ->Arg(0)
+    ->Arg(3)
     ->UseManualTime()
     ->Iterations(8)
     ->Unit(benchmark::kMillisecond);

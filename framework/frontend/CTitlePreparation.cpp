@@ -28,6 +28,7 @@ struct Preparation {
     // The scene's pieces still to draw ahead, and the clips held still until the scene shows.
     std::vector<std::shared_ptr<flash::display::DisplayObject>> pieces;
     std::vector<std::shared_ptr<flash::display::MovieClip>> stopped;
+    bool seenOnce = false;
     int sinceDraw = 0;
     std::unique_ptr<flash::display::BitmapData> scratch;
 };
@@ -70,6 +71,15 @@ void CTitlePreparation::start(const std::shared_ptr<CBaseLocation>& from) {
     p.tick = corecode::CMainTimer::addCallback("CTitlePreparation", [] { step(); });
 }
 
+void CTitlePreparation::gotoTitle(const std::shared_ptr<CBaseLocation>& from) {
+    if (!CG::scenes) return;
+    CG::scenes->GotoScene(kTitle);
+    // A request refused as busy, or a change without cover frames, has nothing to prepare during.
+    if (CG::scenes->m_bTransitionOn && CG::scenes->m_SceneInfo.szScene == kTitle && from &&
+        CG::scenes->m_CurrentScene == from)
+        start(from);
+}
+
 std::shared_ptr<CTitle_scene> CTitlePreparation::take() {
     Preparation& p = prep();
     std::shared_ptr<CTitle_scene> scene = std::move(p.scene);
@@ -89,6 +99,7 @@ void CTitlePreparation::drop() {
     p.tick = nullptr;
     p.stopped.clear();
     p.pieces.clear();
+    p.seenOnce = false;
     p.scratch.reset();
     if (p.scene) p.scene->destructor();
     p.scene = nullptr;
@@ -118,11 +129,12 @@ void CTitlePreparation::step() {
             // Not while the logo still fades in: a long frame there would show.
             if (changing && requested == p.fromName) return;
             p.stage = Stage::Glow;
-            return;
+            [[fallthrough]];
         case Stage::Glow:
             // The blur is the heaviest piece: it gets a frame of its own, made from a copy of the
             // title's art showing exactly what the title text will (a press waits on frame 1).
-            if (!CG::beenPlaying)
+            p.stage = Stage::Scene;
+            if (!CG::beenPlaying) {
                 if (const auto copy = CG::assetLoader->getMovieClip(std::string("assets:") + kTitle + "_mc")) {
                     const auto text = CFunctionsb::getChildAsMovieClip(copy.get(), "title_text");
                     if (text) text->gotoAndStop(1);
@@ -130,24 +142,37 @@ void CTitlePreparation::step() {
                         CTitleTextEffect::prepareGlow(*logo);
                     copy->destructor();
                 }
-            p.stage = Stage::Scene;
-            return;
-        case Stage::Scene: {
+                return;
+            }
+            [[fallthrough]];
+        case Stage::Scene:
+            // The scene's clip (its timelines, shapes and images) a frame before its art.
             p.scene = corecode::create<CTitle_scene>();
+            if (p.scene->m_pSceneClip) holdStill(p.scene->m_pSceneClip, p.stopped);
+            p.stage = Stage::Art;
+            return;
+        case Stage::Art: {
+            // The art stops what it must (the title text's timeline); the rest is held anew right after.
+            for (const auto& clip : p.stopped) clip->play();
+            p.stopped.clear();
             p.scene->buildArt();
             if (p.scene->m_pSceneClip) {
                 holdStill(p.scene->m_pSceneClip, p.stopped);
-                p.pieces = p.scene->m_pSceneClip->children();
+                // The effects, added last, first: they are the costly ones to rasterise, and on the
+                // way back from another screen the fade-out may end before every piece is drawn.
+                const auto& children = p.scene->m_pSceneClip->children();
+                p.pieces.assign(children.rbegin(), children.rend());
             }
             p.stage = Stage::Drawing;
             return;
         }
         case Stage::Drawing:
-            // A piece a frame, drawn twice: a shape is rasterised into the cache once it has been
-            // seen unchanged twice.
+            // A piece is seen twice, a frame apart: its shapes are rasterised into the cache once
+            // they have been seen unchanged twice, and each frame pays for one sighting only.
             if (!p.pieces.empty()) {
-                drawAhead(*p.pieces.front(), 2);
-                p.pieces.erase(p.pieces.begin());
+                drawAhead(*p.pieces.front());
+                if (p.seenOnce) p.pieces.erase(p.pieces.begin());
+                p.seenOnce = !p.seenOnce;
             }
             if (p.pieces.empty()) {
                 p.stage = Stage::Ready;
@@ -157,13 +182,13 @@ void CTitlePreparation::step() {
         case Stage::Ready:
             if (++p.sinceDraw >= KEEP_ALIVE_FRAMES && p.scene && p.scene->m_pSceneClip) {
                 p.sinceDraw = 0;
-                for (const auto& piece : p.scene->m_pSceneClip->children()) drawAhead(*piece, 1);
+                for (const auto& piece : p.scene->m_pSceneClip->children()) drawAhead(*piece);
             }
             return;
     }
 }
 
-void CTitlePreparation::drawAhead(const flash::display::DisplayObject& piece, int times) {
+void CTitlePreparation::drawAhead(const flash::display::DisplayObject& piece) {
     Preparation& p = prep();
     const auto stage = flash::system::Runtime::instance().stage();
     const auto layer = CG::layers ? CG::layers->getLayer("scene", true) : nullptr;
@@ -178,5 +203,5 @@ void CTitlePreparation::drawAhead(const flash::display::DisplayObject& piece, in
     options.matrix.concat(flash::geom::Matrix(size.scale, 0, 0, size.scale, 0, 0));
     options.filterScale = size.scale;
     auto& renderer = platform::render::Renderer::shared();
-    for (int i = 0; i < times; ++i) renderer.render(piece, platform::render::RenderTarget::of(*p.scratch), options);
+    renderer.render(piece, platform::render::RenderTarget::of(*p.scratch), options);
 }

@@ -12,6 +12,7 @@
 #include "framework/frontend/CTitleText.h"
 #include "framework/frontend/FrontEndGame.h"
 #include "platform/flash/utils/Trace.h"
+#include "platform/tween/Tweener.h"
 #include "swf/timeline/MovieClip2.h"
 
 #include <array>
@@ -31,6 +32,8 @@ void CTitle_scene::SwitchTo() {
     FrontEndGame::setGuiBarVisible(false);
     corecode::CMainTimer::adoptCallbacks(m_aHeldCallbacks);
     m_aHeldCallbacks.clear();
+    platform::tween::Tweener::adoptTweens(m_aHeldTweens);
+    m_aHeldTweens.clear();
     if (m_pTitleText) m_pTitleText->startListening();
 }
 
@@ -40,11 +43,16 @@ void CTitle_scene::buildArt() {
     // Built ahead, nothing may move before the screen shows: the effects' state and the random
     // numbers they draw stay as they would be had everything been made at the swap.
     struct Hold {
-        explicit Hold(std::vector<corecode::CMainTimer::CallbackPtr>* aside) {
-            corecode::CMainTimer::holdNewCallbacks(aside);
+        Hold(std::vector<corecode::CMainTimer::CallbackPtr>* callbacks,
+             std::vector<std::shared_ptr<platform::tween::Tween>>* tweens) {
+            corecode::CMainTimer::holdNewCallbacks(callbacks);
+            platform::tween::Tweener::holdNewTweens(tweens);
         }
-        ~Hold() { corecode::CMainTimer::holdNewCallbacks(nullptr); }
-    } hold(&m_aHeldCallbacks);
+        ~Hold() {
+            corecode::CMainTimer::holdNewCallbacks(nullptr);
+            platform::tween::Tweener::holdNewTweens(nullptr);
+        }
+    } hold(&m_aHeldCallbacks, &m_aHeldTweens);
     addReedAnimations();
     addTitleTextEffects();
     if (m_pSceneClip) {
@@ -173,6 +181,7 @@ void CTitle_scene::destructor() {
     m_pLight = nullptr;
     for (const auto& held : m_aHeldCallbacks) held->destructor();
     m_aHeldCallbacks.clear();
+    m_aHeldTweens.clear();
     CFunctions::destroyMembers(m_pReedController1, m_pReedController2, m_pReedController3, m_pReedController4,
                                m_pReedController5, m_pReedController6, m_pReedController7, m_pReedController8,
                                m_pTitleText, m_pScrollingClouds, m_pBirdController, m_pTimerCB);

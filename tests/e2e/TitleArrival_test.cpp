@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -59,16 +58,16 @@ Arrival arrive(bool prepare) {
     return a;
 }
 
-TEST(TitleArrival, TheTitleBuiltWhileTheLogoShowsArrivesWithTheSamePictures) {
+TEST(TitleArrival, TheTitleBuiltWhileTheLogoShowsArrivesLookingAsIfBuiltAtTheSwap) {
     const Arrival atSwap = arrive(false);
     const Arrival ahead = arrive(true);
     EXPECT_EQ(atSwap.stageBeforeSwap, Stage::Idle);
     EXPECT_EQ(ahead.stageBeforeSwap, Stage::Ready);
     ASSERT_FALSE(ahead.settled.empty());
     ASSERT_EQ(ahead.settled.size(), atSwap.settled.size());
-    // The still art and the glows are the same pixels; the moving effect art (fog bands, dust, the
-    // light) is placed on whole pixels from rasters made a frame earlier than at the swap, so it may
-    // sit a pixel apart where it shows.
+    // The still art, the glows, the clouds and the dust are the same pixels; the fog bands, which
+    // move a fraction of a pixel a frame, are drawn from rasters made a frame earlier than at the
+    // swap, so their soft pixels may differ by a few levels.
     std::size_t differing = 0;
     int largest = 0;
     for (std::size_t i = 0; i < ahead.settled.size(); ++i) {
@@ -78,8 +77,8 @@ TEST(TitleArrival, TheTitleBuiltWhileTheLogoShowsArrivesWithTheSamePictures) {
             largest = std::max(
                 largest, std::abs(int((ahead.settled[i] >> shift) & 0xFF) - int((atSwap.settled[i] >> shift) & 0xFF)));
     }
-    std::printf("settled frame: %zu of %zu pixels differ, by at most %d\n", differing, ahead.settled.size(), largest);
-    EXPECT_LE(differing, ahead.settled.size() / 8);
+    EXPECT_LE(largest, 6) << differing << " pixels differ";
+    EXPECT_LE(differing, ahead.settled.size() / 16) << "by at most " << largest;
     ASSERT_EQ(ahead.frames.size(), atSwap.frames.size());
     std::size_t firstDifferent = ahead.frames.size();
     for (std::size_t i = 0; i < ahead.frames.size() && firstDifferent == ahead.frames.size(); ++i)
