@@ -31,6 +31,8 @@ struct Preparation {
     bool seenOnce = false;
     int sinceDraw = 0;
     std::unique_ptr<flash::display::BitmapData> scratch;
+    std::unique_ptr<CTitleTextEffect::GlowAhead> glow;
+    int glowFrames = 0;
 };
 
 Preparation& prep() {
@@ -82,6 +84,8 @@ void CTitlePreparation::gotoTitle(const std::shared_ptr<CBaseLocation>& from) {
 
 std::shared_ptr<CTitle_scene> CTitlePreparation::take() {
     Preparation& p = prep();
+    // A blur still running is waited for: the title's glow then costs no blur of its own.
+    if (p.glow) p.glow->finish();
     std::shared_ptr<CTitle_scene> scene = std::move(p.scene);
     // The clips play from here on, as those of a scene built now would.
     for (const auto& clip : p.stopped) clip->play();
@@ -101,6 +105,8 @@ void CTitlePreparation::drop() {
     p.pieces.clear();
     p.seenOnce = false;
     p.scratch.reset();
+    p.glow.reset();
+    p.glowFrames = 0;
     if (p.scene) p.scene->destructor();
     p.scene = nullptr;
     p.from.reset();
@@ -131,19 +137,29 @@ void CTitlePreparation::step() {
             p.stage = Stage::Glow;
             [[fallthrough]];
         case Stage::Glow:
-            // The blur is the heaviest piece: it gets a frame of its own, made from a copy of the
-            // title's art showing exactly what the title text will (a press waits on frame 1).
-            p.stage = Stage::Scene;
+            // The blur is the heaviest piece: it runs on a worker while the logo shows, made from a
+            // copy of the title's art showing exactly what the title text will (a press waits on
+            // frame 1). The scene is built once it is kept.
+            if (p.glow) {
+                // A fixed number of frames, so the steps fall on the same frames however busy the
+                // machine is; the blur takes a fraction of them, so the wait at the end is nil.
+                if (++p.glowFrames < GLOW_FRAMES) return;
+                p.glow->finish();
+                p.glow.reset();
+                p.stage = Stage::Scene;
+                return;
+            }
             if (!CG::beenPlaying) {
                 if (const auto copy = CG::assetLoader->getMovieClip(std::string("assets:") + kTitle + "_mc")) {
                     const auto text = CFunctionsb::getChildAsMovieClip(copy.get(), "title_text");
                     if (text) text->gotoAndStop(1);
                     if (const auto logo = text ? CFunctionsb::getChildAsMovieClip(text.get(), "quillane") : nullptr)
-                        CTitleTextEffect::prepareGlow(*logo);
+                        p.glow = CTitleTextEffect::prepareGlowAhead(*logo);
                     copy->destructor();
                 }
-                return;
+                if (p.glow) return;
             }
+            p.stage = Stage::Scene;
             [[fallthrough]];
         case Stage::Scene:
             // The scene's clip (its timelines, shapes and images) a frame before its art.

@@ -42,6 +42,8 @@ public:
     // The frames between two draws that keep a ready scene's rasters in the renderer's caches
     // (they go after 120 frames unused).
     static constexpr int KEEP_ALIVE_FRAMES = 60;
+    // The frames the logo's blur is given on its worker before the preparation waits for it.
+    static constexpr int GLOW_FRAMES = 10;
 
 private:
     static void step();

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <vector>
 
 CORECODE_METHODS(CTitleTextEffect, corecode::CObject, {"update", corecode::method(&CTitleTextEffect::update)},
@@ -45,23 +46,34 @@ std::vector<KeptGlow>& keptGlows() {
 
 std::size_t keptBytes(const KeptGlow& k) { return k.source.size() * 4 * 2; }
 
-// The blurred copy of `picture`, made once per distinct picture.
-std::shared_ptr<flash::display::BitmapData> blurredCopy(const std::shared_ptr<flash::display::BitmapData>& picture) {
+// The kept blurred copy made from exactly these pixels, now the most recently used; null if none.
+std::shared_ptr<flash::display::BitmapData> findKept(const flash::display::BitmapData& picture) {
     auto& kept = keptGlows();
-    const std::size_t count = std::size_t(picture->width()) * std::size_t(picture->height());
     for (auto it = kept.begin(); it != kept.end(); ++it) {
-        if (it->width != picture->width() || it->height != picture->height() ||
-            !std::equal(it->source.begin(), it->source.end(), picture->data()))
+        if (it->width != picture.width() || it->height != picture.height() ||
+            !std::equal(it->source.begin(), it->source.end(), picture.data()))
             continue;
         KeptGlow hit = std::move(*it);
         kept.erase(it);
         kept.push_back(std::move(hit));
         return kept.back().blurred;
     }
-    KeptGlow made{picture->width(), picture->height(),
-                  std::vector<std::uint32_t>(picture->data(), picture->data() + count), picture};
-    picture->applyFilter(*picture, picture->rect(), {0, 0}, flash::filters::BlurFilter(8, 8, 2));
-    if (keptBytes(made) > kMaxKeptGlowBytes) return picture;
+    return nullptr;
+}
+
+KeptGlow capture(const std::shared_ptr<flash::display::BitmapData>& picture) {
+    const std::size_t count = std::size_t(picture->width()) * std::size_t(picture->height());
+    return {picture->width(), picture->height(), std::vector<std::uint32_t>(picture->data(), picture->data() + count),
+            picture};
+}
+
+void blur(flash::display::BitmapData& picture) {
+    picture.applyFilter(picture, picture.rect(), {0, 0}, flash::filters::BlurFilter(8, 8, 2));
+}
+
+void keep(KeptGlow made) {
+    auto& kept = keptGlows();
+    if (keptBytes(made) > kMaxKeptGlowBytes) return;
     kept.push_back(std::move(made));
     std::size_t bytes = 0;
     for (const KeptGlow& k : kept) bytes += keptBytes(k);
@@ -69,6 +81,14 @@ std::shared_ptr<flash::display::BitmapData> blurredCopy(const std::shared_ptr<fl
         bytes -= keptBytes(kept.front());
         kept.erase(kept.begin());
     }
+}
+
+// The blurred copy of `picture`, made once per distinct picture.
+std::shared_ptr<flash::display::BitmapData> blurredCopy(const std::shared_ptr<flash::display::BitmapData>& picture) {
+    if (auto hit = findKept(*picture)) return hit;
+    KeptGlow made = capture(picture);
+    blur(*picture);
+    keep(std::move(made));
     return picture;
 }
 } // namespace
@@ -82,10 +102,10 @@ double CTitleTextEffect::glowAlpha(double k) {
 }
 
 namespace {
-// The blurred copy of the object's pixels, and where its art starts in the object's space; null
-// when it has nothing to glow.
-std::shared_ptr<flash::display::BitmapData> glowOf(flash::display::DisplayObjectContainer& object, double& left,
-                                                   double& top) {
+// The object's pixels as the glow is made from them, and where its art starts in the object's
+// space; null when it has nothing to glow.
+std::shared_ptr<flash::display::BitmapData> pictureOf(flash::display::DisplayObjectContainer& object, double& left,
+                                                      double& top) {
     const double w = std::trunc(object.width());
     const double h = std::trunc(object.height());
     // Text art that is empty or not laid out yet has nothing to glow; a bitmap of no area would
@@ -103,13 +123,45 @@ std::shared_ptr<flash::display::BitmapData> glowOf(flash::display::DisplayObject
     auto data = std::make_shared<flash::display::BitmapData>(int(w), int(h), true, 0x00000000);
     const flash::geom::Matrix toCopy(1, 0, 0, 1, -left, -top);
     data->draw(object, &toCopy);
-    return blurredCopy(data);
+    return data;
+}
+
+std::shared_ptr<flash::display::BitmapData> glowOf(flash::display::DisplayObjectContainer& object, double& left,
+                                                   double& top) {
+    const auto picture = pictureOf(object, left, top);
+    return picture ? blurredCopy(picture) : nullptr;
 }
 } // namespace
 
-bool CTitleTextEffect::prepareGlow(flash::display::DisplayObjectContainer& object) {
+struct CTitleTextEffect::GlowAhead::Work {
+    KeptGlow made;
+    std::future<void> blurred;
+};
+
+CTitleTextEffect::GlowAhead::GlowAhead(std::unique_ptr<Work> work) : m_work(std::move(work)) {}
+
+CTitleTextEffect::GlowAhead::~GlowAhead() {
+    // The worker never outlives the pixels it blurs.
+    if (m_work && m_work->blurred.valid()) m_work->blurred.wait();
+}
+
+void CTitleTextEffect::GlowAhead::finish() {
+    if (!m_work || !m_work->blurred.valid()) return;
+    m_work->blurred.get();
+    keep(std::move(m_work->made));
+    m_work.reset();
+}
+
+std::unique_ptr<CTitleTextEffect::GlowAhead>
+CTitleTextEffect::prepareGlowAhead(flash::display::DisplayObjectContainer& object) {
     double left = 0, top = 0;
-    return glowOf(object, left, top) != nullptr;
+    const auto picture = pictureOf(object, left, top);
+    if (!picture || findKept(*picture)) return std::make_unique<GlowAhead>(nullptr);
+    auto work = std::make_unique<GlowAhead::Work>();
+    work->made = capture(picture);
+    // The picture is this work's own until finish(): nothing else reads or writes it meanwhile.
+    work->blurred = std::async(std::launch::async, [picture] { blur(*picture); });
+    return std::make_unique<GlowAhead>(std::move(work));
 }
 
 void CTitleTextEffect::addBlurryImage() {

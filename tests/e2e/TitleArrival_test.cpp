@@ -92,7 +92,7 @@ TEST(TitleArrival, NothingOfThePreparedTitleRunsOrTakesAPressWhileTheLogoShows) 
     ASSERT_TRUE(game.boot());
     game.settleSceneChange();
     ASSERT_EQ(game.currentScene(), "CSplash_scene");
-    game.runFor(1000);
+    game.runFor(1500);
     ASSERT_EQ(CTitlePreparation::stage(), Stage::Ready);
     // The title's per-frame callbacks wait for its showing.
     for (const std::string& name : corecode::CMainTimer::callbackNames()) {
