@@ -156,7 +156,7 @@ std::unique_ptr<CTitleTextEffect::GlowAhead>
 CTitleTextEffect::prepareGlowAhead(flash::display::DisplayObjectContainer& object) {
     double left = 0, top = 0;
     const auto picture = pictureOf(object, left, top);
-    if (!picture || findKept(*picture)) return std::make_unique<GlowAhead>(nullptr);
+    if (!picture || findKept(*picture)) return nullptr;
     auto work = std::make_unique<GlowAhead::Work>();
     work->made = capture(picture);
     // The picture is this work's own until finish(): nothing else reads or writes it meanwhile.

@@ -36,8 +36,8 @@ public:
     static std::size_t glowCacheSize();
     // The blurred copy of an object as it shows now, made ahead on a worker thread so the frame
     // asking for it stays short (a screen built before its showing): its pixels are taken now, and
-    // once finish() has kept the copy a glow made for the same pixels costs no blur. Nothing to do
-    // when the copy is kept already or the object has nothing to glow.
+    // once finish() has kept the copy a glow made for the same pixels costs no blur. Null when the
+    // copy is kept already or the object has nothing to glow.
     class GlowAhead {
     public:
         struct Work;
