@@ -20,10 +20,12 @@
 #include "framework/CProgress.h"
 #include "framework/CSceneManager.h"
 #include "framework/FrameworkStartup.h"
+#include "framework/frontend/CTitlePreparation.h"
 #include "framework/frontend/CTitleTextEffect.h"
 #include "framework/frontend/FrontEndScenes.h"
 #include "locations/LocationsStartup.h"
 #include "platform/app/Application.h"
+#include "platform/assets/Assets.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/display/Stage.h"
@@ -38,6 +40,7 @@
 #include "tools/demo-data/DemoAreas.h"
 #include "tools/demo-data/DemoDataGenerator.h"
 #include "tools/demo-data/LibraryWriter.h"
+#include "tools/demo-data/PngEncoder.h"
 #include "tools/swfwriter/ImageEncoding.h"
 #include "tools/swfwriter/SwfFile.h"
 
@@ -48,6 +51,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -252,17 +256,19 @@ double threadCpuMs() {
 // The change from the options to the title on the demo data's front-end art, every frame of it as
 // the game plays it (a frame turn, then the stage drawn at 1363 x 768 by the renderer on one core),
 // until a second after the change ended. Argument 1: the title's first showing (the renderer's
-// caches empty, nothing decoded or prepared); 0: a later return to it; 2: a later return with the
-// title's glows blurred anew, as before they were kept. Times are CPU times of the
-// thread; the reported time is the worst frame of each change. Counters: the worst frame before the
-// swap, the swap frame, the three after it, and the worst of the title's first second.
+// caches empty, nothing decoded or prepared); 0: a later return to it, built at the swap; 3: the
+// same return asked for as the options' menu entry asks, the title prepared while the options fade
+// out; 2: a later return with the title's glows blurred anew, as before they were kept. Times are
+// CPU times of the thread; the reported time is the worst frame of each change. Counters: the worst
+// frame before the swap, the swap frame, the three after it, and the worst of the title's first
+// second.
 void BM_ChangeToTitleFrames(benchmark::State& state) {
     World world(kFrontEndArt);
     if (!world.ok()) {
         state.SkipWithError("the front-end art did not load");
         return;
     }
-    const bool first = state.range(0) == 1, blurAgain = state.range(0) == 2;
+    const bool first = state.range(0) == 1, blurAgain = state.range(0) == 2, prepared = state.range(0) == 3;
     auto& runtime = flash::system::Runtime::instance();
     auto& renderer = platform::render::Renderer::shared();
     renderer.setTileWorkers(0);
@@ -297,7 +303,10 @@ void BM_ChangeToTitleFrames(benchmark::State& state) {
         }
         if (first || blurAgain) CTitleTextEffect::clearGlowCache();
         state.ResumeTiming();
-        CG::scenes->GotoScene("CTitle_scene");
+        if (prepared)
+            CTitlePreparation::gotoTitle(CG::scenes->m_CurrentScene);
+        else
+            CG::scenes->GotoScene("CTitle_scene");
         double worstBefore = 0, worstAfter = 0, swapMs = 0, afterMs[3] = {0, 0, 0};
         int sinceSwap = -1;
         for (int i = 0; i < 600 && (CG::scenes->m_bTransitionOn || sinceSwap < 0 || sinceSwap < 60); ++i) {
@@ -341,6 +350,7 @@ BENCHMARK(BM_ChangeToTitleFrames)
     ->Arg(1)
     ->Arg(2)
     ->Arg(0)
+    ->Arg(3)
     ->UseManualTime()
     ->Iterations(8)
     ->Unit(benchmark::kMillisecond);
@@ -446,6 +456,110 @@ void BM_ChangeIntoEveryScene(benchmark::State& state) {
     bench::removeScratchFolder(root);
 }
 BENCHMARK(BM_ChangeIntoEveryScene)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+const std::filesystem::path& splashFolder() {
+    static const std::filesystem::path folder = bench::scratchFolder("scene_bench_splash");
+    return folder;
+}
+
+// The publisher's logo as the game reads it: a 1363 x 768 picture in the asset library.
+bool writeSplash() {
+    std::vector<uint32_t> pixels(std::size_t(1363) * 768, 0xFF101820);
+    std::string error;
+    const std::vector<uint8_t> png = demodata::PngEncoder::encode(1363, 768, pixels, error);
+    std::filesystem::create_directories(splashFolder() / "assets_windows");
+    std::ofstream(splashFolder() / "manifest") << "IMAGE assets_windows/publ_splash.png\n";
+    std::ofstream out(splashFolder() / "assets_windows" / "publ_splash.png", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    return !png.empty() && out.good();
+}
+
+// The title's first showing at boot on the demo data's front-end art: the publisher's logo shows
+// (arriving under "dark") with every cache empty, ends after its three seconds, and the title
+// comes under "fade". Every frame from the logo's end through the title's first second is timed
+// (a frame turn, then the stage drawn at 1363 x 768 on one core). Argument 1: the title prepared
+// while the logo shows; 0: built at the swap, as before. Reported: the slowest frame (thread CPU
+// time); counters: the slowest frame by CPU and by wall clock, the sums of the window, and the
+// slowest frame while the logo showed (where the preparation now runs).
+void BM_TitleFirstShowingAtBoot(benchmark::State& state) {
+    const bool prepare = state.range(0) == 1;
+    if (!writeSplash()) {
+        state.SkipWithError("the splash picture could not be written");
+        return;
+    }
+    double worstCpu = 0, worstWall = 0, sumCpu = 0, sumWall = 0, worstLogo = 0, frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CTitlePreparation::setEnabled(prepare);
+        platform::assets::Assets::init(splashFolder());
+        {
+            World world(kFrontEndArt);
+            if (!world.ok()) {
+                state.SkipWithError("the front-end art did not load");
+                break;
+            }
+            auto& runtime = flash::system::Runtime::instance();
+            auto& renderer = platform::render::Renderer::shared();
+            renderer.setTileWorkers(0);
+            renderer.clearCaches();
+            swfnew::utils::CSwfMemoryManager::freeMemory(0);
+            swfnew::utils::CSwfDrawingBudget::reset();
+            CTitleTextEffect::clearGlowCache();
+            const platform::render::FrameSize size = platform::render::Renderer::frameSize(*runtime.stage());
+            flash::display::BitmapData target(size.width, size.height, false, 0);
+            double cpu = 0, wall = 0;
+            const auto frame = [&] {
+                const double c0 = threadCpuMs();
+                const auto w0 = std::chrono::steady_clock::now();
+                runtime.advanceTime(1000.0 / 60);
+                runtime.runFrame();
+                renderer.renderStage(*runtime.stage(), platform::render::RenderTarget::of(target));
+                cpu = threadCpuMs() - c0;
+                wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count();
+            };
+            state.ResumeTiming();
+            CG::scenes->GotoScene("CSplash_scene");
+            const auto onTitle = [] {
+                return CG::scenes->m_CurrentScene && CG::scenes->m_CurrentScene->m_szName == "CTitle_scene";
+            };
+            // The logo: until its three seconds end and the change to the title begins.
+            for (int i = 0; i < 600 && !(onTitle() || (CG::scenes->m_bTransitionOn &&
+                                                       CG::scenes->m_SceneInfo.szScene == "CTitle_scene"));
+                 ++i) {
+                frame();
+                worstLogo = std::max(worstLogo, cpu);
+            }
+            int sinceTitle = -1;
+            double worstThisTime = 0;
+            for (int i = 0; i < 600 && (sinceTitle < 0 || CG::scenes->m_bTransitionOn || sinceTitle < 60); ++i) {
+                frame();
+                if (sinceTitle < 0 && onTitle()) sinceTitle = 0;
+                if (sinceTitle >= 0) ++sinceTitle;
+                worstThisTime = std::max(worstThisTime, cpu);
+                worstCpu = std::max(worstCpu, cpu);
+                worstWall = std::max(worstWall, wall);
+                sumCpu += cpu;
+                sumWall += wall;
+                ++frames;
+            }
+            state.SetIterationTime(worstThisTime / 1000);
+            state.PauseTiming();
+            renderer.setTileWorkers(-1);
+        }
+        platform::assets::Assets::reset();
+        state.ResumeTiming();
+    }
+    CTitlePreparation::setEnabled(true);
+    bench::removeScratchFolder(splashFolder());
+    const double n = double(state.iterations());
+    state.counters["worst_cpu_ms"] = worstCpu;
+    state.counters["worst_wall_ms"] = worstWall;
+    state.counters["sum_cpu_ms"] = n > 0 ? sumCpu / n : 0;
+    state.counters["sum_wall_ms"] = n > 0 ? sumWall / n : 0;
+    state.counters["frames"] = n > 0 ? frames / n : 0;
+    state.counters["logo_worst_cpu_ms"] = worstLogo;
+}
+BENCHMARK(BM_TitleFirstShowingAtBoot)->Arg(0)->Arg(1)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
 
 // A progress list of 500 keys of every kind.
 void fillProgress() {

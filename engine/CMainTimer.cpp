@@ -45,14 +45,22 @@ CMainTimer::CallbackPtr CMainTimer::addCallback(const std::string& name, std::fu
     if (!s_started) return nullptr;
     auto record = std::make_shared<CTimerCallback>(name, std::move(func), persistant, pauseable);
     record->m_bRemoveMe = false;
-    m_aCallbacks.push_back(record);
+    (s_pHeld ? *s_pHeld : m_aCallbacks).push_back(record);
     return record;
 }
 
+void CMainTimer::holdNewCallbacks(std::vector<CallbackPtr>* aside) { s_pHeld = aside; }
+
+void CMainTimer::adoptCallbacks(const std::vector<CallbackPtr>& held) {
+    if (!s_started) return;
+    for (const auto& c : held)
+        if (c && !c->m_bRemoveMe) m_aCallbacks.push_back(c);
+}
+
 void CMainTimer::removeCallback(const CallbackPtr& callback) {
+    // The record itself is flagged, so one still held aside is never adopted.
     if (!s_started || !callback) return;
-    for (const auto& c : m_aCallbacks)
-        if (c == callback) c->m_bRemoveMe = true;
+    callback->m_bRemoveMe = true;
 }
 
 void CMainTimer::removeAnyFlaggedCallbacks() {
@@ -94,6 +102,7 @@ void CMainTimer::printCBs() {
 void CMainTimer::reset() {
     detachListener(s_stage, s_listener);
     m_aCallbacks.clear();
+    s_pHeld = nullptr;
     s_started = false;
 }
 

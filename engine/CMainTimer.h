@@ -50,6 +50,12 @@ public:
         return record;
     }
 
+    // While `aside` is set, new callbacks go there in order instead of into the list: a screen
+    // built ahead of its showing does not run yet. Null ends it.
+    static void holdNewCallbacks(std::vector<CallbackPtr>* aside);
+    // Appends callbacks held aside, in their order; those retired meanwhile are left out.
+    static void adoptCallbacks(const std::vector<CallbackPtr>& held);
+
     // Flags the record for removal; it is skipped from now on and leaves at the next pass.
     static void removeCallback(const CallbackPtr& callback);
     static void removeAnyFlaggedCallbacks();
@@ -71,6 +77,7 @@ public:
 private:
     static inline bool s_started = false;
     static inline std::vector<CallbackPtr> m_aCallbacks;
+    static inline std::vector<CallbackPtr>* s_pHeld = nullptr;
     static inline std::weak_ptr<flash::display::DisplayObject> s_stage;
     static inline flash::events::ListenerId s_listener = 0;
 };

@@ -1,5 +1,6 @@
 #include "framework/FrameworkStartup.h"
 
+#include "framework/frontend/CTitlePreparation.h"
 #include "framework/frontend/CTitleTextEffect.h"
 
 #include "engine/app/CG.h"
@@ -83,7 +84,8 @@ void resetState() {
     kit::clearSceneTargets();
     // The journal pages the locations asked for.
     kit::clearJournalPages();
-    // The title's glows kept for its next showing.
+    // A title built ahead and never shown, and the title's glows kept for its next showing.
+    CTitlePreparation::reset();
     CTitleTextEffect::clearGlowCache();
 }
 

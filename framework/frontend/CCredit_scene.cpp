@@ -6,6 +6,7 @@
 #include "framework/CBacklink.h"
 #include "framework/CSceneManager.h"
 #include "framework/CSimpleAnim.h"
+#include "framework/frontend/CTitlePreparation.h"
 #include "framework/frontend/FrontEndGame.h"
 #include "framework/gui/CGui.h"
 #include "platform/flash/display/MovieClip.h"
@@ -51,9 +52,7 @@ void CCredit_scene::onCreditsPlayed() {
     CG::scenes->callWhenChangeEnds(self<CCredit_scene>(), "goToTitle");
 }
 
-void CCredit_scene::goToTitle() {
-    if (CG::scenes) CG::scenes->GotoScene("CTitle_scene");
-}
+void CCredit_scene::goToTitle() { CTitlePreparation::gotoTitle(self<CCredit_scene>()); }
 
 void CCredit_scene::destructor() {
     if (destroyed()) return;

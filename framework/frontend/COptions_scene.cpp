@@ -9,6 +9,7 @@
 #include "framework/CSceneManager.h"
 #include "framework/CTweenObject.h"
 #include "framework/frontend/CSlider.h"
+#include "framework/frontend/CTitlePreparation.h"
 #include "framework/frontend/CTitleTextEffect.h"
 #include "framework/frontend/FrontEndGame.h"
 #include "platform/flash/utils/Trace.h"
@@ -113,9 +114,7 @@ void COptions_scene::fullscreenOption() {
     CFunctions::setStageToFullScreen(fullScreen);
 }
 
-void COptions_scene::onMenu(const corecode::SelectedItem&) {
-    if (CG::scenes) CG::scenes->GotoScene("CTitle_scene");
-}
+void COptions_scene::onMenu(const corecode::SelectedItem&) { CTitlePreparation::gotoTitle(self<COptions_scene>()); }
 
 void COptions_scene::switchResetOption() {
     traceStep("1");
@@ -161,7 +160,7 @@ void COptions_scene::onReset(const corecode::SelectedItem&) {
     // Only a fully shown confirmation counts: yes is there, invisible, the rest of the time.
     if (!m_pSureTxt || m_pSureTxt->alpha() != 1) return;
     FrontEndGame::clearGame();
-    if (CG::scenes) CG::scenes->GotoScene("CTitle_scene");
+    CTitlePreparation::gotoTitle(self<COptions_scene>());
 }
 
 void COptions_scene::destructor() {

@@ -5,6 +5,7 @@
 #include "engine/app/CG.h"
 #include "engine/input/CMouse.h"
 #include "framework/CSceneManager.h"
+#include "framework/frontend/CTitlePreparation.h"
 #include "platform/assets/Assets.h"
 #include "platform/flash/display/Bitmap.h"
 #include "platform/flash/display/BitmapData.h"
@@ -45,6 +46,8 @@ void CSplash_scene::SwitchTo() {
         },
         corecode::Value{});
     if (CG::mouse) CG::mouse->registerMDownListener(m_pSceneClip, pressFunc());
+    // The title comes next: it is built while the logo shows.
+    CTitlePreparation::start(self<CSplash_scene>());
 }
 
 void CSplash_scene::onFadeOut(const corecode::Value&) { goToTitle(); }

@@ -34,7 +34,8 @@ std::shared_ptr<CTweenObject> fade(const std::shared_ptr<flash::display::MovieCl
 }
 } // namespace
 
-CTitleText::CTitleText(std::shared_ptr<flash::display::MovieClip> clip) : m_pClip(std::move(clip)) {}
+CTitleText::CTitleText(std::shared_ptr<flash::display::MovieClip> clip, bool listenNow)
+    : m_pClip(std::move(clip)), m_bListening(listenNow) {}
 
 void CTitleText::init() {
     if (!m_pClip) {
@@ -55,11 +56,20 @@ corecode::MouseFunc CTitleText::rootPress() {
 
 void CTitleText::goToOne() {
     m_pQuillaneBlur = corecode::create<CTitleTextEffect>(quillane);
-    if (CG::mouse) CG::mouse->registerMDownListener(nullptr, rootPress());
+    m_bWaitingForPress = true;
+    if (m_bListening && CG::mouse) CG::mouse->registerMDownListener(nullptr, rootPress());
+}
+
+void CTitleText::startListening() {
+    // A press on the screen still showing while this one was built must not reach it.
+    if (m_bListening || m_bDestroyed) return;
+    m_bListening = true;
+    if (m_bWaitingForPress && CG::mouse) CG::mouse->registerMDownListener(nullptr, rootPress());
 }
 
 void CTitleText::fadeToTwo(const corecode::SelectedItem&) {
     if (m_bDestroyed || !m_pClip) return;
+    m_bWaitingForPress = false;
     if (CG::mouse) CG::mouse->unregisterMDownListener(nullptr, rootPress());
     // The entries take presses once they begin to show: the second press of a double-click on the
     // logo must not land on an entry nobody can see yet (Exit would end the game).

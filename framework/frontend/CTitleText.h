@@ -22,12 +22,15 @@ class MovieClip;
 // The frame-saved child "FS_startBtn" records whether a game was ever started (frame 1 before the
 // first Play, 2 after); Play goes to the opening video on a new game, else to the saved scene.
 //
-// Made with corecode::create<CTitleText>(clip): init() shows frame 1 or 2.
+// Made with corecode::create<CTitleText>(clip): init() shows frame 1 or 2. Made with
+// `listenNow` false (a title built ahead of its showing), frame 1 waits for its press only once
+// startListening() is called.
 class CTitleText : public corecode::CObject {
     CORECODE_REFLECT
 public:
-    explicit CTitleText(std::shared_ptr<flash::display::MovieClip> clip);
+    explicit CTitleText(std::shared_ptr<flash::display::MovieClip> clip, bool listenNow = true);
     void init() override;
+    void startListening();
 
     // Unregisters the press listener of frame 1 (if any) and destroys the members; safe to call twice.
     void destructor() override;
@@ -72,4 +75,6 @@ private:
     // When the entries' fade-in begins, on the frame clock (ms); presses before it are ignored.
     double m_nMenuShownAt = 0;
     bool m_bDestroyed = false;
+    bool m_bListening = true;
+    bool m_bWaitingForPress = false;
 };

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <vector>
 
 CORECODE_METHODS(CTitleTextEffect, corecode::CObject, {"update", corecode::method(&CTitleTextEffect::update)},
@@ -45,23 +46,34 @@ std::vector<KeptGlow>& keptGlows() {
 
 std::size_t keptBytes(const KeptGlow& k) { return k.source.size() * 4 * 2; }
 
-// The blurred copy of `picture`, made once per distinct picture.
-std::shared_ptr<flash::display::BitmapData> blurredCopy(const std::shared_ptr<flash::display::BitmapData>& picture) {
+// The kept blurred copy made from exactly these pixels, now the most recently used; null if none.
+std::shared_ptr<flash::display::BitmapData> findKept(const flash::display::BitmapData& picture) {
     auto& kept = keptGlows();
-    const std::size_t count = std::size_t(picture->width()) * std::size_t(picture->height());
     for (auto it = kept.begin(); it != kept.end(); ++it) {
-        if (it->width != picture->width() || it->height != picture->height() ||
-            !std::equal(it->source.begin(), it->source.end(), picture->data()))
+        if (it->width != picture.width() || it->height != picture.height() ||
+            !std::equal(it->source.begin(), it->source.end(), picture.data()))
             continue;
         KeptGlow hit = std::move(*it);
         kept.erase(it);
         kept.push_back(std::move(hit));
         return kept.back().blurred;
     }
-    KeptGlow made{picture->width(), picture->height(),
-                  std::vector<std::uint32_t>(picture->data(), picture->data() + count), picture};
-    picture->applyFilter(*picture, picture->rect(), {0, 0}, flash::filters::BlurFilter(8, 8, 2));
-    if (keptBytes(made) > kMaxKeptGlowBytes) return picture;
+    return nullptr;
+}
+
+KeptGlow capture(const std::shared_ptr<flash::display::BitmapData>& picture) {
+    const std::size_t count = std::size_t(picture->width()) * std::size_t(picture->height());
+    return {picture->width(), picture->height(), std::vector<std::uint32_t>(picture->data(), picture->data() + count),
+            picture};
+}
+
+void blur(flash::display::BitmapData& picture) {
+    picture.applyFilter(picture, picture.rect(), {0, 0}, flash::filters::BlurFilter(8, 8, 2));
+}
+
+void keep(KeptGlow made) {
+    auto& kept = keptGlows();
+    if (keptBytes(made) > kMaxKeptGlowBytes) return;
     kept.push_back(std::move(made));
     std::size_t bytes = 0;
     for (const KeptGlow& k : kept) bytes += keptBytes(k);
@@ -69,6 +81,14 @@ std::shared_ptr<flash::display::BitmapData> blurredCopy(const std::shared_ptr<fl
         bytes -= keptBytes(kept.front());
         kept.erase(kept.begin());
     }
+}
+
+// The blurred copy of `picture`, made once per distinct picture.
+std::shared_ptr<flash::display::BitmapData> blurredCopy(const std::shared_ptr<flash::display::BitmapData>& picture) {
+    if (auto hit = findKept(*picture)) return hit;
+    KeptGlow made = capture(picture);
+    blur(*picture);
+    keep(std::move(made));
     return picture;
 }
 } // namespace
@@ -81,27 +101,75 @@ double CTitleTextEffect::glowAlpha(double k) {
     return ((std::sin(2 * k) + 1) + (std::sin(k) + 1) + (std::sin(3 * k) + 1)) * 0.125;
 }
 
-void CTitleTextEffect::addBlurryImage() {
-    if (!m_pObject) return;
-    const double w = std::trunc(m_pObject->width());
-    const double h = std::trunc(m_pObject->height());
+namespace {
+// The object's pixels as the glow is made from them, and where its art starts in the object's
+// space; null when it has nothing to glow.
+std::shared_ptr<flash::display::BitmapData> pictureOf(flash::display::DisplayObjectContainer& object, double& left,
+                                                      double& top) {
+    const double w = std::trunc(object.width());
+    const double h = std::trunc(object.height());
     // Text art that is empty or not laid out yet has nothing to glow; a bitmap of no area would
     // be refused anyway.
     if (!(w >= 1) || !(h >= 1) || w > flash::display::BitmapData::MAX_SIDE ||
         h > flash::display::BitmapData::MAX_SIDE) {
-        flash::utils::trace("CTitleTextEffect: " + m_pObject->name() + " has no area to glow");
-        return;
+        flash::utils::trace("CTitleTextEffect: " + object.name() + " has no area to glow");
+        return nullptr;
     }
     // The copy starts where the art starts: art drawn about its centre (a logo) would otherwise
     // leave all but one corner out of the copy, and the glow would sit beside the text.
-    const flash::geom::Rectangle art = m_pObject->getBounds(m_pObject.get());
-    const double left = std::isfinite(art.x) ? art.x : 0;
-    const double top = std::isfinite(art.y) ? art.y : 0;
+    const flash::geom::Rectangle art = object.getBounds(&object);
+    left = std::isfinite(art.x) ? art.x : 0;
+    top = std::isfinite(art.y) ? art.y : 0;
     auto data = std::make_shared<flash::display::BitmapData>(int(w), int(h), true, 0x00000000);
     const flash::geom::Matrix toCopy(1, 0, 0, 1, -left, -top);
-    data->draw(*m_pObject, &toCopy);
-    m_pBlurryImg =
-        std::make_shared<flash::display::Bitmap>(blurredCopy(data), flash::display::PixelSnapping::AUTO, true);
+    data->draw(object, &toCopy);
+    return data;
+}
+
+std::shared_ptr<flash::display::BitmapData> glowOf(flash::display::DisplayObjectContainer& object, double& left,
+                                                   double& top) {
+    const auto picture = pictureOf(object, left, top);
+    return picture ? blurredCopy(picture) : nullptr;
+}
+} // namespace
+
+struct CTitleTextEffect::GlowAhead::Work {
+    KeptGlow made;
+    std::future<void> blurred;
+};
+
+CTitleTextEffect::GlowAhead::GlowAhead(std::unique_ptr<Work> work) : m_work(std::move(work)) {}
+
+CTitleTextEffect::GlowAhead::~GlowAhead() {
+    // The worker never outlives the pixels it blurs.
+    if (m_work && m_work->blurred.valid()) m_work->blurred.wait();
+}
+
+void CTitleTextEffect::GlowAhead::finish() {
+    if (!m_work || !m_work->blurred.valid()) return;
+    m_work->blurred.get();
+    keep(std::move(m_work->made));
+    m_work.reset();
+}
+
+std::unique_ptr<CTitleTextEffect::GlowAhead>
+CTitleTextEffect::prepareGlowAhead(flash::display::DisplayObjectContainer& object) {
+    double left = 0, top = 0;
+    const auto picture = pictureOf(object, left, top);
+    if (!picture || findKept(*picture)) return nullptr;
+    auto work = std::make_unique<GlowAhead::Work>();
+    work->made = capture(picture);
+    // The picture is this work's own until finish(): nothing else reads or writes it meanwhile.
+    work->blurred = std::async(std::launch::async, [picture] { blur(*picture); });
+    return std::make_unique<GlowAhead>(std::move(work));
+}
+
+void CTitleTextEffect::addBlurryImage() {
+    if (!m_pObject) return;
+    double left = 0, top = 0;
+    const auto glow = glowOf(*m_pObject, left, top);
+    if (!glow) return;
+    m_pBlurryImg = std::make_shared<flash::display::Bitmap>(glow, flash::display::PixelSnapping::AUTO, true);
     m_pBlurryImg->set_x(left);
     m_pBlurryImg->set_y(top);
     m_pBlurryImg->set_alpha(glowAlpha(m_updateCount));

@@ -34,6 +34,24 @@ public:
     // Forgets the blurred copies kept for objects showing the same pixels again (the title's next showing).
     static void clearGlowCache();
     static std::size_t glowCacheSize();
+    // The blurred copy of an object as it shows now, made ahead on a worker thread so the frame
+    // asking for it stays short (a screen built before its showing): its pixels are taken now, and
+    // once finish() has kept the copy a glow made for the same pixels costs no blur. Null when the
+    // copy is kept already or the object has nothing to glow.
+    class GlowAhead {
+    public:
+        struct Work;
+        explicit GlowAhead(std::unique_ptr<Work> work);
+        ~GlowAhead();
+        GlowAhead(const GlowAhead&) = delete;
+        GlowAhead& operator=(const GlowAhead&) = delete;
+        // Waits for the blur if it still runs, and keeps the copy.
+        void finish();
+
+    private:
+        std::unique_ptr<Work> m_work;
+    };
+    static std::unique_ptr<GlowAhead> prepareGlowAhead(flash::display::DisplayObjectContainer& object);
 
     std::shared_ptr<corecode::CTimerCallback> m_pTimerCB;
     std::shared_ptr<flash::display::DisplayObjectContainer> m_pObject;

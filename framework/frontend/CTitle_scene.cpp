@@ -12,6 +12,7 @@
 #include "framework/frontend/CTitleText.h"
 #include "framework/frontend/FrontEndGame.h"
 #include "platform/flash/utils/Trace.h"
+#include "platform/tween/Tweener.h"
 #include "swf/timeline/MovieClip2.h"
 
 #include <array>
@@ -27,6 +28,31 @@ CTitle_scene::CTitle_scene() : CBaseLocation("CTitle_scene") {}
 
 void CTitle_scene::SwitchTo() {
     flash::utils::trace("switch to " + m_szName);
+    buildArt();
+    FrontEndGame::setGuiBarVisible(false);
+    corecode::CMainTimer::adoptCallbacks(m_aHeldCallbacks);
+    m_aHeldCallbacks.clear();
+    platform::tween::Tweener::adoptTweens(m_aHeldTweens);
+    m_aHeldTweens.clear();
+    if (m_pTitleText) m_pTitleText->startListening();
+}
+
+void CTitle_scene::buildArt() {
+    if (m_bArtBuilt || destroyed()) return;
+    m_bArtBuilt = true;
+    // Built ahead, nothing may move before the screen shows: the effects' state and the random
+    // numbers they draw stay as they would be had everything been made at the swap.
+    struct Hold {
+        Hold(std::vector<corecode::CMainTimer::CallbackPtr>* callbacks,
+             std::vector<std::shared_ptr<platform::tween::Tween>>* tweens) {
+            corecode::CMainTimer::holdNewCallbacks(callbacks);
+            platform::tween::Tweener::holdNewTweens(tweens);
+        }
+        ~Hold() {
+            corecode::CMainTimer::holdNewCallbacks(nullptr);
+            platform::tween::Tweener::holdNewTweens(nullptr);
+        }
+    } hold(&m_aHeldCallbacks, &m_aHeldTweens);
     addReedAnimations();
     addTitleTextEffects();
     if (m_pSceneClip) {
@@ -37,7 +63,6 @@ void CTitle_scene::SwitchTo() {
         m_pBirdController = flash::display::create<CBirdController>();
         m_pSceneClip->addChild(m_pBirdController);
     }
-    FrontEndGame::setGuiBarVisible(false);
     m_pTimerCB = corecode::CMainTimer::addCallback("titleScene", self<CTitle_scene>(), &CTitle_scene::update);
     flash::utils::trace("adding effects");
     addEffects();
@@ -61,7 +86,7 @@ void CTitle_scene::addReedAnimations() {
 
 void CTitle_scene::addTitleTextEffects() {
     const auto clip = CFunctionsb::getChildAsMovieClip(m_pSceneClip.get(), "title_text");
-    m_pTitleText = corecode::create<CTitleText>(clip);
+    m_pTitleText = corecode::create<CTitleText>(clip, false);
     if (clip) m_ptTitleStartPos = {clip->x(), clip->y()};
 }
 
@@ -154,6 +179,9 @@ void CTitle_scene::destructor() {
     m_pDust = nullptr;
     m_aFogs.clear();
     m_pLight = nullptr;
+    for (const auto& held : m_aHeldCallbacks) held->destructor();
+    m_aHeldCallbacks.clear();
+    m_aHeldTweens.clear();
     CFunctions::destroyMembers(m_pReedController1, m_pReedController2, m_pReedController3, m_pReedController4,
                                m_pReedController5, m_pReedController6, m_pReedController7, m_pReedController8,
                                m_pTitleText, m_pScrollingClouds, m_pBirdController, m_pTimerCB);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/CMainTimer.h"
 #include "engine/CTimerCallback.h"
 #include "framework/CBaseLocation.h"
 #include "platform/flash/geom/Point.h"
@@ -13,6 +14,9 @@ class CSceneDustEffect;
 class CScrollingClouds;
 class CTitleText;
 class CWindController;
+namespace platform::tween {
+class Tween;
+}
 
 // The title screen: a painted landscape with reeds swaying in the wind, clouds and birds crossing
 // the sky, dust, fog and a light glow. The landscape drifts on a sum of three slow sines while the
@@ -23,7 +27,14 @@ public:
     CTitle_scene();
 
     void SwitchFrom() override;
+    // Builds the art (unless built ahead), then starts it: its per-frame callbacks and tweens, in
+    // the order they were made, and the title text's press.
     void SwitchTo() override;
+    // Builds what the screen shows (reeds, title text and its glows, clouds, birds, effects) without
+    // starting it: nothing runs and no press is taken until SwitchTo. Once; SwitchTo calls it when
+    // the screen was not built ahead.
+    void buildArt();
+    bool artBuilt() const { return m_bArtBuilt; }
     void destructor() override;
     // The per-frame callback "titleScene": the drift.
     virtual void update();
@@ -50,6 +61,10 @@ public:
     flash::geom::Point m_ptTitleStartPos;
 
 private:
+    bool m_bArtBuilt = false;
+    // The per-frame callbacks and tweens made by buildArt, waiting for SwitchTo.
+    std::vector<corecode::CMainTimer::CallbackPtr> m_aHeldCallbacks;
+    std::vector<std::shared_ptr<platform::tween::Tween>> m_aHeldTweens;
     // The effects live in the scene clip; they are stopped with the scene, so none keeps running
     // while something else still holds the clip.
     std::vector<std::shared_ptr<CRollingFogEffect>> m_aFogs;

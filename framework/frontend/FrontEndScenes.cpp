@@ -6,6 +6,7 @@
 #include "framework/frontend/COptions_scene.h"
 #include "framework/frontend/COutroVideo_scene.h"
 #include "framework/frontend/CSplash_scene.h"
+#include "framework/frontend/CTitlePreparation.h"
 #include "framework/frontend/CTitle_scene.h"
 
 namespace framework {
@@ -13,6 +14,11 @@ namespace framework {
 void registerFrontEndScenes() {
     CSceneManager::registerSceneClass<CSplash_scene>("CSplash_scene");
     CSceneManager::registerSceneClass<CTitle_scene>("CTitle_scene");
+    // The title built ahead, when it was, is the one the scene manager gets.
+    corecode::ClassRegistry::add("CTitle_scene", []() -> std::shared_ptr<corecode::IReflect> {
+        if (auto prepared = CTitlePreparation::take()) return prepared;
+        return corecode::create<CTitle_scene>();
+    });
     CSceneManager::registerSceneClass<COptions_scene>("COptions_scene");
     CSceneManager::registerSceneClass<CCredit_scene>("CCredit_scene");
     CSceneManager::registerSceneClass<CIntroVideo_scene>("CIntroVideo_scene");

@@ -8,6 +8,7 @@
 #include "framework/CBacklink.h"
 #include "framework/CSceneManager.h"
 #include "framework/dialogs/CHintManager.h"
+#include "framework/frontend/CTitlePreparation.h"
 #include "framework/gui/CInventory.h"
 #include "swf/CAssetLoader.h"
 #include "swf/timeline/MovieClip2.h"
@@ -53,7 +54,7 @@ void CGui::onHintClicked() {
 
 void CGui::onMenuClicked() {
     CG::beenPlaying = true;
-    if (CG::scenes) CG::scenes->GotoScene("CTitle_scene");
+    if (CG::scenes) CTitlePreparation::gotoTitle(CG::scenes->m_CurrentScene);
 }
 
 void CGui::destructor() {

@@ -14,6 +14,7 @@ struct State {
     std::vector<std::shared_ptr<Tween>> tweens;
     std::weak_ptr<flash::display::Stage> stage; // the stage our listener is on
     flash::events::ListenerId listener = 0;
+    std::vector<std::shared_ptr<Tween>>* held = nullptr;
 };
 
 State& state() {
@@ -104,8 +105,20 @@ std::shared_ptr<Tween> Tweener::tweenProperties(const void* key, std::weak_ptr<c
             if (other->m_props.empty()) other->m_finished = true;
         }
     }
-    all.push_back(t);
+    (state().held ? *state().held : all).push_back(t);
     return t;
+}
+
+void Tweener::holdNewTweens(std::vector<std::shared_ptr<Tween>>* aside) { state().held = aside; }
+
+void Tweener::adoptTweens(const std::vector<std::shared_ptr<Tween>>& held) {
+    ensureListener();
+    const double now = flash::system::Runtime::instance().now();
+    for (const auto& t : held) {
+        if (!t || t->m_finished) continue;
+        t->m_created = now;
+        state().tweens.push_back(t);
+    }
 }
 
 void Tweener::stop(const void* target, bool complete) {
@@ -137,6 +150,7 @@ void Tweener::reset() {
         stage->removeEventListener(flash::events::Event::ENTER_FRAME, s.listener);
     s.stage.reset();
     s.listener = 0;
+    s.held = nullptr;
 }
 
 bool Tweener::isTweening(const void* target) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace flash::display {
 class DisplayObject;
@@ -27,6 +28,12 @@ public:
     // Any target: `key` identifies it for stop(); `life` (may be empty) ends the tween when the target dies.
     static std::shared_ptr<Tween> tweenProperties(const void* key, std::weak_ptr<const void> life, double seconds,
                                                   std::vector<Property> properties, bool overwrite = true);
+
+    // While `aside` is set, new tweens wait there instead of running: a screen built ahead of its
+    // showing holds still. Null ends it.
+    static void holdNewTweens(std::vector<std::shared_ptr<Tween>>* aside);
+    // Runs tweens held aside as if they were made now, in their order; stopped ones are left out.
+    static void adoptTweens(const std::vector<std::shared_ptr<Tween>>& held);
 
     // Stops every tween of the target; with complete, each jumps to its end and completes first.
     static void stop(const void* target, bool complete = false);

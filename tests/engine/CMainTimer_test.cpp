@@ -198,4 +198,21 @@ TEST_F(CMainTimerTest, ACallbackOfAFreedOwnerRetiresItself) {
     EXPECT_TRUE(CMainTimer::callbackNames().empty());
 }
 
+// A screen built ahead of its showing: what it registers runs only once adopted, in the order it
+// was made, and what it retired meanwhile never runs.
+TEST_F(CMainTimerTest, CallbacksHeldAsideRunOnlyOnceAdoptedInTheirOrder) {
+    add("a");
+    std::vector<CMainTimer::CallbackPtr> held;
+    CMainTimer::holdNewCallbacks(&held);
+    add("b");
+    const auto retired = add("c");
+    add("d");
+    CMainTimer::holdNewCallbacks(nullptr);
+    add("e");
+    EXPECT_EQ(pass(), (Names{"a", "e"}));
+    CMainTimer::removeCallback(retired);
+    CMainTimer::adoptCallbacks(held);
+    EXPECT_EQ(pass(), (Names{"a", "e", "b", "d"}));
+}
+
 } // namespace

@@ -446,6 +446,12 @@ std::uint32_t GameHarness::pixelAt(double windowX, double windowY) {
     return frame->getPixel(static_cast<int>(windowX * r), static_cast<int>(windowY * r)) & 0xFFFFFFu;
 }
 
+std::vector<std::uint32_t> GameHarness::framePixels() {
+    const flash::display::BitmapData* frame = m_app ? m_app->renderFrame() : nullptr;
+    if (!frame) return {};
+    return {frame->data(), frame->data() + std::size_t(frame->width()) * std::size_t(frame->height())};
+}
+
 bool GameHarness::drawn(flash::display::DisplayObject& object) {
     const flash::geom::Rectangle r = object.getBounds(&object);
     const flash::geom::Point centre = object.localToGlobal({r.x + r.width / 2, r.y + r.height / 2});

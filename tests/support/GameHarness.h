@@ -123,6 +123,8 @@ public:
     // The colour (0xRRGGBB) the next frame shows at a point of the window, and whether an object
     // is drawn: hiding it changes the next frame at its centre.
     std::uint32_t pixelAt(double windowX, double windowY);
+    // Every pixel of the next frame, drawn as the window would be (empty when there is none).
+    std::vector<std::uint32_t> framePixels();
     bool drawn(flash::display::DisplayObject& object);
     // Seeds the progress store, as if earlier steps had been played (stored without moving a clip
     // already on stage: the next build of the scene shows it).

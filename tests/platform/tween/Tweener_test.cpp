@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 using flash::system::Runtime;
 using platform::tween::Easing;
@@ -170,4 +172,27 @@ TEST_F(TweenerTest, ACompletionMayStartTheNextTween) {
     });
     frames(30);
     EXPECT_EQ(s->x(), 20);
+}
+
+// A screen built ahead of its showing must not move: its tweens wait, then run their whole length
+// from the moment they are adopted.
+TEST_F(TweenerTest, TweensHeldAsideWaitAndRunTheirWholeLengthOnceAdopted) {
+    auto moving = flash::display::create<flash::display::Sprite>();
+    auto stopped = flash::display::create<flash::display::Sprite>();
+    std::vector<std::shared_ptr<platform::tween::Tween>> held;
+    Tweener::holdNewTweens(&held);
+    Tweener::tween(moving, 1.0, {{"x", 60}})->ease(Easing::linear);
+    const auto dropped = Tweener::tween(stopped, 1.0, {{"x", 60}});
+    Tweener::holdNewTweens(nullptr);
+    ASSERT_EQ(held.size(), 2u);
+    frames(30);
+    EXPECT_EQ(moving->x(), 0);
+    EXPECT_EQ(Tweener::activeCount(), 0u);
+    Tweener::stopTween(dropped);
+    Tweener::adoptTweens(held);
+    frames(30);
+    EXPECT_NEAR(moving->x(), 30, 1e-9);
+    EXPECT_EQ(stopped->x(), 0) << "a tween stopped while held stays stopped";
+    frames(30);
+    EXPECT_NEAR(moving->x(), 60, 1e-9);
 }
