@@ -61,11 +61,16 @@ protected:
     }
     void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
 
-    // A mono tone file below the audio folder; returns the path as the game names it.
+    // A mono tone file below the audio folder; returns the path as the game names it. Written beside
+    // and renamed into place: the sound loader may still be reading an earlier file of that name, and a
+    // file rewritten under the decoder can keep it looping for good.
     std::string audio(const std::string& path, double secs, float amplitude = 0.3f, double hz = 440) {
         const auto file = std::filesystem::path(dir) / "external/audio" / path;
         std::filesystem::create_directories(file.parent_path());
-        EXPECT_TRUE(audiotest::writeOgg(file.string(), audiotest::sineTone(hz, secs, 44100, 1, amplitude), 1, 44100));
+        const auto written = std::filesystem::path(file).concat(".writing");
+        EXPECT_TRUE(
+            audiotest::writeOgg(written.string(), audiotest::sineTone(hz, secs, 44100, 1, amplitude), 1, 44100));
+        std::filesystem::rename(written, file);
         return path;
     }
 
