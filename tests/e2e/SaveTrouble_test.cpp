@@ -24,9 +24,12 @@ struct CaptionWatch {
     std::string text;
     int shown = 0;
     bool showing = false;
+    // Each frame waits for the save writer, as a player's frames take long enough for it: stepped
+    // frames of an optimised build outrun the writer's thread and would see its report late.
     void run(GameHarness& game, int frames) {
         for (int i = 0; i < frames; ++i) {
             game.runFrames(1);
+            GameHarness::waitForSaves();
             const bool now = game.captionText() == text && game.captionAlpha() > 0;
             if (now && !showing) ++shown;
             showing = now;

@@ -539,9 +539,11 @@ std::vector<std::string> GameHarness::librariesLoaded() const {
 
 float GameHarness::loudestSample() const { return m_loudest; }
 
+void GameHarness::waitForSaves() { flash::net::SolWriter::instance().waitUntilIdle(); }
+
 std::map<std::string, std::string> GameHarness::saveFiles() const {
     // The files as the game left them, once the save writer has finished what it was handed.
-    flash::net::SolWriter::instance().waitUntilIdle();
+    waitForSaves();
     std::map<std::string, std::string> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(m_options.storageFolder, ec)) {

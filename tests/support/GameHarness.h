@@ -167,6 +167,9 @@ public:
     float loudestSample() const;
     // The storage folder's save files ("<name>.sol") and their contents.
     std::map<std::string, std::string> saveFiles() const;
+    // Waits until the background save writer has written (or failed to write) what it was handed;
+    // what it reports back reaches the game on the next frame.
+    static void waitForSaves();
     const std::filesystem::path& storageFolder() const { return m_options.storageFolder; }
     const std::filesystem::path& dataFolder() const { return m_options.dataFolder; }
 
