@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -290,6 +291,9 @@ TEST_F(MixerTest, MainThreadChangesAreSafeWhileADeviceThreadRenders) {
         mixer.pump(0);
     }
     while (mixer.voiceCount() > 0) mixer.pump(0);
+    // On a busy machine an optimised loop can finish before the device thread was first scheduled.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (dev->blocks.load() == 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
     EXPECT_GT(dev->blocks.load(), 0);
     mixer.attach(nullptr);
     EXPECT_EQ(ended, started);
