@@ -13,6 +13,7 @@ namespace walkthrough {
 
 namespace h = house::scene;
 namespace g = grounds::scene;
+namespace hk = house::key;
 using house::key::cellarDoor;
 
 const std::vector<Way>& ways() {
@@ -48,6 +49,31 @@ const std::vector<Way>& ways() {
         {h::Bathroom, "scene/cabinet_link", h::Cabinet},
         {h::Bathroom, "scene/FS_bathroomSink/sink_link", h::Sink},
         {h::Cabinet, kBack, h::Bathroom},
+        // The upper landing and its rooms.
+        {h::Landing2, "scene/FS_bedroomDoor/bedroom_link", h::MainBedroom},
+        {h::Landing2, "scene/FS_sceneClockPuzzle/clock_link", h::Clock},
+        {h::Landing2, "scene/FS_childBedDoor/door_link", h::ChildBedlock, hk::childBedDoor, 1},
+        {h::Landing2, "scene/FS_childBedDoor/door_link", h::ChildBedroom, hk::childBedDoor, 2},
+        {h::Clock, kBack, h::Landing2},
+        {h::ChildBedlock, kBack, h::Landing2},
+        {h::MainBedroom, kBack, h::Landing2},
+        {h::MainBedroom, "scene/FS_wardrobe/wardrobe_link", h::Wardrobe},
+        {h::MainBedroom, "scene/underbed_link", h::Underbed},
+        {h::MainBedroom, "scene/phone_link", h::Phone},
+        {h::Wardrobe, kBack, h::MainBedroom},
+        {h::Underbed, kBack, h::MainBedroom},
+        {h::Phone, kBack, h::MainBedroom},
+        {h::ChildBedroom, kBack, h::Landing2},
+        {h::ChildBedroom, "scene/FS_sceneJackBox/jack_link", h::JackInBox},
+        {h::ChildBedroom, "scene/blocktoy_link", h::BlockToy},
+        {h::JackInBox, kBack, h::ChildBedroom},
+        {h::BlockToy, kBack, h::ChildBedroom},
+        {h::Landing2, "scene/FS_atticAccess/attic_link", h::Attic, "FS_atticAccess", 2},
+        {h::Attic, kBack, h::Landing2},
+        {h::Attic, "scene/FS_chestLid/chest_link", h::Chest},
+        {h::Attic, "scene/FS_scenePainting/painting_link", h::AtticPainting},
+        {h::Chest, kBack, h::Attic},
+        {h::AtticPainting, kBack, h::Attic},
         {h::Sink, kBack, h::Bathroom},
         // The hallway and the specimen room.
         {h::Hallway, kBack, h::Lobby},
@@ -101,6 +127,12 @@ const std::vector<Way>& ways() {
         {g::GreenHouseDoor, kBack, g::Greenhouse},
         {g::GreenInt, kBack, g::Greenhouse},
         {g::GreenInt, "scene/FS_plantPot/pot_link", g::PlantPot},
+        {g::Greenhouse, "scene/beehive_link", g::Beehives},
+        {g::Beehives, kBack, g::Greenhouse},
+        {g::Beehives, "scene/FS_sceneFirePit/fire_link", g::CampFire},
+        {g::Beehives, "scene/treehouse_link", g::Treehouse, grounds::key::firePit, 5},
+        {g::CampFire, kBack, g::Beehives},
+        {g::Treehouse, kBack, g::Beehives},
         {g::PlantPot, kBack, g::GreenInt},
         {g::Yard, kBack, g::Garden},
         {g::Yard, "scene/FS_yardTap/tap_link", g::YardTap},

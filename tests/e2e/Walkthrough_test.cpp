@@ -1,7 +1,7 @@
 // The game played as a player plays it, on the demo data: a new game from the title, then the
 // walk's table of steps (WalkSteps.cpp) by clicks, drags and items chosen in the bar, with the
 // game closed and started again from its saves at several points on the way. Today the table ends
-// with the vaseline from the bathroom cabinet (the hint button then offers hint 52); the rooms
+// with the treehouse's umbrella (the hint button then offers hint 69); the rooms
 // after it join as more rows of the table.
 #include "WalkSteps.h"
 
@@ -36,7 +36,7 @@ TEST(Walkthrough, ANewGamePlayedByClicksWithRestartsRetiresTheHintsInOrderAndFin
     }
     EXPECT_GE(restarts, 3);
     // Every journal page the rooms played so far hold.
-    EXPECT_EQ(walker.pagesRead, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(walker.pagesRead, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(walkthrough::unexpectedWarnings(walker.game()), std::vector<std::string>{});
 }
 
