@@ -94,6 +94,9 @@ const std::vector<Way>& ways() {
         {h::Tiger, kBack, h::Specimen},
         {h::Hosepipe, kBack, h::Specimen},
         {h::Case, kBack, h::Specimen},
+        {h::Specimen, "scene/FS_wallpaper/wallpaper_link", h::Wallpaper, hk::wallpaper, 2},
+        {h::Specimen, "scene/FS_wallpaper/wallpaper_link", h::Wallpaper, hk::wallpaper, 3},
+        {h::Wallpaper, kBack, h::Specimen},
         // The conservatory and the kitchen.
         {h::Conservatory, kBack, h::Hallway},
         {h::Conservatory, "scene/kitchen_link", h::Kitchen},
@@ -138,6 +141,9 @@ const std::vector<Way>& ways() {
         {g::Yard, "scene/FS_yardTap/tap_link", g::YardTap},
         {g::Yard, "scene/FS_shedDoor/lock_link", g::ShedLock, grounds::key::shedDoor, 1},
         {g::Yard, "scene/FS_shedDoor/shed_link", g::ToolShed, grounds::key::shedDoor, 2},
+        {g::Yard, "scene/FS_yardGate/gate_link", g::YardGate, "FS_yardGate", 1},
+        {g::Yard, "scene/FS_yardGate/gate_link", g::Woodland, "FS_yardGate", 2},
+        {g::YardGate, kBack, g::Yard},
         {g::YardTap, kBack, g::Yard},
         {g::ShedLock, kBack, g::Yard},
         {g::ToolShed, kBack, g::Yard},
@@ -147,6 +153,16 @@ const std::vector<Way>& ways() {
         {g::ShedSawDust, kBack, g::ToolShed},
         {g::ShedLockBox, kBack, g::ToolShed},
         {g::Vice, kBack, g::ToolShed},
+        // The woodland beyond the yard gate, and the car on the moorside.
+        {g::Woodland, kBack, g::Yard},
+        {g::Woodland, "scene/moorside_link", g::Moorside},
+        {g::Moorside, kBack, g::Woodland},
+        {g::Moorside, "scene/FS_sceneCarWindow/window_link", g::CarWindow, "FS_sceneCarWindow", 1},
+        {g::Moorside, "scene/FS_sceneCarWindow/window_link", g::CarInt, "FS_sceneCarWindow", 2},
+        {g::Moorside, "scene/FS_sceneCarBoot/boot_link", g::CarBoot},
+        {g::CarWindow, kBack, g::Moorside},
+        {g::CarInt, kBack, g::Moorside},
+        {g::CarBoot, kBack, g::Moorside},
     };
     return all;
 }
