@@ -136,6 +136,10 @@ const std::vector<Way>& ways() {
         {g::Beehives, "scene/treehouse_link", g::Treehouse, grounds::key::firePit, 5},
         {g::CampFire, kBack, g::Beehives},
         {g::Treehouse, kBack, g::Beehives},
+        {g::Treehouse, "scene/scope_link", g::ScopeLook},
+        {g::Treehouse, "scene/FS_sceneScopeLense/lens_link", g::ScopeLens},
+        {g::ScopeLook, kBack, g::Treehouse},
+        {g::ScopeLens, kBack, g::Treehouse},
         {g::PlantPot, kBack, g::GreenInt},
         {g::Yard, kBack, g::Garden},
         {g::Yard, "scene/FS_yardTap/tap_link", g::YardTap},
@@ -163,6 +167,15 @@ const std::vector<Way>& ways() {
         {g::CarWindow, kBack, g::Moorside},
         {g::CarInt, kBack, g::Moorside},
         {g::CarBoot, kBack, g::Moorside},
+        // The forest and its shack.
+        {g::Woodland, "scene/forest_link", g::Forest},
+        {g::Forest, kBack, g::Woodland},
+        {g::Forest, "scene/FS_sceneShackDoor/door_link", g::ShackDoor, grounds::key::sceneShackDoor, 1},
+        {g::Forest, "scene/FS_sceneShackDoor/door_link", g::Shack, grounds::key::sceneShackDoor, 2},
+        {g::ShackDoor, kBack, g::Forest},
+        {g::Shack, kBack, g::Forest},
+        {g::Shack, "scene/FS_shackSpigot/spigot_link", g::ShackBarrel},
+        {g::ShackBarrel, kBack, g::Shack},
     };
     return all;
 }

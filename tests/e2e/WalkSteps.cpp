@@ -318,6 +318,32 @@ void turnChestRings(Walker& w) {
     around(180, 200, 320);
 }
 
+// The puzzle box's seven strips from the new game's BEKUIKK to FORTUNA: a click steps a strip
+// back, a drag upwards on.
+void turnStripsToFortuna(Walker& w) {
+    auto& game = w.game();
+    const auto strip = [](int n) { return "scene/FS_puzzleBox/puzzlebox/dial" + std::to_string(n); };
+    const auto back = [&](int n, int times) {
+        for (int t = 0; t < times; ++t) {
+            game.click(strip(n));
+            game.runFrames(10);
+        }
+    };
+    const auto on = [&](int n, int times) {
+        for (int t = 0; t < times; ++t) {
+            dragRested(game, strip(n), {{42, 110}, {42, 100}, {42, 80}});
+            game.runFrames(10);
+        }
+    };
+    back(1, 5);
+    back(2, 3);
+    on(3, 3);
+    on(4, 3);
+    back(5, 1);
+    on(6, 2);
+    back(7, 4);
+}
+
 // The jack-in-the-box's crank held for a while, then let go where it was pressed.
 void turnJackCrank(Walker& w, double ms) {
     auto& game = w.game();
@@ -815,6 +841,53 @@ const std::vector<WalkStep>& walkSteps() {
          {i::telescopeLens},
          {},
          {{hk::wallpaper, 3}}},
+        // The lens in the treehouse's telescope.
+        {"telescope lens fitted",
+         g::ScopeLens,
+         use(i::telescopeLens, "scene/FS_scopeLens/lense_link"),
+         78,
+         {},
+         {i::telescopeLens},
+         {{grounds::key::scopeLens, 2}, {grounds::key::sceneScopeLense, 2}, {grounds::key::lensLook, 2}}},
+        {"the view through the telescope, sharp", g::ScopeLook, wait(500), 79},
+        // The box under the hallway floor.
+        {"hallway floor: rug, board pried up with the crowbar, box lifted",
+         h::PuzzleBox,
+         all({click("scene/FS_puzzleBox/floor_link"), wait(50), use(i::crowbar, "scene/FS_puzzleBox/floorBoard_link"),
+              wait(50), click("scene/FS_puzzleBox/box_link"), wait(100)}),
+         80,
+         {},
+         {i::crowbar},
+         {{"FS_puzzleBox", 4}, {"FS_hallwayFloor", 4}}},
+        {"puzzle box strips turned to FORTUNA: the shack key",
+         h::PuzzleBox,
+         all({turnStripsToFortuna, click("scene/FS_puzzleBox/key")}),
+         81,
+         {i::shackKey},
+         {},
+         {{"FS_puzzleBox", 5}}},
+        // The forest shack.
+        {"shack door: the key turned, the ring pulled twice",
+         g::ShackDoor,
+         all({use(i::shackKey, "scene/FS_shackDoorKey/key_link"), wait(700), click("scene/handle_link"), wait(400),
+              click("scene/handle_link"), waitAndArrive(800)}),
+         82,
+         {},
+         {i::shackKey},
+         {{grounds::key::shackDoorKey, 3}, {grounds::key::sceneShackDoor, 2}}},
+        {"shack: the sledgehammer and the bucket",
+         g::Shack,
+         all({click("scene/sledgehammer"), click("scene/bucket")}),
+         84,
+         {i::sledgehammer, i::bucket}},
+        {"shack barrel: the spigot",
+         g::ShackBarrel,
+         click("scene/spigot"),
+         85,
+         {i::spigot},
+         {},
+         {{grounds::key::shackSpigot, 2}},
+         true},
     };
     return steps;
 }
