@@ -75,6 +75,16 @@ const std::vector<Way>& ways() {
         {h::Chest, kBack, h::Attic},
         {h::AtticPainting, kBack, h::Attic},
         {h::Sink, kBack, h::Bathroom},
+        {h::Bathroom, "scene/FS_bathroomFloor/floor_link", h::BathFloor, hk::bathroomFloor, 1},
+        {h::Bathroom, "scene/FS_bathroomFloor/floor_link", h::Study, hk::bathroomFloor, 2},
+        {h::BathFloor, kBack, h::Bathroom},
+        // The study, reached from the bathroom floor and opened to the lobby.
+        {h::Lobby, "scene/FS_studyDoor/studyDoor_link", h::Study, hk::studyDoor, 2},
+        {h::Study, kBack, h::Lobby},
+        {h::Study, "scene/bureau_link", h::StudyBureau},
+        {h::Study, "scene/tree_link", h::StudyTree},
+        {h::StudyBureau, kBack, h::Study},
+        {h::StudyTree, kBack, h::Study},
         // The hallway and the specimen room.
         {h::Hallway, kBack, h::Lobby},
         {h::Hallway, "scene/FS_fallingBooks/bookcaseZoom_link", h::Bookcase},

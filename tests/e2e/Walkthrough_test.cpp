@@ -36,7 +36,7 @@ TEST(Walkthrough, ANewGamePlayedByClicksWithRestartsRetiresTheHintsInOrderAndFin
     }
     EXPECT_GE(restarts, 3);
     // Every journal page the rooms played so far hold.
-    EXPECT_EQ(walker.pagesRead, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(walker.pagesRead, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(walkthrough::unexpectedWarnings(walker.game()), std::vector<std::string>{});
 }
 
