@@ -344,6 +344,35 @@ void turnStripsToFortuna(Walker& w) {
     back(7, 4);
 }
 
+// The church key in the door's lock: the white change to the ending video, which plays to its
+// end, the credits run, and the title comes back with the game's progress cleared and the
+// player's options kept.
+void watchTheEnding(Walker& w) {
+    auto& game = w.game();
+    const double sfxVolume = game.progressNumber("sfxVol", -1, true);
+    const bool fullScreen = game.progressFlag("FULLSCREEN", true);
+    game.useItem(item::churchKey, "scene/FS_churchLock/key_link");
+    for (int i = 0; i < 120 && !game.sceneChanging(); ++i) game.runFrames(1);
+    game.settleSceneChange();
+    ASSERT_EQ(game.currentScene(), "COutroVideo_scene");
+    ASSERT_FALSE(w.video().plays().empty());
+    EXPECT_EQ(w.video().plays().back(), "assets/door_open.mp4");
+    game.runFor(500);
+    w.video().fireCompletion();
+    game.runFrames(2);
+    game.settleSceneChange();
+    ASSERT_EQ(game.currentScene(), "CCredit_scene");
+    for (int i = 0; i < 900 && game.currentScene() != "CTitle_scene"; ++i) game.runFrames(1);
+    game.settleSceneChange();
+    ASSERT_EQ(game.currentScene(), "CTitle_scene");
+    // A finished game starts again from nothing.
+    w.expectedItems.clear();
+    EXPECT_FALSE(game.hintRetired(1));
+    EXPECT_EQ(game.progressString("currScene"), std::nullopt);
+    EXPECT_DOUBLE_EQ(game.progressNumber("sfxVol", -1, true), sfxVolume);
+    EXPECT_EQ(game.progressFlag("FULLSCREEN", true), fullScreen);
+}
+
 // The jack-in-the-box's crank held for a while, then let go where it was pressed.
 void turnJackCrank(Walker& w, double ms) {
     auto& game = w.game();
@@ -356,8 +385,7 @@ void turnJackCrank(Walker& w, double ms) {
 
 } // namespace
 
-// The walk reaches the treehouse's umbrella (hint 68) today; the next rows (the attic
-// onwards) join as the walk goes on.
+// The whole game, from the cellar to the title after the credits.
 const std::vector<WalkStep>& walkSteps() {
     namespace i = item;
     static const std::vector<WalkStep> steps{
@@ -927,6 +955,43 @@ const std::vector<WalkStep>& walkSteps() {
          all({click("scene/FS_bureauPullBook/book_link"), click("scene/FS_bureauTableBook/book_link"),
               journal("scene/FS_bureauTableBook/journal_link", 13)}),
          90},
+        // The barrel, the tunnel and the church.
+        {"spigot on the wine barrel, turned: the wine runs out",
+         h::Barrel,
+         all({use(i::spigot, "scene/FS_cellarBarrelSpigot/barrel_link"),
+              click("scene/FS_cellarBarrelSpigot/barrel_link"), waitAndArrive(2100)}),
+         91,
+         {},
+         {i::spigot},
+         {{hk::cellarBarrelSpigot, 4}, {hk::cellarBarrel, 3}}},
+        {"empty barrel rolled off the hatch",
+         h::Cellar,
+         all({[](Walker& w) {
+                  std::vector<std::pair<double, double>> path;
+                  for (double x = 0; x <= 400; x += 20) path.emplace_back(x, 0);
+                  dragRested(w.game(), "scene/FS_cellarBarrel/barrel", path);
+              },
+              wait(700)}),
+         92,
+         {},
+         {},
+         {{hk::cellarBarrel, 4}},
+         true},
+        {"tunnel lit with the flashlight, through to its exit", h::Tunnel,
+         all({use(i::flashlight, "scene/torch_link"), click("scene/FS_tunnelBucket/exit_link"), waitAndArrive(0)}), 93},
+        {"church lectern: the book, the church key and journal page 14",
+         h::ChurchLectern,
+         all({click("scene/FS_churchBook/book_link"), click("scene/FS_churchBook/key"),
+              journal("scene/FS_churchBook/journal_link", 14)}),
+         0,
+         {i::churchKey}},
+        {"church door unlocked: the ending, the credits and the title with the game cleared",
+         h::ChurchDoorLock,
+         watchTheEnding,
+         kGameOver,
+         {},
+         {},
+         {{hk::churchLock, 1}, {hk::cellarDoor, 1}}},
     };
     return steps;
 }
@@ -956,7 +1021,10 @@ void playStep(Walker& walker, const WalkStep& step) {
     for (const char* item : step.spent) std::erase(walker.expectedItems, std::string(item));
     EXPECT_EQ(game.inventoryItems(), walker.expectedItems);
     for (const auto& [key, frame] : step.frames) EXPECT_EQ(game.progressFrame(key), frame) << key;
-    EXPECT_EQ(game.nextHint(), step.nextHint);
+    if (step.nextHint == kGameOver)
+        EXPECT_EQ(game.currentScene(), "CTitle_scene");
+    else
+        EXPECT_EQ(game.nextHint(), step.nextHint);
     // A picture of each step's end, for a person to look at (QUILLANE_SHOTS).
     std::string name = step.name;
     std::replace_if(
