@@ -8,6 +8,7 @@
 #include "locations/house/HouseNames.h"
 #include "platform/flash/display/DisplayObject.h"
 #include "tests/locations/grounds/shedlock/ShedLockSteps.h"
+#include "tests/locations/house/bedroom/BedroomSteps.h"
 #include "tests/support/PointerPaths.h"
 
 #include <gtest/gtest.h>
@@ -198,10 +199,193 @@ std::string shard(int n) { return "scene/FS_brokenGlass/shard" + std::to_string(
 
 const char* const kHandle = "scene/FS_kitchenDoorKey/doorHandle_link";
 
+// Mouse actions on whole pixels of the window, at a point of a clip in its own coordinates.
+std::pair<double, double> onWindow(GameHarness& game, const std::string& path, double x, double y) {
+    const auto clip = game.clip(path);
+    if (!clip) return {0, 0};
+    const auto p = clip->localToGlobal({x, y});
+    return {std::round(p.x), std::round(p.y)};
+}
+
+// The cover under the bed, pushed aside leftwards along its length so the bellows show.
+void pushBedCover(Walker& w) {
+    auto& game = w.game();
+    const std::string cover = "scene/FS_bedCover";
+    const auto from = onWindow(game, cover, 100, 260);
+    const auto to = onWindow(game, cover, -600, 260);
+    game.pressAt(from.first, from.second);
+    game.runFrames(1);
+    for (int i = 1; i <= 10; ++i) {
+        game.moveTo(std::round(from.first + (to.first - from.first) * i / 10), from.second);
+        game.runFrames(1);
+    }
+    game.releaseAt(to.first, to.second);
+    game.runFrames(2);
+}
+
+// The clock's face turned five times and its big hand seven, to seven o'clock, then checked.
+void setClockToSeven(Walker& w) {
+    auto& game = w.game();
+    const std::string panel = "scene/FS_clock/clockPuzzle/";
+    game.click("scene/FS_clock/clock_link");
+    const auto press = [&](const char* button, int times) {
+        for (int i = 0; i < times; ++i) {
+            game.click(panel + button);
+            game.runFor(250);
+        }
+    };
+    press("btn2", 5);
+    press("btn1", 7);
+    game.click(panel + "btn3");
+    game.runFor(1200);
+}
+
+// The child's door handle (it points left from its pivot) pushed down.
+void pushChildDoorHandle(Walker& w) {
+    std::vector<std::pair<double, double>> points;
+    for (double a = 180; a >= 140; a -= 5)
+        points.emplace_back(200 * std::cos(a * std::numbers::pi / 180), 200 * std::sin(a * std::numbers::pi / 180));
+    dragRested(w.game(), "scene/handle", points);
+}
+
+// A press on the telephone close-up's art away from everything on it lifts the handset.
+void liftHandset(Walker& w) {
+    const auto at = onWindow(w.game(), "scene", 60, 60);
+    w.game().clickAt(at.first, at.second);
+    w.game().runFrames(2);
+}
+
+// The number the mirror shows, dialled on the rotary dial: a finger in each digit's hole, the dial
+// turned round to the stop, then let go to turn back.
+void dialMirrorNumber(Walker& w) {
+    for (const int digit : {5, 5, 5, 7, 9, 1}) {
+        std::vector<std::pair<double, double>> path;
+        for (const auto& p : bedroom::turnPath(digit)) path.push_back(p);
+        dragRested(w.game(), "scene/dial", path);
+        w.game().runFor(1600);
+    }
+}
+
+// A block of the block toy pressed at (x, y) of it, moved `steps` frames by (dx, dy) each, then
+// held still until it is let go without a throw.
+void dragBlock(GameHarness& game, const std::string& name, double x, double y, double dx, double dy, int steps) {
+    const std::string path = "scene/blocks/" + name;
+    const auto clip = game.clip(path);
+    ASSERT_NE(clip, nullptr);
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i <= steps; ++i) points.push_back(onWindow(game, path, x + dx * i, y + dy * i));
+    game.pressAt(points[0].first, points[0].second);
+    for (int i = 1; i <= steps; ++i)
+        game.moveTo(points[static_cast<std::size_t>(i)].first, points[static_cast<std::size_t>(i)].second);
+    for (int i = 0; i < 8; ++i) game.moveTo(points.back().first, points.back().second);
+    game.releaseAt(points.back().first, points.back().second);
+    game.runFrames(2);
+}
+
+// The block toy's cubes rolled to F, L, A, M and E (down for more faces, up for fewer) and slid
+// into the word.
+void spellFlame(Walker& w) {
+    auto& game = w.game();
+    const auto roll = [&game](const char* cube, int faces) {
+        dragBlock(game, cube, 50, 50, 0, faces > 0 ? 10 : -10, 10 * std::abs(faces) - 1);
+    };
+    const auto slide = [&game](const char* name, double dx) {
+        dragBlock(game, name, 19, 22, dx > 0 ? 10 : -10, 0, static_cast<int>(std::abs(dx) / 10));
+    };
+    roll("aixt", -1);
+    roll("enwu", 2);
+    roll("lgyp", 1);
+    slide("lgyp", -180);
+    slide("mzsd", -220);
+    game.runFor(1100);
+}
+
+// The attic chest's three rings, each dragged round its circle to home.
+void turnChestRings(Walker& w) {
+    const auto around = [&w](double radius, double from, double to) {
+        std::vector<std::pair<double, double>> points;
+        const int steps = static_cast<int>(std::ceil(std::fabs(to - from) / 10));
+        for (int i = 0; i <= steps; ++i) {
+            const double a = (from + (to - from) * i / steps) * std::numbers::pi / 180;
+            points.emplace_back(radius * std::cos(a), radius * std::sin(a));
+        }
+        dragRested(w.game(), "scene/FS_atticChest/rings", points);
+        w.game().runFrames(2);
+    };
+    around(250, 30, -60); // outer
+    around(110, 0, 92);   // inner
+    around(180, 0, 60);   // middle, and on through the seam
+    around(180, 200, 320);
+}
+
+// The puzzle box's seven strips from the new game's BEKUIKK to FORTUNA: a click steps a strip
+// back, a drag upwards on.
+void turnStripsToFortuna(Walker& w) {
+    auto& game = w.game();
+    const auto strip = [](int n) { return "scene/FS_puzzleBox/puzzlebox/dial" + std::to_string(n); };
+    const auto back = [&](int n, int times) {
+        for (int t = 0; t < times; ++t) {
+            game.click(strip(n));
+            game.runFrames(10);
+        }
+    };
+    const auto on = [&](int n, int times) {
+        for (int t = 0; t < times; ++t) {
+            dragRested(game, strip(n), {{42, 110}, {42, 100}, {42, 80}});
+            game.runFrames(10);
+        }
+    };
+    back(1, 5);
+    back(2, 3);
+    on(3, 3);
+    on(4, 3);
+    back(5, 1);
+    on(6, 2);
+    back(7, 4);
+}
+
+// The church key in the door's lock: the white change to the ending video, which plays to its
+// end, the credits run, and the title comes back with the game's progress cleared and the
+// player's options kept.
+void watchTheEnding(Walker& w) {
+    auto& game = w.game();
+    const double sfxVolume = game.progressNumber("sfxVol", -1, true);
+    const bool fullScreen = game.progressFlag("FULLSCREEN", true);
+    game.useItem(item::churchKey, "scene/FS_churchLock/key_link");
+    for (int i = 0; i < 120 && !game.sceneChanging(); ++i) game.runFrames(1);
+    game.settleSceneChange();
+    ASSERT_EQ(game.currentScene(), "COutroVideo_scene");
+    ASSERT_FALSE(w.video().plays().empty());
+    EXPECT_EQ(w.video().plays().back(), "assets/door_open.mp4");
+    game.runFor(500);
+    w.video().fireCompletion();
+    game.runFrames(2);
+    game.settleSceneChange();
+    ASSERT_EQ(game.currentScene(), "CCredit_scene");
+    for (int i = 0; i < 900 && game.currentScene() != "CTitle_scene"; ++i) game.runFrames(1);
+    game.settleSceneChange();
+    ASSERT_EQ(game.currentScene(), "CTitle_scene");
+    // A finished game starts again from nothing.
+    w.expectedItems.clear();
+    EXPECT_FALSE(game.hintRetired(1));
+    EXPECT_EQ(game.progressString("currScene"), std::nullopt);
+    EXPECT_DOUBLE_EQ(game.progressNumber("sfxVol", -1, true), sfxVolume);
+    EXPECT_EQ(game.progressFlag("FULLSCREEN", true), fullScreen);
+}
+
+// The jack-in-the-box's crank held for a while, then let go where it was pressed.
+void turnJackCrank(Walker& w, double ms) {
+    auto& game = w.game();
+    const auto at = onWindow(game, "scene/FS_jackInBox/crank_anim", 70, 70);
+    game.pressAt(at.first, at.second);
+    game.runFor(ms);
+    game.releaseAt(at.first, at.second);
+    game.runFor(1000);
+}
+
 } // namespace
 
-// The walk reaches the bathroom cabinet's vaseline (hint 51) today; the next rows (the main
-// bedroom onwards) go on from the landing once those rooms exist.
+// The whole game, from the cellar to the title after the credits.
 const std::vector<WalkStep>& walkSteps() {
     namespace i = item;
     static const std::vector<WalkStep> steps{
@@ -499,6 +683,315 @@ const std::vector<WalkStep>& walkSteps() {
          all({click("scene/FS_cabinet/cab_link"), click("scene/FS_cabinet/vaseline")}),
          52,
          {i::vaseline}},
+        // The main bedroom.
+        {"wardrobe: the coat hanger",
+         h::Wardrobe,
+         click("scene/hanger"),
+         53,
+         {i::coatHanger},
+         {},
+         {{"FS_wardrobe", 2}}},
+        {"under the bed: the cover pushed aside, the bellows",
+         h::Underbed,
+         all({pushBedCover, click("scene/bellows")}),
+         54,
+         {i::bellows}},
+        {"the bed: journal page 9", h::MainBedroom, all({click("scene/bed_link"), journal("scene/journal_link", 9)}),
+         54},
+        // The upper landing's clock and the child's room.
+        {"clock set to seven: the padlock key",
+         h::Clock,
+         all({setClockToSeven, click("scene/FS_clock/key")}),
+         55,
+         {i::padlockKey},
+         {},
+         {{"FS_clock", 2}, {hk::sceneClockPuzzle, 2}}},
+        {"child's door: padlock key, latch, handle",
+         h::ChildBedlock,
+         all({use(i::padlockKey, "scene/FS_childBedLock/padlock_link"), wait(1000),
+              click("scene/FS_childBedLock/latch_link"), pushChildDoorHandle, waitAndArrive(1300)}),
+         56,
+         {},
+         {i::padlockKey},
+         {{"FS_childBedLock", 4}, {hk::childBedDoor, 2}},
+         true},
+        {"child's room: journal page 8", h::ChildBedroom,
+         all({click("scene/shelf_link"), journal("scene/journal_link", 8)}), 56},
+        {"square crank in the jack-in-the-box, turned until the jack pops",
+         h::JackInBox,
+         all({use(i::squareCrank, "scene/FS_jackInBox/crank_link"), wait(300),
+              [](Walker& w) { turnJackCrank(w, 1500); }, [](Walker& w) { turnJackCrank(w, 1500); },
+              [](Walker& w) { turnJackCrank(w, 1500); }}),
+         57,
+         {},
+         {i::squareCrank},
+         {{"FS_jackInBox", 4}, {hk::sceneJackBox, 3}}},
+        {"the jack's tape", h::JackInBox, click("scene/FS_jackInBox/tape"), 58, {i::tape}},
+        {"the crank taken back",
+         h::JackInBox,
+         click("scene/FS_jackInBox/crankItem"),
+         59,
+         {i::squareCrank},
+         {},
+         {{"FS_jackInBox", 5}, {hk::sceneJackBox, 5}}},
+        // The vice greased and opened, the wrench on the bathroom's hot tap.
+        {"vice: the crank fitted, tried dry, and greased",
+         g::Vice,
+         all({use(i::squareCrank, "scene/FS_wrenchCrank/crank_drop_link"), click("scene/FS_wrenchCrank/crank_link"),
+              use(i::vaseline, "scene/FS_wrenchCrank/crank_pickup_link")}),
+         60,
+         {},
+         {i::squareCrank, i::vaseline},
+         {{"FS_viceVaseline", 2}}},
+        {"vice turned open: the wrench",
+         g::Vice,
+         all({click("scene/FS_wrenchCrank/crank_pickup_link"), wait(1000), click("scene/FS_wrench/wrench")}),
+         61,
+         {i::wrench},
+         {},
+         {{"FS_sceneVice", 3}}},
+        {"wrench on the hot tap: the number steams up on the mirror",
+         h::Sink,
+         all({use(i::wrench, "scene/hot_link"), wait(4500)}),
+         62,
+         {},
+         {i::wrench},
+         {{hk::steamedMirror, 3}, {hk::bathroomSink, 2}},
+         true},
+        // The telephone by the bed.
+        {"tape on the telephone's cord",
+         h::Phone,
+         use(i::tape, "scene/FS_phoneWire/tape_link"),
+         63,
+         {},
+         {i::tape},
+         {{"FS_phoneWire", 2}}},
+        {"handset lifted, the mirror's number dialled", h::Phone, all({liftHandset, dialMirrorNumber, wait(2000)}), 64},
+        {"block toy spells FLAME: the matchstick",
+         h::BlockToy,
+         all({spellFlame, click("scene/FS_matchDrawer/matches")}),
+         65,
+         {i::matchstick},
+         {},
+         {{"FS_matchDrawer", 3}}},
+        // The camp fire calms the bees before the treehouse.
+        {"camp fire: the wood shavings laid",
+         g::CampFire,
+         use(i::woodShavings, "scene/FS_firePit/fire_link"),
+         66,
+         {},
+         {i::woodShavings},
+         {{grounds::key::firePit, 2}}},
+        {"camp fire: the match struck",
+         g::CampFire,
+         all({use(i::matchstick, "scene/FS_firePit/fire_link"), wait(1500)}),
+         67,
+         {},
+         {i::matchstick},
+         {{grounds::key::firePit, 3}}},
+        {"camp fire: the bellows fan it, the bees calm",
+         g::CampFire,
+         all({use(i::bellows, "scene/FS_firePit/fire_link"), waitAndArrive(3300)}),
+         68,
+         {},
+         {i::bellows},
+         {{grounds::key::firePit, 5}},
+         true},
+        {"treehouse: the umbrella and journal page 10",
+         g::Treehouse,
+         all({click("scene/umbrella"), journal("scene/journal_link", 10)}),
+         69,
+         {i::umbrella}},
+        // The attic and its chest.
+        {"umbrella pushes the attic hatch open",
+         h::Landing2,
+         use(i::umbrella, "scene/FS_atticAccess/attic_link"),
+         70,
+         {},
+         {i::umbrella},
+         {{"FS_atticAccess", 2}}},
+        {"chest rings turned home: the gate key and journal page 11",
+         h::Chest,
+         all({turnChestRings, wait(900), click("scene/FS_atticChest/key"),
+              journal("scene/FS_atticChest/journal_link", 11)}),
+         71,
+         {i::gateKey},
+         {},
+         {{hk::atticChest, 3}, {hk::chestLid, 2}}},
+        // Through the yard gate to the car on the moorside.
+        {"gate key in the yard gate's padlock, the handle pulled",
+         g::YardGate,
+         all({use(i::gateKey, "scene/key_link"), wait(300), click("scene/handle_link"), waitAndArrive(900)}),
+         72,
+         {},
+         {i::gateKey},
+         {{"FS_yardGate", 2}}},
+        {"coat hanger through the car window lifts the lock",
+         g::CarWindow,
+         all({use(i::coatHanger, "scene/FS_carDoorHanger/window_link"), wait(900)}),
+         73,
+         {},
+         {i::coatHanger},
+         {{"FS_carDoorHanger", 3}}},
+        {"car door opened by its handle",
+         g::CarWindow,
+         all({click("scene/handle_link"), wait(400), click("scene/handle_link"), waitAndArrive(800)}),
+         73,
+         {},
+         {},
+         {{"FS_sceneCarWindow", 2}}},
+        {"car keys behind the right visor",
+         g::CarInt,
+         all({click("scene/FS_carBlindR/rBlind_link"), click("scene/FS_carBlindR/carKeys")}),
+         74,
+         {i::carKeys}},
+        {"car boot opened: journal page 12 and the turpentine",
+         g::CarBoot,
+         all({use(i::carKeys, "scene/FS_carBoot/bootkey_link"), wait(500), journal("scene/FS_carBoot/journal_link", 12),
+              click("scene/FS_carBoot/turps")}),
+         75,
+         {i::turpentine},
+         {i::carKeys},
+         {},
+         true},
+        // The attic painting cleaned loosens the specimen room's wallpaper.
+        {"turpentine on the attic painting, scrubbed clean",
+         h::AtticPainting,
+         all({use(i::turpentine, "scene/FS_atticPainting/painting_link"), wait(2500)}),
+         76,
+         {},
+         {i::turpentine},
+         {{"FS_atticPainting", 3}, {hk::wallpaper, 2}, {hk::scenePainting, 2}}},
+        {"wallpaper torn: the telescope lens",
+         h::Wallpaper,
+         all({click("scene/FS_wallHole/wallhole_link"), click("scene/FS_wallHole/lens")}),
+         77,
+         {i::telescopeLens},
+         {},
+         {{hk::wallpaper, 3}}},
+        // The lens in the treehouse's telescope.
+        {"telescope lens fitted",
+         g::ScopeLens,
+         use(i::telescopeLens, "scene/FS_scopeLens/lense_link"),
+         78,
+         {},
+         {i::telescopeLens},
+         {{grounds::key::scopeLens, 2}, {grounds::key::sceneScopeLense, 2}, {grounds::key::lensLook, 2}}},
+        {"the view through the telescope, sharp", g::ScopeLook, wait(500), 79},
+        // The box under the hallway floor.
+        {"hallway floor: rug, board pried up with the crowbar, box lifted",
+         h::PuzzleBox,
+         all({click("scene/FS_puzzleBox/floor_link"), wait(50), use(i::crowbar, "scene/FS_puzzleBox/floorBoard_link"),
+              wait(50), click("scene/FS_puzzleBox/box_link"), wait(100)}),
+         80,
+         {},
+         {i::crowbar},
+         {{"FS_puzzleBox", 4}, {"FS_hallwayFloor", 4}}},
+        {"puzzle box strips turned to FORTUNA: the shack key",
+         h::PuzzleBox,
+         all({turnStripsToFortuna, click("scene/FS_puzzleBox/key")}),
+         81,
+         {i::shackKey},
+         {},
+         {{"FS_puzzleBox", 5}}},
+        // The forest shack.
+        {"shack door: the key turned, the ring pulled twice",
+         g::ShackDoor,
+         all({use(i::shackKey, "scene/FS_shackDoorKey/key_link"), wait(700), click("scene/handle_link"), wait(400),
+              click("scene/handle_link"), waitAndArrive(800)}),
+         82,
+         {},
+         {i::shackKey},
+         {{grounds::key::shackDoorKey, 3}, {grounds::key::sceneShackDoor, 2}}},
+        {"shack: the sledgehammer and the bucket",
+         g::Shack,
+         all({click("scene/sledgehammer"), click("scene/bucket")}),
+         84,
+         {i::sledgehammer, i::bucket}},
+        {"shack barrel: the spigot",
+         g::ShackBarrel,
+         click("scene/spigot"),
+         85,
+         {i::spigot},
+         {},
+         {{grounds::key::shackSpigot, 2}},
+         true},
+        // Through the bathroom floor into the study.
+        {"sledgehammer through the bathroom floor",
+         h::BathFloor,
+         all({use(i::sledgehammer, "scene/floor_link"), waitAndArrive(100)}),
+         86,
+         {},
+         {i::sledgehammer},
+         {{hk::bathroomFloor, 2}}},
+        {"down the hole into the study, its lamp switched on",
+         h::Study,
+         all({[](Walker& w) {
+                  dragRested(w.game(), "scene/lamp_switch", {{0, 5}, {0, 20}, {0, 40}, {0, 60}, {0, 70}});
+              },
+              wait(150)}),
+         87,
+         {},
+         {},
+         {{hk::studyDoor, 2}, {hk::studyLamp, 2}}},
+        {"bureau papers moved: the bureau key",
+         h::StudyBureau,
+         all({click("scene/FS_bureauPaper/shelf_link"), click("scene/FS_bureauPaper/shelf_link"),
+              click("scene/FS_bureauPaper/letter_link"), click("scene/FS_bureauPaper/bureauKey")}),
+         88,
+         {i::bureauKey},
+         {},
+         {{"FS_bureauPaper", 4}}},
+        {"bureau drawer unlocked and opened: the flashlight, the frame slid",
+         h::StudyBureau,
+         all({use(i::bureauKey, "scene/FS_bureauDrawer/drawer_link"), wait(1000),
+              click("scene/FS_bureauDrawer/drawer_link"), click("scene/FS_bureauDrawer/flashlight"),
+              click("scene/FS_bureauDrawer/FS_bureauFrame/frame_link"), wait(1000)}),
+         90,
+         {i::flashlight},
+         {i::bureauKey},
+         {{"FS_bureauDrawer", 4}, {"FS_bureauFrame", 3}}},
+        {"bureau books: journal page 13", h::StudyBureau,
+         all({click("scene/FS_bureauPullBook/book_link"), click("scene/FS_bureauTableBook/book_link"),
+              journal("scene/FS_bureauTableBook/journal_link", 13)}),
+         90},
+        // The barrel, the tunnel and the church.
+        {"spigot on the wine barrel, turned: the wine runs out",
+         h::Barrel,
+         all({use(i::spigot, "scene/FS_cellarBarrelSpigot/barrel_link"),
+              click("scene/FS_cellarBarrelSpigot/barrel_link"), waitAndArrive(2100)}),
+         91,
+         {},
+         {i::spigot},
+         {{hk::cellarBarrelSpigot, 4}, {hk::cellarBarrel, 3}}},
+        {"empty barrel rolled off the hatch",
+         h::Cellar,
+         all({[](Walker& w) {
+                  std::vector<std::pair<double, double>> path;
+                  for (double x = 0; x <= 400; x += 20) path.emplace_back(x, 0);
+                  dragRested(w.game(), "scene/FS_cellarBarrel/barrel", path);
+              },
+              wait(700)}),
+         92,
+         {},
+         {},
+         {{hk::cellarBarrel, 4}},
+         true},
+        {"tunnel lit with the flashlight, through to its exit", h::Tunnel,
+         all({use(i::flashlight, "scene/torch_link"), click("scene/FS_tunnelBucket/exit_link"), waitAndArrive(0)}), 93},
+        {"church lectern: the book, the church key and journal page 14",
+         h::ChurchLectern,
+         all({click("scene/FS_churchBook/book_link"), click("scene/FS_churchBook/key"),
+              journal("scene/FS_churchBook/journal_link", 14)}),
+         0,
+         {i::churchKey}},
+        {"church door unlocked: the ending, the credits and the title with the game cleared",
+         h::ChurchDoorLock,
+         watchTheEnding,
+         kGameOver,
+         {},
+         {},
+         {{hk::churchLock, 1}, {hk::cellarDoor, 1}}},
     };
     return steps;
 }
@@ -528,7 +1021,10 @@ void playStep(Walker& walker, const WalkStep& step) {
     for (const char* item : step.spent) std::erase(walker.expectedItems, std::string(item));
     EXPECT_EQ(game.inventoryItems(), walker.expectedItems);
     for (const auto& [key, frame] : step.frames) EXPECT_EQ(game.progressFrame(key), frame) << key;
-    EXPECT_EQ(game.nextHint(), step.nextHint);
+    if (step.nextHint == kGameOver)
+        EXPECT_EQ(game.currentScene(), "CTitle_scene");
+    else
+        EXPECT_EQ(game.nextHint(), step.nextHint);
     // A picture of each step's end, for a person to look at (QUILLANE_SHOTS).
     std::string name = step.name;
     std::replace_if(

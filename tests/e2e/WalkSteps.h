@@ -26,6 +26,7 @@ public:
                     std::pair<int, int> screen = {1920, 1080});
 
     testsupport::GameHarness& game() { return *m_game; }
+    platform::backend::FakeVideoPlayer& video() { return m_video; }
     // Boots and waits through the splash for the title.
     void bootToTitle();
     // On the title: the press that brings the menu, Play, and the opening video skipped by a
@@ -52,6 +53,9 @@ private:
     std::pair<int, int> m_screen;
     std::unique_ptr<testsupport::GameHarness> m_game;
 };
+
+// A step's next hint once the game is over and the title shows (no hint button).
+inline constexpr int kGameOver = -1;
 
 struct WalkStep {
     const char* name;

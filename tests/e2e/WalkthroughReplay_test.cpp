@@ -1,6 +1,6 @@
-// The input recorder carries the whole walk: recorded once from the title in one run of the game,
-// stored, and played back from the stored file by a fresh start on new saves, it ends in the same
-// progress, inventory and scene.
+// The input recorder carries the whole walk up to the church door: recorded once from the title in
+// one run of the game, stored, and played back from the stored file by a fresh start on new saves,
+// it ends in the same progress, inventory and scene.
 #include "WalkSteps.h"
 
 #include "engine/app/CG.h"
@@ -35,7 +35,10 @@ TEST(WalkthroughReplay, TheWalkRecordedOnceAndPlayedBackByAFreshStartEndsInTheSa
         CG::replay->record();
         walker.playNewGame();
         // One run of the game: the recorder does not outlive a restart, so the walk goes on without.
+        // Up to the church door: the ending goes on when the video player says the ending video is
+        // over, which is no input the recorder keeps.
         for (const auto& step : walkthrough::walkSteps()) {
+            if (step.nextHint == walkthrough::kGameOver) break;
             SCOPED_TRACE(step.name);
             walkthrough::playStep(walker, step);
             if (::testing::Test::HasFatalFailure()) return;

@@ -1,8 +1,7 @@
 // The game played as a player plays it, on the demo data: a new game from the title, then the
 // walk's table of steps (WalkSteps.cpp) by clicks, drags and items chosen in the bar, with the
-// game closed and started again from its saves at several points on the way. Today the table ends
-// with the vaseline from the bathroom cabinet (the hint button then offers hint 52); the rooms
-// after it join as more rows of the table.
+// game closed and started again from its saves at several points on the way, to the church door,
+// the ending video, the credits and the title with the game cleared.
 #include "WalkSteps.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +35,7 @@ TEST(Walkthrough, ANewGamePlayedByClicksWithRestartsRetiresTheHintsInOrderAndFin
     }
     EXPECT_GE(restarts, 3);
     // Every journal page the rooms played so far hold.
-    EXPECT_EQ(walker.pagesRead, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(walker.pagesRead, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     EXPECT_EQ(walkthrough::unexpectedWarnings(walker.game()), std::vector<std::string>{});
 }
 
