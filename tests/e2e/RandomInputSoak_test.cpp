@@ -1,18 +1,25 @@
 // A seeded random player on the real game: clicks, drags, holds and items used anywhere in random
 // rooms, with scene changes in between. Nothing may crash or trip a sanitizer, no warning may be
-// traced again and again while the player waits, and the memory in use stays flat once every room
-// has been seen. The run lasts QUILLANE_SOAK_SECONDS (30 by default) with the seed
-// QUILLANE_SOAK_SEED (1 by default); a long run is the same test with a larger figure.
+// traced again and again while the player waits, and the memory the game holds outside its bounded
+// caches stays flat once the player has warmed up. The run lasts QUILLANE_SOAK_SECONDS (30 by
+// default) with the seed QUILLANE_SOAK_SEED (1 by default); a long run is the same test with a
+// larger figure.
 #include "engine/app/CG.h"
 #include "framework/CSceneManager.h"
 #include "locations/Items.h"
 #include "locations/LocationsStartup.h"
+#include "platform/audio/DecodedAudioBudget.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/flash/display/DisplayObjectContainer.h"
+#include "platform/render/Renderer.h"
+#include "platform/text/GlyphCache.h"
+#include "swf/utils/CSwfDrawingBudget.h"
+#include "swf/utils/CSwfMemoryManager.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -29,9 +36,10 @@
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-// The sanitizer runtime's own call (its header is not installed with GCC): empties the quarantine
-// of freed blocks and hands unused memory back.
+// The sanitizer runtime's own calls (its header is not installed with GCC): the first empties the
+// quarantine of freed blocks and hands unused memory back, the second counts the live heap.
 extern "C" void __sanitizer_purge_allocator();
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
@@ -43,18 +51,48 @@ double envNumber(const char* name, double fallback) {
     return text && *text ? std::strtod(text, nullptr) : fallback;
 }
 
-// Resident memory in MiB, after handing freed memory back (the sanitizer's quarantine included),
-// so what is measured is what the game still holds.
-double residentMiB() {
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// What the process holds, in MiB. Resident memory is reported but not judged: under the sanitizers
+// it is mostly shadow and allocator pages, and everywhere it takes in the data files' pages as rooms
+// are first drawn. A leak shows in the live heap; what the bounded caches (images, drawings,
+// rasters, decoded sounds and glyphs, each under its own budget) take on meanwhile is allowed for.
+struct Memory {
+    double resident = 0;
+    double heap = 0;
+    double caches = 0;
+};
+
+// The heap's growth from the warm-up to the end that the caches' own growth does not account for.
+double unexplainedGrowth(const Memory& warm, const Memory& end) {
+    return end.heap - warm.heap - std::max(0.0, end.caches - warm.caches);
+}
+
+Memory measure() {
+    Memory m;
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_purge_allocator();
+    m.heap = static_cast<double>(__sanitizer_get_current_allocated_bytes()) / kMiB;
 #else
     malloc_trim(0);
+    const auto info = mallinfo2();
+    m.heap = static_cast<double>(info.uordblks + info.hblkhd) / kMiB;
 #endif
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    m.resident = static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / kMiB;
+    m.caches = static_cast<double>(swfnew::utils::CSwfMemoryManager::imageMemoryUsed() +
+                                   swfnew::utils::CSwfDrawingBudget::bytesUsed() +
+                                   platform::render::Renderer::shared().cacheBytes() +
+                                   platform::audio::DecodedAudioBudget::instance().usedBytes() +
+                                   platform::text::GlyphCache::instance().bytes()) /
+               kMiB;
+    return m;
+}
+
+std::ostream& operator<<(std::ostream& out, const Memory& m) {
+    return out << "resident " << m.resident << " MiB, heap " << m.heap << " MiB of which caches " << m.caches << " MiB";
 }
 
 double peakMiB() {
@@ -86,6 +124,10 @@ std::vector<std::string> hotspots(const GameHarness& game) {
 }
 
 TEST(RandomInputSoak, RandomInputInRandomRoomsNeitherCrashesNorRepeatsAWarningNorGrows) {
+#if !defined(__SANITIZE_ADDRESS__)
+    // One arena for every thread, so that the allocator's count of the main arena is the whole heap.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     const double seconds = envNumber("QUILLANE_SOAK_SECONDS", 30);
     std::mt19937 random(static_cast<std::uint32_t>(envNumber("QUILLANE_SOAK_SEED", 1)));
     const auto pick = [&random](auto n) { return std::uniform_int_distribution<long>(0, long(n) - 1)(random); };
@@ -114,7 +156,9 @@ TEST(RandomInputSoak, RandomInputInRandomRoomsNeitherCrashesNorRepeatsAWarningNo
     const auto elapsed = [&start] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    double warmMiB = 0, nextReport = 60;
+    Memory warm;
+    bool warmedUp = false;
+    double nextReport = 60;
     long rounds = 0, actions = 0;
     std::map<std::string, int> visits;
     while (elapsed() < seconds) {
@@ -165,21 +209,24 @@ TEST(RandomInputSoak, RandomInputInRandomRoomsNeitherCrashesNorRepeatsAWarningNo
             EXPECT_LT(count, 30) << "traced in almost every frame of a wait in " << game.currentScene() << ": " << line;
         if (::testing::Test::HasFailure()) break;
         // Warm once every room has been seen (or a third of the time has passed).
-        if (warmMiB == 0 && (visits.size() >= scenes.size() || elapsed() > seconds / 3)) warmMiB = residentMiB();
+        if (!warmedUp && (visits.size() >= scenes.size() || elapsed() > seconds / 3)) {
+            warm = measure();
+            warmedUp = true;
+        }
         game.forgetHistory();
         // A long run says how it goes every minute.
         if (elapsed() >= nextReport) {
-            std::cout << "soak: " << elapsed() << " s, " << visits.size() << " scenes seen, " << starts
-                      << " starts, resident " << residentMiB() << " MiB, peak " << peakMiB() << " MiB" << std::endl;
+            std::cout << "soak: " << elapsed() << " s, " << visits.size() << " scenes seen, " << starts << " starts, "
+                      << measure() << ", peak resident " << peakMiB() << " MiB" << std::endl;
             nextReport += 60;
         }
     }
-    const double endMiB = residentMiB();
+    const Memory end = measure();
     std::cout << "soak: " << rounds << " rounds, " << actions << " actions, " << visits.size() << " scenes, " << starts
-              << " starts, " << elapsed() << " s; resident after warm-up " << warmMiB << " MiB, at the end " << endMiB
-              << " MiB, peak " << peakMiB() << " MiB\n";
-    ASSERT_GT(warmMiB, 0) << "the run was too short to warm up";
-    EXPECT_LT(endMiB - warmMiB, 32 + warmMiB / 10) << "memory grows after the warm-up";
+              << " starts, " << elapsed() << " s\n  after warm-up: " << warm << "\n  at the end:    " << end
+              << "\n  peak resident " << peakMiB() << " MiB\n";
+    ASSERT_TRUE(warmedUp) << "the run was too short to warm up";
+    EXPECT_LT(unexplainedGrowth(warm, end), 8 + warm.heap / 10) << "the heap grows beyond what the caches take";
 }
 
 } // namespace
