@@ -6,18 +6,17 @@
 #include "platform/audio/NullOutput.h"
 #include "platform/flash/media/Sound.h"
 #include "platform/flash/system/Runtime.h"
+#include "platform/flash/system/System.h"
 #include "tests/platform/audio/OggToneWriter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <time.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -112,13 +111,8 @@ void BM_DeviceCallbackPerSecondOfAudio(benchmark::State& state) {
 }
 BENCHMARK(BM_DeviceCallbackPerSecondOfAudio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The process's resident memory now, in megabytes (0 where /proc cannot be read).
-double residentMb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
+// The process's resident memory now, in megabytes (0 where the system will not say).
+double residentMb() { return static_cast<double>(flash::system::System::totalMemory()) / (1 << 20); }
 
 // `count` effect files of ten minutes each (a quiet 44100 Hz mono tone, small on disk): one
 // encoded, the others copies of it.

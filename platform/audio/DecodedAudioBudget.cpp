@@ -10,8 +10,6 @@
 namespace platform::audio {
 
 namespace {
-constexpr std::int64_t kChunkFrames = 4096;
-
 std::string megabytes(std::size_t bytes) { return std::to_string((bytes + (1u << 19)) >> 20) + " MB"; }
 } // namespace
 
@@ -36,27 +34,12 @@ void DecodedAudioBudget::Job::run() {
         return;
     }
     opened = true;
-    data = std::make_shared<PcmData>();
-    data->rate = decoder.rate();
-    data->channels = decoder.channels();
     // One frame past the longest kept, to tell a file that is longer than it said.
     maxFrames =
-        std::min<std::int64_t>(std::llround(kLongestDecodedSeconds * data->rate),
-                               static_cast<std::int64_t>(kLargestDecodedBytes / sizeof(float)) / data->channels) +
+        std::min<std::int64_t>(std::llround(kLongestDecodedSeconds * decoder.rate()),
+                               static_cast<std::int64_t>(kLargestDecodedBytes / sizeof(float)) / decoder.channels()) +
         1;
-    if (decoder.totalFrames() > 0)
-        data->samples.reserve(static_cast<std::size_t>(std::min(decoder.totalFrames(), maxFrames)) *
-                              static_cast<std::size_t>(data->channels));
-    const auto width = static_cast<std::size_t>(data->channels);
-    while (data->frames() < maxFrames) {
-        const std::int64_t want = std::min(kChunkFrames, maxFrames - data->frames());
-        const std::size_t at = data->samples.size();
-        data->samples.resize(at + static_cast<std::size_t>(want) * width);
-        const std::size_t got = decoder.read(data->samples.data() + at, static_cast<std::size_t>(want));
-        data->samples.resize(at + got * width);
-        if (got == 0) break;
-    }
-    data->samples.shrink_to_fit();
+    data = decoder.readAll(maxFrames);
     error = decoder.error();
 }
 

@@ -6,18 +6,24 @@
 
 namespace platform::audio {
 
-SoundHeader SoundHeader::read(const std::string& path, bool probe) {
+SoundHeader SoundHeader::of(const VorbisDecoder& decoder) {
     SoundHeader header;
-    VorbisDecoder decoder;
-    if (!decoder.open(path)) {
-        header.error = decoder.error();
-        return header;
-    }
+    header.status = Status::Playable;
     header.rate = decoder.rate();
     header.channels = decoder.channels();
     header.sourceChannels = decoder.sourceChannels();
     header.frames = decoder.totalFrames();
-    header.status = Status::Playable;
+    return header;
+}
+
+SoundHeader SoundHeader::read(const std::string& path, bool probe) {
+    VorbisDecoder decoder;
+    if (!decoder.open(path)) {
+        SoundHeader header;
+        header.error = decoder.error();
+        return header;
+    }
+    SoundHeader header = of(decoder);
     if (probe && header.frames == 0) {
         // No length in the file: it is silent, or its length shows only by playing it.
         constexpr std::size_t kProbeFrames = 4096;

@@ -4,6 +4,8 @@
 
 namespace platform::audio {
 
+class VorbisDecoder;
+
 // What a sound file says about itself, read once when the sound loads (off the main thread), so
 // a channel that plays it later needs no second look before it starts.
 struct SoundHeader {
@@ -25,6 +27,8 @@ struct SoundHeader {
     // Opens the file and reads its header. A file that states no length is probed for a first
     // block of samples when `probe` is set (an effect that turns out silent is not worth a channel).
     static SoundHeader read(const std::string& path, bool probe);
+    // What an open decoder tells of its file.
+    static SoundHeader of(const VorbisDecoder& decoder);
 };
 
 } // namespace platform::audio

@@ -17,12 +17,7 @@ std::shared_ptr<StreamSource> StreamSource::open(const std::string& path, std::i
         error = decoder->error();
         return nullptr;
     }
-    SoundHeader header;
-    header.status = SoundHeader::Status::Playable;
-    header.rate = decoder->rate();
-    header.channels = decoder->channels();
-    header.sourceChannels = decoder->sourceChannels();
-    header.frames = decoder->totalFrames();
+    const SoundHeader header = SoundHeader::of(*decoder);
     return std::shared_ptr<StreamSource>(new StreamSource(std::move(decoder), path, header, startFrame, plays));
 }
 

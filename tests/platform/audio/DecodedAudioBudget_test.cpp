@@ -15,11 +15,6 @@ namespace {
 class DecodedAudioBudgetTest : public audiotest::SoundFixture {
 protected:
     DecodedAudioBudget& budget() { return DecodedAudioBudget::instance(); }
-    float peakOfCapture() {
-        float peak = 0;
-        for (float s : capture->takeCaptured()) peak = std::max(peak, std::fabs(s));
-        return peak;
-    }
     int tracesWith(const std::string& a, const std::string& b) const {
         return static_cast<int>(std::ranges::count_if(traces, [&](const std::string& l) {
             return l.find(a) != std::string::npos && l.find(b) != std::string::npos;

@@ -125,9 +125,7 @@ TEST_F(SoundChannelTest, ADroppedChannelPlaysOnAndItsCompletionIsDroppedQuietly)
     step(100);
     // Held only until it started (its sound's header was still being read at the call).
     EXPECT_TRUE(weak.expired());
-    float peak = 0;
-    for (float s : capture->takeCaptured()) peak = std::max(peak, std::fabs(s));
-    EXPECT_GT(peak, 0.2f);
+    EXPECT_GT(peakOfCapture(), 0.2f);
     run(500);
     EXPECT_EQ(platform::audio::Mixer::instance().voiceCount(), 0u);
 }

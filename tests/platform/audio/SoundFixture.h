@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,13 @@ protected:
     // Counts the channel's "soundComplete" events into `count`.
     static void countCompletions(const std::shared_ptr<flash::media::SoundChannel>& channel, int& count) {
         channel->addEventListener(flash::events::Event::SOUND_COMPLETE, [&count](flash::events::Event&) { ++count; });
+    }
+
+    // The loudest sample mixed since the last look, which empties the capture.
+    float peakOfCapture() {
+        float peak = 0;
+        for (float s : capture->takeCaptured()) peak = std::max(peak, std::fabs(s));
+        return peak;
     }
 
     bool traced(const std::string& part) const {

@@ -19,11 +19,6 @@ namespace {
 
 class SoundTest : public audiotest::SoundFixture {
 protected:
-    float peakOfCapture() {
-        float peak = 0;
-        for (float s : capture->takeCaptured()) peak = std::max(peak, std::fabs(s));
-        return peak;
-    }
     void writeBytes(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
