@@ -20,8 +20,8 @@ public:
     void set(uint16_t id, std::shared_ptr<CDictionaryObject> definition);
     // The definition of that id, or null; no reference count is taken.
     CDictionaryObject* get(int id) const {
-        const auto slot = static_cast<std::size_t>(static_cast<uint32_t>(id));
-        return slot < m_aSlots.size() && m_aSlots[slot] ? m_aEntries[m_aSlots[slot] - 1].second.get() : nullptr;
+        const auto found = find(id);
+        return found == end() ? nullptr : found->second.get();
     }
     // The entry of that id, or end().
     const_iterator find(int id) const {

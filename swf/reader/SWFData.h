@@ -107,31 +107,18 @@ public:
         // The pending bits are the low ones of the byte just before the read position; whole bytes
         // are added below them until the field is complete (at most 7 + 32 bits).
         uint64_t bits = bitsPending > 0 ? m_pData[m_nPos - 1] & (0xFFu >> (8 - bitsPending)) : 0;
-        int have = bitsPending;
-        if (count > have) {
-            const int wanted = count - have; // 1 to 32 bits from the bytes ahead
+        if (count > bitsPending) {
+            const int wanted = count - bitsPending; // 1 to 32 bits from the bytes ahead
             const std::size_t bytes = static_cast<std::size_t>(wanted + 7) >> 3;
             if (bytes > m_nEnd - m_nPos) bitsOverrun();
-            if (m_nTotal - m_nPos >= 8) {
-                // One load of the next eight bytes of the data (those past this reader's end are not
-                // used), most significant first, instead of a byte at a time.
-                uint64_t ahead;
-                std::memcpy(&ahead, m_pData + m_nPos, 8);
-                ahead = __builtin_bswap64(ahead);
-                bits = bits << wanted | ahead >> (64 - wanted);
-                have = static_cast<int>(bytes) * 8 - wanted; // bits left in the last byte taken
-                m_nPos += bytes;
-                bitsPending = have;
-                const auto value = static_cast<uint32_t>(bits);
-                return count == 32 ? value : (buffer << count) | value;
-            }
-            const uint8_t* p = m_pData + m_nPos;
-            for (std::size_t i = 0; i < bytes; ++i) bits = bits << 8 | p[i];
+            bits = bits << wanted | eightBytesAt(m_pData, m_nTotal, m_nPos) >> (64 - wanted);
             m_nPos += bytes;
-            have += static_cast<int>(bytes) * 8;
+            bitsPending = static_cast<int>(bytes) * 8 - wanted; // bits left in the last byte taken
+        } else {
+            bitsPending -= count;
+            bits >>= bitsPending;
         }
-        bitsPending = have - count;
-        const uint32_t value = static_cast<uint32_t>(bits >> bitsPending);
+        const auto value = static_cast<uint32_t>(bits);
         return count == 32 ? value : (buffer << count) | value;
     }
     uint32_t readU(int count) { return readBits(count); }
@@ -161,17 +148,8 @@ public:
             const std::size_t byte = static_cast<std::size_t>(m_nBit / 8);
             const int skip = static_cast<int>(m_nBit % 8);
             if (static_cast<uint64_t>(skip + count) > (m_nEndByte - byte) * 8) overrun();
-            // The eight bytes from here, most significant first; those past this reader's end are
-            // never used, and past the end of the data they read as zeros.
-            uint64_t ahead;
-            if (m_nTotalBytes - byte >= 8) {
-                std::memcpy(&ahead, m_pBytes + byte, 8);
-                ahead = __builtin_bswap64(ahead);
-            } else {
-                ahead = 0;
-                for (std::size_t i = 0; i < 8; ++i)
-                    ahead = ahead << 8 | (byte + i < m_nTotalBytes ? m_pBytes[byte + i] : 0u);
-            }
+            // Bits past this reader's end are never used.
+            const uint64_t ahead = eightBytesAt(m_pBytes, m_nTotalBytes, byte);
             m_nBit += static_cast<uint64_t>(count);
             return static_cast<uint32_t>(ahead << skip >> (64 - count));
         }
@@ -203,6 +181,17 @@ private:
     }
     [[noreturn]] void overrun(std::size_t wanted) const;
     [[noreturn]] static void badBitCount(int count);
+    // The eight bytes of the data from `at`, most significant first, in one load instead of a byte
+    // at a time where that many remain; those past the end of the data read as zeros.
+    static uint64_t eightBytesAt(const uint8_t* data, std::size_t total, std::size_t at) {
+        uint64_t ahead = 0;
+        if (total - at >= 8) {
+            std::memcpy(&ahead, data + at, 8);
+            return __builtin_bswap64(ahead);
+        }
+        for (std::size_t i = 0; i < 8; ++i) ahead = ahead << 8 | (at + i < total ? data[at + i] : 0u);
+        return ahead;
+    }
     // The signed value of a field of `count` (1 to 32) bits.
     static int32_t signExtend(uint32_t v, int count) {
         if (count >= 32) return static_cast<int32_t>(v);

@@ -18,7 +18,6 @@ void* CSwfArena::allocate(std::size_t bytes) {
         m_aBlocks.emplace_back(new std::byte[size]);
         m_pNext = m_aBlocks.back().get();
         m_nLeft = size;
-        m_nReserved += size;
         m_nNextBlock = std::min(m_nNextBlock * 2, kLargestBlock);
     }
     std::byte* p = m_pNext;

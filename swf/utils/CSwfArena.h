@@ -41,9 +41,6 @@ public:
         return std::shared_ptr<T>(arena, object);
     }
 
-    // Bytes taken from the system for blocks so far.
-    std::size_t reservedBytes() const { return m_nReserved; }
-
 private:
     static constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
     static constexpr std::size_t kFirstBlock = 4096;
@@ -61,7 +58,6 @@ private:
     std::byte* m_pNext = nullptr;
     std::size_t m_nLeft = 0;
     std::size_t m_nNextBlock = kFirstBlock;
-    std::size_t m_nReserved = 0;
     Record* m_pLast = nullptr;
 };
 

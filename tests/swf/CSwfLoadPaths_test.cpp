@@ -3,12 +3,10 @@
 #include "platform/assets/Assets.h"
 #include "platform/flash/net/SolWriter.h"
 #include "platform/flash/system/ApplicationStorage.h"
-#include "platform/flash/utils/Trace.h"
 #include "tests/swf/SwfTestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -37,12 +35,10 @@ protected:
         std::ofstream(root / "game" / "manifest") << "BINARY assets/assets.swf\n";
         platform::assets::Assets::init(root / "game");
         flash::system::ApplicationStorage::setDirectory((root / "storage").string() + "/");
-        flash::utils::setTraceSink([this](const std::string& line) { traces.push_back(line); });
     }
     void TearDown() override {
         SolWriter::instance().release();
         SolWriter::instance().waitUntilIdle();
-        flash::utils::setTraceSink(nullptr);
         flash::system::ApplicationStorage::setDirectory("");
         fs::remove_all(root);
     }
@@ -56,13 +52,9 @@ protected:
     }
     fs::path packaged() const { return root / "game" / "assets" / "assets.swf"; }
     fs::path copy() const { return root / "storage" / "assets.swf"; }
-    bool traced(const std::string& text) const {
-        return std::any_of(traces.begin(), traces.end(),
-                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
-    }
 
     fs::path root;
-    std::vector<std::string> traces;
+    swftest::TraceCapture traces;
 };
 
 // Guards against every start paying for the copy of a large library, or for a sync of the storage
@@ -90,15 +82,15 @@ TEST_F(CSwfLoadPaths, theFirstStartReadsThePackagedFileWhileTheCopyIsWrittenBehi
     swfnew::CSwf first;
     ASSERT_TRUE(first.loadFromAppDataFolder("assets.swf", nullptr, true));
     EXPECT_TRUE(first.getMovieClip("Clip_mc", false));
-    EXPECT_TRUE(traced("loading swf [" + packaged().string() + "] while its copy is being saved."));
+    EXPECT_TRUE(traces.contains("loading swf [" + packaged().string() + "] while its copy is being saved."));
     EXPECT_FALSE(fs::exists(copy()));
     first.pollAppDataCopy();
-    EXPECT_FALSE(traced("is saved in the app data folder"));
+    EXPECT_FALSE(traces.contains("is saved in the app data folder"));
 
     SolWriter::instance().release();
     SolWriter::instance().waitUntilIdle();
     first.pollAppDataCopy();
-    EXPECT_TRUE(traced("saveAssetToAppResourceFolder : swf [assets.swf] is saved in the app data folder."));
+    EXPECT_TRUE(traces.contains("saveAssetToAppResourceFolder : swf [assets.swf] is saved in the app data folder."));
     EXPECT_EQ(contentOf(copy()), contentOf(packaged()));
     EXPECT_EQ(fs::last_write_time(copy()), fs::last_write_time(packaged()));
     EXPECT_TRUE(fs::exists(root / "storage" / "dummy.sol"));
@@ -107,7 +99,7 @@ TEST_F(CSwfLoadPaths, theFirstStartReadsThePackagedFileWhileTheCopyIsWrittenBehi
     traces.clear();
     swfnew::CSwf second;
     ASSERT_TRUE(second.loadFromAppDataFolder("assets.swf", nullptr, true));
-    EXPECT_TRUE(traced("loading swf [" + copy().string() + "] from app data folder."));
+    EXPECT_TRUE(traces.contains("loading swf [" + copy().string() + "] from app data folder."));
     EXPECT_TRUE(second.getMovieClip("Clip_mc", false));
 }
 
@@ -121,11 +113,11 @@ TEST_F(CSwfLoadPaths, aCopyThatFailsInTheBackgroundIsTracedAndLeavesTheOldCopyAl
     EXPECT_TRUE(library.getMovieClip("Clip_mc", false)); // read from the packaged file, not the old copy
     SolWriter::instance().waitUntilIdle();
     library.pollAppDataCopy();
-    EXPECT_TRUE(traced("saveAssetToAppResourceFolder : the copy of swf [assets.swf] failed: cannot write "));
+    EXPECT_TRUE(traces.contains("saveAssetToAppResourceFolder : the copy of swf [assets.swf] failed: cannot write "));
     EXPECT_EQ(contentOf(copy()), "an older copy");
     traces.clear();
     library.pollAppDataCopy(); // told once
-    EXPECT_TRUE(traces.empty());
+    EXPECT_TRUE(traces.lines().empty());
 }
 
 } // namespace
