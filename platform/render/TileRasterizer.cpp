@@ -276,7 +276,6 @@ struct WideSteps {
     }
 };
 
-// The bilinear rows of a tile with eight pixels to a step (see WideSteps).
 // Narrows [x0, x1) to the pixels of a row (sample (u0, v0) at x = 0) that may read a texel of the
 // outline; the four slabs at once.
 __attribute__((target("avx2"))) inline void narrowToOutline(const Outline& o, double u0, double v0, double& x0,
@@ -295,6 +294,7 @@ __attribute__((target("avx2"))) inline void narrowToOutline(const Outline& o, do
     x1 = std::min(x1, _mm_cvtsd_f64(b) + 1);
 }
 
+// The bilinear rows of a tile with eight pixels to a step (see WideSteps).
 template <bool Add>
 __attribute__((target("avx2"))) void smoothRowsAvx2(const TileRasterizer::Target& target, const RowWalker& walk,
                                                     const Outline& outline, const WideSteps& steps) {
