@@ -21,6 +21,14 @@ __attribute__((target("avx2"))) inline __m256i mulDiv255(__m256i x, __m256i f) {
     const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, f), _mm256_set1_epi16(0x80));
     return _mm256_mulhi_epu16(t, _mm256_set1_epi16(0x101));
 }
+
+// Pixels unpacked to 16-bit lanes (b, g, r, a): 255 less each pixel's alpha in its four lanes,
+// the factor OVER scales what lies beneath by.
+__attribute__((target("avx2"))) inline __m256i inverseAlphas(__m256i x) {
+    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
+                                            7, 14, 15, 14, 15, 14, 15, 14, 15);
+    return _mm256_sub_epi16(_mm256_set1_epi16(0xFF), _mm256_shuffle_epi8(x, alphas));
+}
 #endif
 
 } // namespace platform::render

@@ -29,11 +29,8 @@ __attribute__((target("avx2"))) void solidAvx2(uint32_t* dst, int count, uint32_
 }
 
 __attribute__((target("avx2"))) void imageAvx2(uint32_t* dst, const uint32_t* src, int count) {
-    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+    const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    // Spreads each pixel's alpha (16-bit lane 3 of 4) over its four lanes.
-    const __m256i spread = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
-                                            7, 14, 15, 14, 15, 14, 15, 14, 15);
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
@@ -43,8 +40,8 @@ __attribute__((target("avx2"))) void imageAvx2(uint32_t* dst, const uint32_t* sr
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s); // opaque: src OVER dst is src
             continue;
         }
-        const __m256i factorLo = _mm256_sub_epi16(full, _mm256_shuffle_epi8(_mm256_unpacklo_epi8(s, zero), spread));
-        const __m256i factorHi = _mm256_sub_epi16(full, _mm256_shuffle_epi8(_mm256_unpackhi_epi8(s, zero), spread));
+        const __m256i factorLo = inverseAlphas(_mm256_unpacklo_epi8(s, zero));
+        const __m256i factorHi = inverseAlphas(_mm256_unpackhi_epi8(s, zero));
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_adds_epu8(scaled(d, factorLo, factorHi), s));
     }

@@ -406,10 +406,10 @@ bool RenderPass::addsByRows(const flash::display::DisplayObject& o, const flash:
     DirectTarget target;
     if (!target.attach(layer.cr) || target.add) return false;
     clearRowGroups();
-    const bool ok = collectRowGroup(o, m, ct);
-    if (ok) composeRowGroups(target);
-    clearRowGroups();
-    return ok;
+    // A refused group leaves nothing collected; a composed one clears what it used.
+    if (!collectRowGroup(o, m, ct)) return false;
+    composeRowGroups(target);
+    return true;
 }
 
 size_t RenderPass::addSiblingsByRows(const std::vector<flash::display::DisplayObjectPtr>& children, size_t from,

@@ -69,9 +69,6 @@ __attribute__((target("avx2"))) void addRunAvx2(uint32_t* d, const Run& run, int
     const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(0xFF);
     const __m256i g = _mm256_set1_epi16(short(groupAlpha));
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    // Spreads each pixel's alpha (16-bit lane 3 of 4) over its four lanes.
-    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
-                                            7, 14, 15, 14, 15, 14, 15, 14, 15);
     const int count = std::min(run.count, kWideSources);
     __m256i factor[kWideSources];
     for (int k = 0; k < count; ++k) factor[k] = _mm256_set1_epi16(short(run.alpha[k]));
@@ -95,8 +92,8 @@ __attribute__((target("avx2"))) void addRunAvx2(uint32_t* d, const Run& run, int
                 shown = true;
                 continue;
             }
-            const __m256i klo = _mm256_sub_epi16(full, _mm256_shuffle_epi8(slo, alphas));
-            const __m256i khi = _mm256_sub_epi16(full, _mm256_shuffle_epi8(shi, alphas));
+            const __m256i klo = inverseAlphas(slo);
+            const __m256i khi = inverseAlphas(shi);
             lo = _mm256_min_epu16(_mm256_add_epi16(mulDiv255(lo, klo), slo), full);
             hi = _mm256_min_epu16(_mm256_add_epi16(mulDiv255(hi, khi), shi), full);
         }

@@ -167,7 +167,7 @@ struct Outline {
 // pixel. u, v, du, dv fit the 16.16 steps in 32 bits (the caller checks).
 struct WideSteps {
     __m256i lanesDu, lanesDv, stepU, stepV, pw, lowest, lastU, lastV;
-    __m256i low7, w128, flip, zero, full, unbias, factors, pairBytes, firstTwo, lastTwo, alphas, lanes;
+    __m256i low7, w128, flip, zero, unbias, factors, pairBytes, firstTwo, lastTwo, lanes;
     const uint32_t* top; // tap (0, 0)
     const uint32_t* bottom;
     bool scaled;
@@ -187,7 +187,6 @@ struct WideSteps {
         w128 = _mm256_set1_epi32(128);
         flip = _mm256_set1_epi8(char(0x80));
         zero = _mm256_setzero_si256();
-        full = _mm256_set1_epi16(0xFF);
         unbias = _mm256_set1_epi16(128 * 128 + 64);
         factors = _mm256_setr_epi16(short(k.b), short(k.g), short(k.r), short(k.a), short(k.b), short(k.g), short(k.r),
                                     short(k.a), short(k.b), short(k.g), short(k.r), short(k.a), short(k.b), short(k.g),
@@ -196,13 +195,11 @@ struct WideSteps {
         pairBytes = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2, 6, 3, 7, 8,
                                      12, 9, 13, 10, 14, 11, 15);
         // A pixel's 16-bit weight (low half of its 32-bit lane) over its four channels, for the
-        // pixels 0, 1 | 4, 5 and 2, 3 | 6, 7; and each pixel's alpha over its channels.
+        // pixels 0, 1 | 4, 5 and 2, 3 | 6, 7.
         firstTwo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5,
                                     4, 5, 4, 5);
         lastTwo = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9, 8, 9, 12,
                                    13, 12, 13, 12, 13, 12, 13);
-        alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6, 7, 14,
-                                  15, 14, 15, 14, 15, 14, 15);
         top = texels + 2 * stride + 2;
         bottom = top + stride;
         scaled = !uniform || k.a != 255;
@@ -261,8 +258,8 @@ struct WideSteps {
                                          : _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), mask);
         __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
         if (!Add) {
-            dLo = mulDiv255(dLo, _mm256_sub_epi16(full, _mm256_shuffle_epi8(lo, alphas)));
-            dHi = mulDiv255(dHi, _mm256_sub_epi16(full, _mm256_shuffle_epi8(hi, alphas)));
+            dLo = mulDiv255(dLo, inverseAlphas(lo));
+            dHi = mulDiv255(dHi, inverseAlphas(hi));
         }
         // Saturating as the one-pixel path does (rounding may take a channel a level past its alpha).
         __m256i out = _mm256_packus_epi16(_mm256_add_epi16(dLo, lo), _mm256_add_epi16(dHi, hi));
@@ -276,7 +273,6 @@ struct WideSteps {
     }
 };
 
-// The bilinear rows of a tile with eight pixels to a step (see WideSteps).
 // Narrows [x0, x1) to the pixels of a row (sample (u0, v0) at x = 0) that may read a texel of the
 // outline; the four slabs at once.
 __attribute__((target("avx2"))) inline void narrowToOutline(const Outline& o, double u0, double v0, double& x0,
@@ -295,6 +291,7 @@ __attribute__((target("avx2"))) inline void narrowToOutline(const Outline& o, do
     x1 = std::min(x1, _mm_cvtsd_f64(b) + 1);
 }
 
+// The bilinear rows of a tile with eight pixels to a step (see WideSteps).
 template <bool Add>
 __attribute__((target("avx2"))) void smoothRowsAvx2(const TileRasterizer::Target& target, const RowWalker& walk,
                                                     const Outline& outline, const WideSteps& steps) {

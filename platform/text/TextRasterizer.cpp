@@ -93,7 +93,7 @@ void fillDevice(const PixelTarget& t, const Clip& clip, int x0, int y0, int x1, 
     x1 = std::min(x1, clip.x1);
     y1 = std::min(y1, clip.y1);
     if (x1 <= x0 || y1 <= y0 || (argb >> 24) == 0) return;
-    if (touched) touched->add(x0, y0, x1, y1);
+    if (touched) *touched = touched->united({x0, y0, x1, y1});
     const std::uint32_t src = CoverageColors(argb).at[255];
     for (int y = y0; y < y1; ++y) {
         std::uint32_t* p = row(t, y);
@@ -102,18 +102,6 @@ void fillDevice(const PixelTarget& t, const Clip& clip, int x0, int y0, int x1, 
 }
 
 } // namespace
-
-void PixelBox::add(int ax0, int ay0, int ax1, int ay1) {
-    if (ax1 <= ax0 || ay1 <= ay0) return;
-    if (empty()) {
-        *this = {ax0, ay0, ax1, ay1};
-        return;
-    }
-    x0 = std::min(x0, ax0);
-    y0 = std::min(y0, ay0);
-    x1 = std::max(x1, ax1);
-    y1 = std::max(y1, ay1);
-}
 
 void TextRasterizer::drawText(const TextLayout& layout, const PixelTarget& target, const RasterParams& params) {
     if (!usable(target, params)) return;
@@ -154,7 +142,7 @@ void TextRasterizer::drawText(const TextLayout& layout, const PixelTarget& targe
         const int top = baseline - bm->top;
         const int x0 = std::max(left, clip.x0), x1 = std::min(left + bm->width, clip.x1);
         const int y0 = std::max(top, clip.y0), y1 = std::min(top + bm->height, clip.y1);
-        if (params.touched) params.touched->add(x0, y0, x1, y1);
+        if (params.touched) *params.touched = params.touched->united({x0, y0, x1, y1});
         for (int y = y0; y < y1; ++y) {
             const std::uint8_t* cov = bm->coverage.data() + static_cast<std::size_t>(y - top) * bm->width;
             std::uint32_t* p = row(target, y);

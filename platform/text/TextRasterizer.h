@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/render/IntRect.h"
 #include "platform/text/TextLayout.h"
 
 #include <cstdint>
@@ -18,12 +19,8 @@ struct PixelTarget {
     int stride = 0;
 };
 
-// A box of device pixels, [x0, x1) x [y0, y1); empty while x1 <= x0.
-struct PixelBox {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    void add(int ax0, int ay0, int ax1, int ay1);
-};
+// A box of device pixels, [x0, x1) x [y0, y1).
+using PixelBox = platform::render::IntRect;
 
 // Where and how a field is drawn: field point (fx, fy) lands on pixel (x + fx * scale, y + fy * scale).
 struct RasterParams {
