@@ -72,6 +72,9 @@ inline constexpr const char* lensLook = "FS_lensLook";
 // The woodland's picture of the well (2: a bucket on the chain) and the chain itself.
 inline constexpr const char* sceneWell = "FS_sceneWell";
 inline constexpr const char* wellChain = "FS_wellChain";
+// Set when the bucket falls off the chain, cleared when the winch is back at the top (where the
+// player is told where it went) or a bucket is hung again.
+inline constexpr const char* bucketLost = "bucket_lost";
 // The shack: its door seen from the forest, its lock, and its barrel's spigot.
 inline constexpr const char* sceneShackDoor = "FS_sceneShackDoor";
 inline constexpr const char* shackDoorKey = "FS_shackDoorKey";

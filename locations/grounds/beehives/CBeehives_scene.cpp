@@ -16,23 +16,6 @@ CORECODE_METHODS(CBeehives_scene, kit::Location, {"showSmoke", corecode::method(
 
 using namespace grounds;
 
-namespace {
-
-kit::Fog fog(double x, double y, double width, double height, double speed, double alpha) {
-    return kit::Fog{.x = x,
-                    .y = y,
-                    .width = width,
-                    .height = height,
-                    .speed = speed,
-                    .alpha = alpha,
-                    .additive = true,
-                    .pulsates = false,
-                    .pulsateSpeed = 20,
-                    .pulsateAddToCurve = 4,
-                    .pulsateDivideCurveBy = 10};
-}
-} // namespace
-
 CBeehives_scene::CBeehives_scene() : Location(scene::Beehives) {}
 
 kit::SceneTable CBeehives_scene::table() {
@@ -113,8 +96,10 @@ void CBeehives_scene::addFogLightEffect() {
                            .image = "CLightGlowImg",
                            .width = 338.85,
                            .height = 164.9},
-                fog(612.05, 458.15, 767.75, 192.15, 0.35, 0.3), fog(24.25, 399.3, 553.7, 138.55, 0.3, 0.6),
-                fog(829.05, 405.95, 434.1, 115.95, 0.3, 0.6), fog(180.9, 411, 475.85, 90.9, 0.2, 0.6)});
+                kit::rollingFog(612.05, 458.15, 767.75, 192.15, 0.35, 0.3),
+                kit::rollingFog(24.25, 399.3, 553.7, 138.55, 0.3, 0.6),
+                kit::rollingFog(829.05, 405.95, 434.1, 115.95, 0.3, 0.6),
+                kit::rollingFog(180.9, 411, 475.85, 90.9, 0.2, 0.6)});
 }
 
 void CBeehives_scene::onTreehouseClick() {

@@ -28,16 +28,7 @@ kit::SceneTable CGarden_scene::table() {
         .link("drain_link", kit::goTo(scene::GardenDrain))
         .firstVisit("garden_first", "garden1")
         .showGui()
-        .effects({kit::Dust{.spawnChance = 10,
-                            .maxMotes = 14,
-                            .additive = true,
-                            .alpha = 0.3,
-                            .exponent = 5,
-                            .maxZDepth = 800,
-                            .windX = 0.5,
-                            .turbulenceScale = 8,
-                            .turbulenceSpeed = 0.01,
-                            .map = "Cdust_map_title"},
-                  fog(190.05, 400.1, 409.55, 113.7, 0.3, 0.8), fog(724.05, 399.95, 485.85, 134.9, 0.2, 0.8),
-                  fog(464.2, 378.6, 467.55, 112.65, 0.2, 0.9), fog(500.2, 490.6, 700.55, 160.65, 0.42, 0.9)});
+        .effects({kit::openAirDust(14, 5, 800, 0.5), fog(190.05, 400.1, 409.55, 113.7, 0.3, 0.8),
+                  fog(724.05, 399.95, 485.85, 134.9, 0.2, 0.8), fog(464.2, 378.6, 467.55, 112.65, 0.2, 0.9),
+                  fog(500.2, 490.6, 700.55, 160.65, 0.42, 0.9)});
 }

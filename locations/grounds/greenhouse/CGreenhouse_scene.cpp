@@ -6,21 +6,6 @@ CORECODE_METHODS(CGreenhouse_scene, kit::Location)
 
 using namespace grounds;
 
-namespace {
-// The three fog banks along the glass; they do not pulse.
-kit::Fog fog(double x, double y, double width, double height, double speed) {
-    return kit::Fog{.x = x,
-                    .y = y,
-                    .width = width,
-                    .height = height,
-                    .speed = speed,
-                    .alpha = 0.8,
-                    .pulsateSpeed = 20,
-                    .pulsateAddToCurve = 4,
-                    .pulsateDivideCurveBy = 10};
-}
-} // namespace
-
 CGreenhouse_scene::CGreenhouse_scene() : Location(scene::Greenhouse) {}
 
 kit::SceneTable CGreenhouse_scene::table() {
@@ -30,16 +15,7 @@ kit::SceneTable CGreenhouse_scene::table() {
         .frameObject(key::greenhouseDoor, {kit::state(1).link("greenhouse_link", kit::goTo(scene::GreenHouseDoor)),
                                            kit::state(2).link("greenhouse_link", kit::goTo(scene::GreenInt))})
         .link("beehive_link", kit::goTo(scene::Beehives))
-        .effects({kit::Dust{.spawnChance = 10,
-                            .maxMotes = 12,
-                            .additive = true,
-                            .alpha = 0.3,
-                            .exponent = 7,
-                            .maxZDepth = 700,
-                            .windX = 0.5,
-                            .turbulenceScale = 8,
-                            .turbulenceSpeed = 0.01,
-                            .map = "Cdust_map_title"},
+        .effects({kit::openAirDust(12, 7, 700, 0.5),
                   kit::Light{.x = 313.6,
                              .y = 142.55,
                              .speed = 6,
@@ -51,6 +27,8 @@ kit::SceneTable CGreenhouse_scene::table() {
                              .image = "CLightGlowImg",
                              .width = 295.55,
                              .height = 280.85},
-                  fog(703.55, 507.25, 587.8, 181.7, 0.45), fog(265.05, 445.5, 410.8, 126.95, 0.45),
-                  fog(332.05, 397.9, 329.8, 101.95, 0.25)});
+                  // The three fog banks along the glass.
+                  kit::rollingFog(703.55, 507.25, 587.8, 181.7, 0.45, 0.8),
+                  kit::rollingFog(265.05, 445.5, 410.8, 126.95, 0.45, 0.8),
+                  kit::rollingFog(332.05, 397.9, 329.8, 101.95, 0.25, 0.8)});
 }

@@ -26,7 +26,8 @@ kit::SceneTable CTreehouse_scene::table() {
         .item("umbrella", item::umbrella, [this] { onClickUmbrella(); })
         .link("scope_link", [this] { onScopeClick(); })
         .link("window_link", [this] { onWindowClick(); })
-        .link("journal_link", [this] { onJournalClicked(); });
+        .link("journal_link", [this] { onJournalClicked(); })
+        .effects(setSceneEffects());
 }
 
 void CTreehouse_scene::init() {
@@ -38,25 +39,20 @@ void CTreehouse_scene::init() {
     m_pPlane2->m_nMaxAngle = 60;
 }
 
-void CTreehouse_scene::SwitchTo() {
-    Location::SwitchTo();
-    setSceneEffects();
-}
-
-void CTreehouse_scene::setSceneEffects() {
+std::vector<kit::Effect> CTreehouse_scene::setSceneEffects() {
     // Pale blue motes sinking slowly through the light from the window.
-    addEffects({kit::Dust{.spawnChance = 10,
-                          .maxMotes = 12,
-                          .additive = false,
-                          .alpha = 0.4,
-                          .exponent = 9,
-                          .maxZDepth = 500,
-                          .windX = 0,
-                          .turbulenceScale = 8,
-                          .turbulenceSpeed = 0.005,
-                          .gravity = 0.7,
-                          .map = "Cdust_map_attic",
-                          .colour = kit::Rgb{200, 200, 255}}});
+    return {kit::Dust{.spawnChance = 10,
+                      .maxMotes = 12,
+                      .additive = false,
+                      .alpha = 0.4,
+                      .exponent = 9,
+                      .maxZDepth = 500,
+                      .windX = 0,
+                      .turbulenceScale = 8,
+                      .turbulenceSpeed = 0.005,
+                      .gravity = 0.7,
+                      .map = "Cdust_map_attic",
+                      .colour = kit::Rgb{200, 200, 255}}};
 }
 
 void CTreehouse_scene::onScopeClick() { kit::gotoScene(scene::ScopeLook); }

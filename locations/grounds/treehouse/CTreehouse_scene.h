@@ -11,9 +11,8 @@ class CTreehouse_scene : public kit::Location {
 public:
     CTreehouse_scene();
     void init() override;
-    void SwitchTo() override;
 
-    virtual void setSceneEffects();
+    virtual std::vector<kit::Effect> setSceneEffects();
     virtual void onScopeClick();
     virtual void onWindowClick();
     virtual void onClickUmbrella();

@@ -15,7 +15,6 @@ CORECODE_METHODS(CWellWinch, kit::DragController)
 
 namespace {
 const kit::Sound kChainWindUp{"chain_wind_up", "SFX/woodland/chain_wind_up.ogg"};
-constexpr const char* kBucketLost = "bucket_lost";
 } // namespace
 
 CWellWinch::CWellWinch(std::shared_ptr<flash::display::MovieClip> wheel, std::shared_ptr<flash::display::MovieClip> bar,
@@ -78,16 +77,16 @@ void CWellWinch::update() {
         if (m_pBar) m_pBar->stop();
         windSoundOff();
         // Back at the top after losing the bucket: the player is told where it went.
-        if (WellWinch::phase(f) == WellWinch::Phase::AtTop && CProgress::GETBOOL(kBucketLost)) {
+        if (WellWinch::phase(f) == WellWinch::Phase::AtTop && CProgress::GETBOOL(grounds::key::bucketLost)) {
             kit::showCaption("wood2");
-            CProgress::SETBOOL(kBucketLost, false);
+            CProgress::SETBOOL(grounds::key::bucketLost, false);
         }
     }
     if (chainClip && WellWinch::bucketFalls(f, chainClip->currentFrame())) {
         m_pChain->setFrame(1);
         const double r = CG::random ? CG::random->random() : 0.5;
         CProgress::SETFRAME(house::key::tunnelBucket, WellWinch::tunnelSpot(r), false);
-        CProgress::SETBOOL(kBucketLost, true);
+        CProgress::SETBOOL(grounds::key::bucketLost, true);
         CProgress::SETFRAME(grounds::key::sceneWell, 1);
     }
 }

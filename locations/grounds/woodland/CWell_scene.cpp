@@ -34,6 +34,6 @@ void CWell_scene::destructor() {
 void CWell_scene::onBucketDrop() {
     if (m_pChain) m_pChain->setFrame(2);
     kit::removeItem(item::bucket);
-    CProgress::SETBOOL("bucket_lost", false);
+    CProgress::SETBOOL(key::bucketLost, false);
     CProgress::SETFRAME(key::sceneWell, 2);
 }

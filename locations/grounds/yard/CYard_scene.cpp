@@ -21,31 +21,8 @@ kit::SceneTable CYard_scene::table() {
 }
 
 std::vector<kit::Effect> CYard_scene::setSceneEffects() {
-    const auto fog = [](double x, double y, double w, double h, double speed, double alpha) {
-        return kit::Fog{.x = x,
-                        .y = y,
-                        .width = w,
-                        .height = h,
-                        .speed = speed,
-                        .alpha = alpha,
-                        .additive = true,
-                        .image1 = "CRollingFogImg1",
-                        .image2 = "CRollingFogImg2",
-                        .pulsates = false,
-                        .pulsateSpeed = 20,
-                        .pulsateAddToCurve = 4,
-                        .pulsateDivideCurveBy = 10};
-    };
-    return {kit::Dust{.spawnChance = 10,
-                      .maxMotes = 12,
-                      .additive = true,
-                      .alpha = 0.3,
-                      .exponent = 7,
-                      .maxZDepth = 650,
-                      .windX = 0.6,
-                      .turbulenceScale = 8,
-                      .turbulenceSpeed = 0.01,
-                      .map = "Cdust_map_title"},
-            fog(800.25, 111.8, 494.35, 124.25, 0.35, 0.5), fog(691.1, 360.35, 371.4, 119.2, 0.4, 0.65),
-            fog(260.1, 405.4, 767.75, 192.15, 0.45, 0.8), fog(546.1, 474.4, 767.75, 192.15, 0.5, 0.9)};
+    return {kit::openAirDust(12, 7, 650, 0.6), kit::rollingFog(800.25, 111.8, 494.35, 124.25, 0.35, 0.5),
+            kit::rollingFog(691.1, 360.35, 371.4, 119.2, 0.4, 0.65),
+            kit::rollingFog(260.1, 405.4, 767.75, 192.15, 0.45, 0.8),
+            kit::rollingFog(546.1, 474.4, 767.75, 192.15, 0.5, 0.9)};
 }
