@@ -1,8 +1,7 @@
 #include "locations/house/childroom/CBlockToy_scene.h"
 
 #include "engine/CMainTimer.h"
-#include "engine/app/CG.h"
-#include "engine/input/CMouse.h"
+#include "framework/kit/DragController.h"
 #include "locations/house/HouseNames.h"
 #include "locations/house/childroom/BlockWord.h"
 #include "locations/house/childroom/CFS_matchDrawer.h"
@@ -39,29 +38,18 @@ void CBlockToy_scene::init() {
     m_pBlockHolder = child("blocks");
     storeBlocks();
     const auto me = self<CBlockToy_scene>();
-    m_downFunc = corecode::MouseFunc::bind<&CBlockToy_scene::onMDown>(me);
-    m_upFunc = corecode::MouseFunc::bind<&CBlockToy_scene::onMUp>(me);
-    if (CG::mouse) {
-        if (m_pBlockHolder) CG::mouse->registerMDownListener(m_pBlockHolder, m_downFunc);
-        CG::mouse->registerMUpListener(nullptr, m_upFunc);
-    }
-    m_cbTimer = corecode::CMainTimer::addCallback("blockPuzzle", me, &CBlockToy_scene::update);
+    // A press on the rack grabs the block under the pointer; a release anywhere lets it go.
+    if (m_pBlockHolder)
+        keep(corecode::create<kit::PressAndHold>(
+            m_pBlockHolder, [this] { onMDown(); }, [this] { onMUp(); }));
+    m_cbTimer = keep(corecode::CMainTimer::addCallback("blockPuzzle", me, &CBlockToy_scene::update));
     // An open drawer has nothing left to skip.
     if (m_pDrawer && m_pDrawer->frame() == 1) kit::setConsoleSkip(me, &CBlockToy_scene::skipPuzzle);
 }
 
-void CBlockToy_scene::unregisterMouse() {
-    if (CG::mouse) {
-        if (m_pBlockHolder) CG::mouse->unregisterMDownListener(m_pBlockHolder, m_downFunc);
-        CG::mouse->unregisterMUpListener(nullptr, m_upFunc);
-    }
-    m_downFunc = nullptr;
-    m_upFunc = nullptr;
-}
-
 void CBlockToy_scene::destructor() {
-    unregisterMouse();
-    if (m_cbTimer) m_cbTimer->destructor();
+    // The press and the timer go first: neither may reach a block once the blocks are gone.
+    kit::Location::destructor();
     m_cbTimer = nullptr;
     for (const auto& block : m_aBlocks) block->destructor();
     m_aBlocks.clear();
@@ -69,7 +57,6 @@ void CBlockToy_scene::destructor() {
     m_aRow1.clear();
     m_aRow2.clear();
     m_pBlockHolder = nullptr;
-    kit::Location::destructor();
 }
 
 bool CBlockToy_scene::sortBlocks(const std::shared_ptr<CToyBlock>& a, const std::shared_ptr<CToyBlock>& b) {
@@ -166,7 +153,7 @@ void CBlockToy_scene::clunkAll() {
     for (const auto& block : m_aBlocks) block->clunk();
 }
 
-void CBlockToy_scene::onMDown(const corecode::SelectedItem&) {
+void CBlockToy_scene::onMDown() {
     for (const auto& block : m_aBlocks)
         if (block->isHit()) {
             block->startDrag();
@@ -174,7 +161,7 @@ void CBlockToy_scene::onMDown(const corecode::SelectedItem&) {
         }
 }
 
-void CBlockToy_scene::onMUp(const corecode::SelectedItem&) {
+void CBlockToy_scene::onMUp() {
     for (const auto& block : m_aBlocks)
         if (block->m_bDragging) block->stopDrag();
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/input/MouseFunc.h"
 #include "framework/kit/Location.h"
 
 #include <memory>
@@ -31,8 +30,9 @@ public:
     virtual void checkSounds(const Blocks& row, std::vector<double>& impacts);
     virtual void checkCollisions(const Blocks& row);
     virtual void update();
-    virtual void onMUp(const corecode::SelectedItem& item);
-    virtual void onMDown(const corecode::SelectedItem& item);
+    // A press on the rack, and a release anywhere.
+    virtual void onMUp();
+    virtual void onMDown();
     // Right to left: a before b when a lies further right.
     static bool sortBlocks(const std::shared_ptr<CToyBlock>& a, const std::shared_ptr<CToyBlock>& b);
     virtual void sortRow(Blocks& row);
@@ -49,9 +49,5 @@ protected:
     kit::SceneTable table() override;
 
 private:
-    void unregisterMouse();
     void clunkAll();
-
-    corecode::MouseFunc m_downFunc;
-    corecode::MouseFunc m_upFunc;
 };
