@@ -53,9 +53,7 @@ void CBlockToy_scene::destructor() {
     m_cbTimer = nullptr;
     for (const auto& block : m_aBlocks) block->destructor();
     m_aBlocks.clear();
-    m_aRow0.clear();
-    m_aRow1.clear();
-    m_aRow2.clear();
+    for (Blocks& row : m_aRows) row.clear();
     m_pBlockHolder = nullptr;
 }
 
@@ -65,12 +63,8 @@ bool CBlockToy_scene::sortBlocks(const std::shared_ptr<CToyBlock>& a, const std:
 
 void CBlockToy_scene::storeBlocks() {
     m_aBlocks.clear();
-    Blocks* rows[] = {&m_aRow0, &m_aRow1, &m_aRow2};
-    std::vector<double>* impacts[] = {&m_aImpacts0, &m_aImpacts1, &m_aImpacts2};
-    for (int r = 0; r < 3; ++r) {
-        rows[r]->clear();
-        impacts[r]->clear();
-    }
+    for (Blocks& row : m_aRows) row.clear();
+    for (std::vector<double>& impacts : m_aImpacts) impacts.clear();
     if (!m_pBlockHolder) return;
     for (int i = 0; i < m_pBlockHolder->numChildren(); ++i) {
         const auto clip = std::dynamic_pointer_cast<flash::display::MovieClip>(m_pBlockHolder->getChildAt(i));
@@ -82,14 +76,13 @@ void CBlockToy_scene::storeBlocks() {
             block = corecode::create<CToyBlock>(clip);
         m_aBlocks.push_back(block);
         // Blocks off the three rows take part in no row.
-        if (block->m_nRow >= 0 && block->m_nRow <= 2) {
-            rows[block->m_nRow]->push_back(block);
-            impacts[block->m_nRow]->push_back(0);
-        }
+        if (block->m_nRow >= 0 && block->m_nRow < static_cast<int>(kRows))
+            m_aRows[static_cast<std::size_t>(block->m_nRow)].push_back(block);
     }
-    for (int r = 0; r < 3; ++r) {
-        sortRow(*rows[r]);
-        impacts[r]->push_back(0);
+    for (std::size_t r = 0; r < kRows; ++r) {
+        sortRow(m_aRows[r]);
+        // One contact at the left end and one right of each block, none heard yet.
+        m_aImpacts[r].assign(m_aRows[r].size() + 1, 0);
     }
 }
 
@@ -107,13 +100,9 @@ void CBlockToy_scene::sortRow(Blocks& row) {
 
 void CBlockToy_scene::update() {
     for (const auto& block : m_aBlocks) block->update();
-    checkCollisions(m_aRow0);
-    checkCollisions(m_aRow1);
-    checkCollisions(m_aRow2);
+    for (const Blocks& row : m_aRows) checkCollisions(row);
     for (const auto& block : m_aBlocks) block->showPosition();
-    checkSounds(m_aRow0, m_aImpacts0);
-    checkSounds(m_aRow1, m_aImpacts1);
-    checkSounds(m_aRow2, m_aImpacts2);
+    for (std::size_t r = 0; r < kRows; ++r) checkSounds(m_aRows[r], m_aImpacts[r]);
     checkSolution();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/kit/Location.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -18,6 +20,7 @@ class CBlockToy_scene : public kit::Location {
     CORECODE_REFLECT
 public:
     using Blocks = std::vector<std::shared_ptr<CToyBlock>>;
+    static constexpr std::size_t kRows = 3;
 
     CBlockToy_scene();
     void init() override;
@@ -42,8 +45,9 @@ public:
     std::shared_ptr<flash::display::MovieClip> m_pBlockHolder;
     std::shared_ptr<corecode::CTimerCallback> m_cbTimer;
     Blocks m_aBlocks;
-    Blocks m_aRow0, m_aRow1, m_aRow2;
-    std::vector<double> m_aImpacts0, m_aImpacts1, m_aImpacts2;
+    // The rack's rows, each right to left, and the strength last heard at each contact of a row.
+    std::array<Blocks, kRows> m_aRows;
+    std::array<std::vector<double>, kRows> m_aImpacts;
 
 protected:
     kit::SceneTable table() override;
