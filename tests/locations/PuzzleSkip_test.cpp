@@ -4,7 +4,7 @@
 #include "engine/app/CG.h"
 #include "engine/devtools/CCommandList.h"
 #include "engine/devtools/CCommander.h"
-#include "tests/locations/house/groundfloor/GroundFloorSteps.h"
+#include "tests/locations/PuzzleScenes.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-using groundfloor::played;
+using puzzlescenes::played;
 using testsupport::GameHarness;
 
 namespace {
