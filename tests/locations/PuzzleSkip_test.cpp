@@ -4,15 +4,16 @@
 #include "engine/app/CG.h"
 #include "engine/devtools/CCommandList.h"
 #include "engine/devtools/CCommander.h"
+#include "tests/locations/PuzzleScenes.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+using puzzlescenes::played;
 using testsupport::GameHarness;
 
 namespace {
@@ -75,11 +76,6 @@ const SkipCase kCases[] = {
      "scene/FS_matchDrawer/matches",
      "matchstick"},
 };
-
-bool played(const GameHarness& game, const std::string& id) {
-    const auto& ids = game.soundsPlayed();
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 
 CCommandList& commands() { return *CG::commander->m_commandList; }
 

@@ -1,8 +1,7 @@
 #include "locations/house/childroom/CBlockToy_scene.h"
 
 #include "engine/CMainTimer.h"
-#include "engine/app/CG.h"
-#include "engine/input/CMouse.h"
+#include "framework/kit/DragController.h"
 #include "locations/house/HouseNames.h"
 #include "locations/house/childroom/BlockWord.h"
 #include "locations/house/childroom/CFS_matchDrawer.h"
@@ -39,37 +38,23 @@ void CBlockToy_scene::init() {
     m_pBlockHolder = child("blocks");
     storeBlocks();
     const auto me = self<CBlockToy_scene>();
-    m_downFunc = corecode::MouseFunc::bind<&CBlockToy_scene::onMDown>(me);
-    m_upFunc = corecode::MouseFunc::bind<&CBlockToy_scene::onMUp>(me);
-    if (CG::mouse) {
-        if (m_pBlockHolder) CG::mouse->registerMDownListener(m_pBlockHolder, m_downFunc);
-        CG::mouse->registerMUpListener(nullptr, m_upFunc);
-    }
-    m_cbTimer = corecode::CMainTimer::addCallback("blockPuzzle", me, &CBlockToy_scene::update);
+    // A press on the rack grabs the block under the pointer; a release anywhere lets it go.
+    if (m_pBlockHolder)
+        keep(corecode::create<kit::PressAndHold>(
+            m_pBlockHolder, [this] { onMDown(); }, [this] { onMUp(); }));
+    m_cbTimer = keep(corecode::CMainTimer::addCallback("blockPuzzle", me, &CBlockToy_scene::update));
     // An open drawer has nothing left to skip.
     if (m_pDrawer && m_pDrawer->frame() == 1) kit::setConsoleSkip(me, &CBlockToy_scene::skipPuzzle);
 }
 
-void CBlockToy_scene::unregisterMouse() {
-    if (CG::mouse) {
-        if (m_pBlockHolder) CG::mouse->unregisterMDownListener(m_pBlockHolder, m_downFunc);
-        CG::mouse->unregisterMUpListener(nullptr, m_upFunc);
-    }
-    m_downFunc = nullptr;
-    m_upFunc = nullptr;
-}
-
 void CBlockToy_scene::destructor() {
-    unregisterMouse();
-    if (m_cbTimer) m_cbTimer->destructor();
+    // The press and the timer go first: neither may reach a block once the blocks are gone.
+    kit::Location::destructor();
     m_cbTimer = nullptr;
     for (const auto& block : m_aBlocks) block->destructor();
     m_aBlocks.clear();
-    m_aRow0.clear();
-    m_aRow1.clear();
-    m_aRow2.clear();
+    for (Blocks& row : m_aRows) row.clear();
     m_pBlockHolder = nullptr;
-    kit::Location::destructor();
 }
 
 bool CBlockToy_scene::sortBlocks(const std::shared_ptr<CToyBlock>& a, const std::shared_ptr<CToyBlock>& b) {
@@ -78,12 +63,8 @@ bool CBlockToy_scene::sortBlocks(const std::shared_ptr<CToyBlock>& a, const std:
 
 void CBlockToy_scene::storeBlocks() {
     m_aBlocks.clear();
-    Blocks* rows[] = {&m_aRow0, &m_aRow1, &m_aRow2};
-    std::vector<double>* impacts[] = {&m_aImpacts0, &m_aImpacts1, &m_aImpacts2};
-    for (int r = 0; r < 3; ++r) {
-        rows[r]->clear();
-        impacts[r]->clear();
-    }
+    for (Blocks& row : m_aRows) row.clear();
+    for (std::vector<double>& impacts : m_aImpacts) impacts.clear();
     if (!m_pBlockHolder) return;
     for (int i = 0; i < m_pBlockHolder->numChildren(); ++i) {
         const auto clip = std::dynamic_pointer_cast<flash::display::MovieClip>(m_pBlockHolder->getChildAt(i));
@@ -95,14 +76,13 @@ void CBlockToy_scene::storeBlocks() {
             block = corecode::create<CToyBlock>(clip);
         m_aBlocks.push_back(block);
         // Blocks off the three rows take part in no row.
-        if (block->m_nRow >= 0 && block->m_nRow <= 2) {
-            rows[block->m_nRow]->push_back(block);
-            impacts[block->m_nRow]->push_back(0);
-        }
+        if (block->m_nRow >= 0 && block->m_nRow < static_cast<int>(kRows))
+            m_aRows[static_cast<std::size_t>(block->m_nRow)].push_back(block);
     }
-    for (int r = 0; r < 3; ++r) {
-        sortRow(*rows[r]);
-        impacts[r]->push_back(0);
+    for (std::size_t r = 0; r < kRows; ++r) {
+        sortRow(m_aRows[r]);
+        // One contact at the left end and one right of each block, none heard yet.
+        m_aImpacts[r].assign(m_aRows[r].size() + 1, 0);
     }
 }
 
@@ -120,13 +100,9 @@ void CBlockToy_scene::sortRow(Blocks& row) {
 
 void CBlockToy_scene::update() {
     for (const auto& block : m_aBlocks) block->update();
-    checkCollisions(m_aRow0);
-    checkCollisions(m_aRow1);
-    checkCollisions(m_aRow2);
+    for (const Blocks& row : m_aRows) checkCollisions(row);
     for (const auto& block : m_aBlocks) block->showPosition();
-    checkSounds(m_aRow0, m_aImpacts0);
-    checkSounds(m_aRow1, m_aImpacts1);
-    checkSounds(m_aRow2, m_aImpacts2);
+    for (std::size_t r = 0; r < kRows; ++r) checkSounds(m_aRows[r], m_aImpacts[r]);
     checkSolution();
 }
 
@@ -166,7 +142,7 @@ void CBlockToy_scene::clunkAll() {
     for (const auto& block : m_aBlocks) block->clunk();
 }
 
-void CBlockToy_scene::onMDown(const corecode::SelectedItem&) {
+void CBlockToy_scene::onMDown() {
     for (const auto& block : m_aBlocks)
         if (block->isHit()) {
             block->startDrag();
@@ -174,7 +150,7 @@ void CBlockToy_scene::onMDown(const corecode::SelectedItem&) {
         }
 }
 
-void CBlockToy_scene::onMUp(const corecode::SelectedItem&) {
+void CBlockToy_scene::onMUp() {
     for (const auto& block : m_aBlocks)
         if (block->m_bDragging) block->stopDrag();
 }

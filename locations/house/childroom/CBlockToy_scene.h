@@ -1,7 +1,8 @@
 #pragma once
-#include "engine/input/MouseFunc.h"
 #include "framework/kit/Location.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@ class CBlockToy_scene : public kit::Location {
     CORECODE_REFLECT
 public:
     using Blocks = std::vector<std::shared_ptr<CToyBlock>>;
+    static constexpr std::size_t kRows = 3;
 
     CBlockToy_scene();
     void init() override;
@@ -31,8 +33,9 @@ public:
     virtual void checkSounds(const Blocks& row, std::vector<double>& impacts);
     virtual void checkCollisions(const Blocks& row);
     virtual void update();
-    virtual void onMUp(const corecode::SelectedItem& item);
-    virtual void onMDown(const corecode::SelectedItem& item);
+    // A press on the rack, and a release anywhere.
+    virtual void onMUp();
+    virtual void onMDown();
     // Right to left: a before b when a lies further right.
     static bool sortBlocks(const std::shared_ptr<CToyBlock>& a, const std::shared_ptr<CToyBlock>& b);
     virtual void sortRow(Blocks& row);
@@ -42,16 +45,13 @@ public:
     std::shared_ptr<flash::display::MovieClip> m_pBlockHolder;
     std::shared_ptr<corecode::CTimerCallback> m_cbTimer;
     Blocks m_aBlocks;
-    Blocks m_aRow0, m_aRow1, m_aRow2;
-    std::vector<double> m_aImpacts0, m_aImpacts1, m_aImpacts2;
+    // The rack's rows, each right to left, and the strength last heard at each contact of a row.
+    std::array<Blocks, kRows> m_aRows;
+    std::array<std::vector<double>, kRows> m_aImpacts;
 
 protected:
     kit::SceneTable table() override;
 
 private:
-    void unregisterMouse();
     void clunkAll();
-
-    corecode::MouseFunc m_downFunc;
-    corecode::MouseFunc m_upFunc;
 };

@@ -2,10 +2,9 @@
 
 #include "engine/CFunctionsb.h"
 #include "engine/CMainTimer.h"
-#include "engine/app/CG.h"
-#include "engine/input/CMouse.h"
 #include "engine/sound/CSound.h"
 #include "framework/CProgress.h"
+#include "framework/kit/DragController.h"
 #include "framework/kit/ItemUse.h"
 #include "locations/Items.h"
 #include "locations/house/HouseNames.h"
@@ -41,7 +40,6 @@ void CFS_jackInBox::init() {
 
 void CFS_jackInBox::destructor() {
     if (destroyed()) return;
-    stopListening();
     stopTune();
     if (m_pTimerCB) m_pTimerCB->destructor();
     m_pTimerCB = nullptr;
@@ -64,8 +62,7 @@ kit::States CFS_jackInBox::states() {
 }
 
 void CFS_jackInBox::onState(int n) {
-    // The crank answers the mouse only while it is being turned.
-    stopListening();
+    // The crank answers the mouse only in state 2: its hold goes with the state.
     m_bDown = false;
     switch (n) {
         case 2:
@@ -75,7 +72,8 @@ void CFS_jackInBox::onState(int n) {
             m_pCrankSym->stop();
             m_mcClickEx = CFunctionsb::getChildAsMovieClip(m_pCrankSym.get(), "clickEx");
             if (m_mcClickEx) m_mcClickEx->set_alpha(0);
-            listenToCrank();
+            keepForState(corecode::create<kit::PressAndHold>(
+                m_pCrankSym, [this] { onMDown(); }, [this] { onMUp(); }));
             break;
         case 3:
             flash::utils::trace("CFS_jackInBox : onEnterFrame3 : *********************** ");
@@ -91,27 +89,6 @@ void CFS_jackInBox::onState(int n) {
     }
 }
 
-void CFS_jackInBox::listenToCrank() {
-    const auto me = self<CFS_jackInBox>();
-    m_downFunc = corecode::MouseFunc::bind<&CFS_jackInBox::onMDown>(me);
-    m_upFunc = corecode::MouseFunc::bind<&CFS_jackInBox::onMUp>(me);
-    m_pListenedClip = m_pCrankSym;
-    if (!CG::mouse) return;
-    CG::mouse->registerMDownListener(m_pListenedClip, m_downFunc);
-    CG::mouse->registerMUpListener(nullptr, m_upFunc);
-}
-
-void CFS_jackInBox::stopListening() {
-    if (!m_pListenedClip) return;
-    if (CG::mouse) {
-        CG::mouse->unregisterMDownListener(m_pListenedClip, m_downFunc);
-        CG::mouse->unregisterMUpListener(nullptr, m_upFunc);
-    }
-    m_pListenedClip = nullptr;
-    m_downFunc = nullptr;
-    m_upFunc = nullptr;
-}
-
 void CFS_jackInBox::stopTune() {
     if (m_pJackSong) m_pJackSong->stop();
     m_pJackSong = nullptr;
@@ -122,13 +99,13 @@ void CFS_jackInBox::playJackLoop() {
     m_pJackSong = kit::play(kTune);
 }
 
-void CFS_jackInBox::onMDown(const corecode::SelectedItem&) {
+void CFS_jackInBox::onMDown() {
     playJackLoop();
     if (m_pCrankSym) m_pCrankSym->play();
     m_bDown = true;
 }
 
-void CFS_jackInBox::onMUp(const corecode::SelectedItem&) {
+void CFS_jackInBox::onMUp() {
     if (m_pCrankSym) m_pCrankSym->stop();
     m_bDown = false;
     stopTune();
@@ -137,8 +114,7 @@ void CFS_jackInBox::onMUp(const corecode::SelectedItem&) {
 void CFS_jackInBox::update_countdown() {
     if (frame() != 2) return;
     if (!m_count.tick(m_bDown)) return;
-    stopListening();
-    m_bDown = false;
+    // Leaving state 2 lets go of the crank's hold.
     const auto crank = m_pCrankSym;
     animateThenStore(3, 4);
     if (crank) crank->gotoAndStop(1);

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/input/MouseFunc.h"
 #include "framework/kit/FrameObject.h"
 #include "locations/house/childroom/CrankCount.h"
 
@@ -29,8 +28,9 @@ public:
     // Every frame: counts the frames the crank is held while the crank is in; pops the jack.
     virtual void update_countdown();
     virtual void playJackLoop();
-    virtual void onMUp(const corecode::SelectedItem& item);
-    virtual void onMDown(const corecode::SelectedItem& item);
+    // The button held on the crank and let go (anywhere).
+    virtual void onMUp();
+    virtual void onMDown();
     virtual void onCrankDropped();
     virtual void onCrankClick() {}
 
@@ -46,11 +46,5 @@ protected:
     void onState(int n) override;
 
 private:
-    void listenToCrank();
-    void stopListening();
     void stopTune();
-
-    corecode::MouseFunc m_downFunc;
-    corecode::MouseFunc m_upFunc;
-    std::shared_ptr<flash::display::MovieClip> m_pListenedClip;
 };

@@ -11,8 +11,10 @@
 #include "locations/house/childroom/CChildBedroom_scene.h"
 #include "locations/house/childroom/CFS_jackInBox.h"
 #include "locations/house/childroom/CJackInBox_scene.h"
-#include "tests/locations/house/childroom/ChildRoomSteps.h"
+#include "tests/locations/grounds/GroundsSteps.h"
+#include "tests/support/PointerPaths.h"
 
+using testsupport::arc;
 using testsupport::GameHarness;
 using namespace groundswalk;
 using namespace house;
@@ -26,6 +28,9 @@ std::shared_ptr<CFS_jackInBox> jackInBox() {
     const auto scene = current<CJackInBox_scene>();
     return scene ? scene->m_pJack : nullptr;
 }
+
+// The child's door handle points left from its pivot; pushed down, it turns anticlockwise.
+void pushHandle(GameHarness& game) { game.drag("scene/handle", arc(200, 180, 140)); }
 
 // Holds the button on the crank for about `ms`, then lets go there (the crank may have gone by then).
 void crank(GameHarness& game, double ms) {
@@ -54,7 +59,7 @@ std::vector<Step> childRoomWalk() {
          [](GameHarness& game) {
              ASSERT_TRUE(game.gotoScene(scene::ChildBedlock));
              game.click(std::string(kLock) + "/padlock_link");
-             childroom::pushHandle(game);
+             pushHandle(game);
              EXPECT_TRUE(played(game, "childs_door_locked"));
              EXPECT_FALSE(played(game, "child_door_open"));
              game.runFor(1200);
@@ -94,7 +99,7 @@ std::vector<Step> childRoomWalk() {
         {"the handle opens the door: back on the landing, the door leads in",
          [](GameHarness& game) {
              ASSERT_TRUE(game.gotoScene(scene::ChildBedlock));
-             childroom::pushHandle(game);
+             pushHandle(game);
              EXPECT_TRUE(played(game, "child_door_open"));
              game.runFor(900);
              EXPECT_EQ(game.currentScene(), scene::ChildBedlock);
