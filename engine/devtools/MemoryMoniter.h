@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/CTimerCallback.h"
+#include "engine/devtools/FPSMonitor.h"
 #include "engine/reflect/CObject.h"
 
 #include <cstdint>
@@ -19,10 +20,10 @@ class MemoryMoniter : public corecode::CObject {
     CORECODE_REFLECT
 public:
     // The frame-rate overlay's box: a developer shows one or the other.
-    static constexpr double X = 974;
-    static constexpr double Y = 20;
-    static constexpr double WIDTH = 50;
-    static constexpr double HEIGHT = 20;
+    static constexpr double X = FPSMonitor::X;
+    static constexpr double Y = FPSMonitor::Y;
+    static constexpr double WIDTH = FPSMonitor::WIDTH;
+    static constexpr double HEIGHT = FPSMonitor::HEIGHT;
 
     MemoryMoniter() = default;
     void init() override;

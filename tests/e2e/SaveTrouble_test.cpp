@@ -60,11 +60,6 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
-int tracesWith(const GameHarness& game, const std::string& part) {
-    return static_cast<int>(
-        std::ranges::count_if(game.traces(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
-}
-
 } // namespace
 
 TEST(SaveTrouble, ADamagedSaveSetAsideIsToldOnceOnTheFirstScenePastTheSplash) {
@@ -87,7 +82,7 @@ TEST(SaveTrouble, ADamagedSaveSetAsideIsToldOnceOnTheFirstScenePastTheSplash) {
     ASSERT_TRUE(game.gotoScene("CDemoRoom_scene"));
     watch.run(game, 60 * 5);
     EXPECT_EQ(watch.shown, 1);
-    EXPECT_EQ(tracesWith(game, "Save notice: "), 1);
+    EXPECT_EQ(game.tracedCount("Save notice: "), 1);
     // The new game's save replaced the damaged one, which is still there to look at.
     EXPECT_TRUE(std::filesystem::exists(storage / "quillane_save.sol.corrupt"));
 }
@@ -121,5 +116,5 @@ TEST(SaveTrouble, AFullDiskIsToldOnceUntilSavingWorksAgainAndTheProgressIsWritte
         watch.run(game, 60);
     }
     EXPECT_EQ(watch.shown, 2);
-    EXPECT_EQ(tracesWith(game, "Save notice: "), 2);
+    EXPECT_EQ(game.tracedCount("Save notice: "), 2);
 }

@@ -144,10 +144,7 @@ TEST(SceneChanges, PressesDuringAFadeReachNothing) {
     EXPECT_FALSE(game.traced("already transistioning"));
     while (game.sceneChanging()) game.runFrames(1);
     EXPECT_EQ(game.currentScene(), "CDemoCloseup_scene");
-    EXPECT_EQ(
-        std::count_if(game.traces().begin(), game.traces().end(),
-                      [](const std::string& l) { return l.find("switch to CDemoCloseup_scene") != std::string::npos; }),
-        1);
+    EXPECT_EQ(game.tracedCount("switch to CDemoCloseup_scene"), 1);
 }
 
 // A picture of the demo room with its first-visit caption, written for a person to look at.

@@ -2,6 +2,7 @@
 
 #include "WalkRoutes.h"
 
+#include "engine/devtools/CReplay.h"
 #include "framework/CProgress.h"
 #include "locations/Items.h"
 #include "locations/grounds/GroundsNames.h"
@@ -9,6 +10,7 @@
 #include "platform/flash/display/DisplayObject.h"
 #include "tests/locations/grounds/shedlock/ShedLockSteps.h"
 #include "tests/locations/house/bedroom/BedroomSteps.h"
+#include "tests/locations/house/church/ChurchSteps.h"
 #include "tests/support/PointerPaths.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +19,20 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
-#include <numbers>
 
 namespace walkthrough {
 
 using testsupport::arc;
 using testsupport::GameHarness;
+using testsupport::line;
 namespace h = house::scene;
 namespace g = grounds::scene;
 namespace hk = house::key;
 
 Walker::Walker(const std::string& name, const std::optional<std::string>& recorderStore, std::pair<int, int> screen)
     : m_storage(GameHarness::scratchFolder(name)), m_screen(screen) {
-    if (recorderStore) std::ofstream(m_storage / "needaname.sol", std::ios::binary) << *recorderStore;
+    if (recorderStore)
+        std::ofstream(m_storage / (std::string(CReplay::STORE) + ".sol"), std::ios::binary) << *recorderStore;
     m_game = std::make_unique<GameHarness>(options());
 }
 
@@ -142,6 +145,16 @@ Act all(std::vector<Act> acts) {
         }
     };
 }
+Act times(int n, const Act& act) { return all(std::vector<Act>(static_cast<std::size_t>(n), act)); }
+// The item used on each hotspot in turn.
+Act useOnEach(const char* item, const std::vector<std::string>& paths) {
+    std::vector<Act> acts;
+    for (const std::string& path : paths) acts.push_back(use(item, path));
+    return all(std::move(acts));
+}
+Act dragAlong(std::string path, std::vector<std::pair<double, double>> points) {
+    return [path, points](Walker& w) { dragRested(w.game(), path, points); };
+}
 
 // The book puzzle: pulls the book in the wrong slot, then the one that belongs there, until the
 // row reads 1 to 10 (the books are found by their places on the shelf).
@@ -167,32 +180,27 @@ void sortBooks(Walker& w) {
     }
 }
 
-// The safe's six dials from the new game's G 3 C 8 A 4 to A 7 B 2 D 9: clicks turn a dial on,
-// a drag upwards turns the third back by one.
-void openSafe(Walker& w) {
-    auto& game = w.game();
-    const auto dial = [](int i) { return "scene/FS_safePainting/puzzle/dial" + std::to_string(i); };
-    const auto turn = [&](int i, int times) {
-        for (int t = 0; t < times; ++t) {
-            game.click(dial(i));
+// Dials of the safe's or the puzzle box's kind, `<prefix>1` on, each turned by its number of
+// steps: that many clicks when it is positive, that many drags upwards when negative.
+void turnDials(GameHarness& game, const std::string& prefix, const std::vector<int>& steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const std::string path = prefix + std::to_string(i + 1);
+        for (int t = 0; t < std::abs(steps[i]); ++t) {
+            if (steps[i] > 0)
+                game.click(path);
+            else
+                dragRested(game, path, {{42, 110}, {42, 100}, {42, 80}});
             game.runFrames(10);
         }
-    };
-    turn(1, 3);
-    turn(2, 4);
-    dragRested(game, dial(3), {{42, 110}, {42, 100}, {42, 80}});
-    game.runFrames(10);
-    turn(4, 3);
-    turn(5, 3);
-    turn(6, 5);
+    }
 }
 
+// The safe's six dials from the new game's G 3 C 8 A 4 to A 7 B 2 D 9: clicks turn a dial on,
+// a drag upwards turns the third back by one.
+void openSafe(Walker& w) { turnDials(w.game(), "scene/FS_safePainting/puzzle/dial", {3, 4, -1, 3, 3, 5}); }
+
 // The fuse box's main switch: the lever pushed from its rest down past its stop and let go.
-void pushMainSwitch(Walker& w) {
-    std::vector<std::pair<double, double>> path;
-    for (double y = 0; y <= 70; y += 10) path.emplace_back(0, y);
-    dragRested(w.game(), "scene/onswitch/lever", path);
-}
+void pushMainSwitch(Walker& w) { dragRested(w.game(), "scene/onswitch/lever", line(0, 70, 10)); }
 
 std::string nail(int n) { return "scene/nail" + std::to_string(n) + "/nail_link"; }
 std::string shard(int n) { return "scene/FS_brokenGlass/shard" + std::to_string(n) + "/shard_link"; }
@@ -241,12 +249,7 @@ void setClockToSeven(Walker& w) {
 }
 
 // The child's door handle (it points left from its pivot) pushed down.
-void pushChildDoorHandle(Walker& w) {
-    std::vector<std::pair<double, double>> points;
-    for (double a = 180; a >= 140; a -= 5)
-        points.emplace_back(200 * std::cos(a * std::numbers::pi / 180), 200 * std::sin(a * std::numbers::pi / 180));
-    dragRested(w.game(), "scene/handle", points);
-}
+void pushChildDoorHandle(Walker& w) { dragRested(w.game(), "scene/handle", arc(200, 180, 140)); }
 
 // A press on the telephone close-up's art away from everything on it lifts the handset.
 void liftHandset(Walker& w) {
@@ -259,9 +262,7 @@ void liftHandset(Walker& w) {
 // turned round to the stop, then let go to turn back.
 void dialMirrorNumber(Walker& w) {
     for (const int digit : {5, 5, 5, 7, 9, 1}) {
-        std::vector<std::pair<double, double>> path;
-        for (const auto& p : bedroom::turnPath(digit)) path.push_back(p);
-        dragRested(w.game(), "scene/dial", path);
+        dragRested(w.game(), "scene/dial", bedroom::turnPath(digit));
         w.game().runFor(1600);
     }
 }
@@ -303,13 +304,7 @@ void spellFlame(Walker& w) {
 // The attic chest's three rings, each dragged round its circle to home.
 void turnChestRings(Walker& w) {
     const auto around = [&w](double radius, double from, double to) {
-        std::vector<std::pair<double, double>> points;
-        const int steps = static_cast<int>(std::ceil(std::fabs(to - from) / 10));
-        for (int i = 0; i <= steps; ++i) {
-            const double a = (from + (to - from) * i / steps) * std::numbers::pi / 180;
-            points.emplace_back(radius * std::cos(a), radius * std::sin(a));
-        }
-        dragRested(w.game(), "scene/FS_atticChest/rings", points);
+        dragRested(w.game(), "scene/FS_atticChest/rings", arc(radius, from, to, 10));
         w.game().runFrames(2);
     };
     around(250, 30, -60); // outer
@@ -321,27 +316,7 @@ void turnChestRings(Walker& w) {
 // The puzzle box's seven strips from the new game's BEKUIKK to FORTUNA: a click steps a strip
 // back, a drag upwards on.
 void turnStripsToFortuna(Walker& w) {
-    auto& game = w.game();
-    const auto strip = [](int n) { return "scene/FS_puzzleBox/puzzlebox/dial" + std::to_string(n); };
-    const auto back = [&](int n, int times) {
-        for (int t = 0; t < times; ++t) {
-            game.click(strip(n));
-            game.runFrames(10);
-        }
-    };
-    const auto on = [&](int n, int times) {
-        for (int t = 0; t < times; ++t) {
-            dragRested(game, strip(n), {{42, 110}, {42, 100}, {42, 80}});
-            game.runFrames(10);
-        }
-    };
-    back(1, 5);
-    back(2, 3);
-    on(3, 3);
-    on(4, 3);
-    back(5, 1);
-    on(6, 2);
-    back(7, 4);
+    turnDials(w.game(), "scene/FS_puzzleBox/puzzlebox/dial", {5, 3, -3, -3, 1, -2, 4});
 }
 
 // The church key in the door's lock: the white change to the ending video, which plays to its
@@ -355,16 +330,9 @@ void watchTheEnding(Walker& w) {
     for (int i = 0; i < 120 && !game.sceneChanging(); ++i) game.runFrames(1);
     game.settleSceneChange();
     ASSERT_EQ(game.currentScene(), "COutroVideo_scene");
-    ASSERT_FALSE(w.video().plays().empty());
-    EXPECT_EQ(w.video().plays().back(), "assets/door_open.mp4");
     game.runFor(500);
-    w.video().fireCompletion();
-    game.runFrames(2);
-    game.settleSceneChange();
-    ASSERT_EQ(game.currentScene(), "CCredit_scene");
-    for (int i = 0; i < 900 && game.currentScene() != "CTitle_scene"; ++i) game.runFrames(1);
-    game.settleSceneChange();
-    ASSERT_EQ(game.currentScene(), "CTitle_scene");
+    church::watchTheEnding(game, w.video());
+    if (::testing::Test::HasFatalFailure()) return;
     // A finished game starts again from nothing.
     w.expectedItems.clear();
     EXPECT_FALSE(game.hintRetired(1));
@@ -374,13 +342,15 @@ void watchTheEnding(Walker& w) {
 }
 
 // The jack-in-the-box's crank held for a while, then let go where it was pressed.
-void turnJackCrank(Walker& w, double ms) {
-    auto& game = w.game();
-    const auto at = onWindow(game, "scene/FS_jackInBox/crank_anim", 70, 70);
-    game.pressAt(at.first, at.second);
-    game.runFor(ms);
-    game.releaseAt(at.first, at.second);
-    game.runFor(1000);
+Act turnJackCrank(double ms) {
+    return [ms](Walker& w) {
+        auto& game = w.game();
+        const auto at = onWindow(game, "scene/FS_jackInBox/crank_anim", 70, 70);
+        game.pressAt(at.first, at.second);
+        game.runFor(ms);
+        game.releaseAt(at.first, at.second);
+        game.runFor(1000);
+    };
 }
 
 } // namespace
@@ -406,8 +376,8 @@ const std::vector<WalkStep>& walkSteps() {
          {{hk::sceneFusebox, 2}}},
         {"fuse box lid unscrewed",
          h::Fusebox,
-         all({use(i::screwdriver, "scene/screw1/screw_link"), use(i::screwdriver, "scene/screw2/screw_link"),
-              use(i::screwdriver, "scene/screw3/screw_link"), use(i::screwdriver, "scene/screw4/screw_link"),
+         all({useOnEach(i::screwdriver, {"scene/screw1/screw_link", "scene/screw2/screw_link",
+                                         "scene/screw3/screw_link", "scene/screw4/screw_link"}),
               wait(1500)}),
          4,
          {},
@@ -422,7 +392,7 @@ const std::vector<WalkStep>& walkSteps() {
          {{hk::newspaper, 3}}},
         {"cover swung aside, the key pushed out onto the paper",
          h::CellarDoorLock,
-         all({[](Walker& w) { dragRested(w.game(), "scene/FS_cellarKeyhole/cover", arc(45, 90, 230)); }, wait(250),
+         all({dragAlong("scene/FS_cellarKeyhole/cover", arc(45, 90, 230)), wait(250),
               use(i::screwdriver, "scene/FS_cellarKeyhole/screwdriver_link"), wait(1000)}),
          6,
          {},
@@ -436,7 +406,7 @@ const std::vector<WalkStep>& walkSteps() {
         {"door unlocked and opened",
          h::CellarDoorLock,
          all({use(i::cellarKey, "scene/FS_cellarKeyhole/key_link"), wait(1000),
-              [](Walker& w) { dragRested(w.game(), "scene/handle", arc(200, 0, 50)); }, waitAndArrive(1700)}),
+              dragAlong("scene/handle", arc(200, 0, 50)), waitAndArrive(1700)}),
          8,
          {},
          {i::cellarKey},
@@ -501,8 +471,7 @@ const std::vector<WalkStep>& walkSteps() {
         {"knife from the sink", h::KitchenSink, click("scene/knife"), 16, {i::knife}},
         {"lobby painting cut three times",
          h::Safe,
-         all({use(i::knife, "scene/FS_safePainting/knife_link"), use(i::knife, "scene/FS_safePainting/knife_link"),
-              use(i::knife, "scene/FS_safePainting/knife_link"), wait(100)}),
+         all({times(3, use(i::knife, "scene/FS_safePainting/knife_link")), wait(100)}),
          17,
          {},
          {i::knife},
@@ -526,8 +495,7 @@ const std::vector<WalkStep>& walkSteps() {
         {"specimen room door unlocked and opened",
          h::HallwayDoor,
          all({use(i::specimenKey, "scene/FS_specimenDoor/keyhole_link"), wait(700),
-              [](Walker& w) { dragRested(w.game(), "scene/FS_specimenDoor/handle", arc(200, 180, 120)); },
-              waitAndArrive(1100)}),
+              dragAlong("scene/FS_specimenDoor/handle", arc(200, 180, 120)), waitAndArrive(1100)}),
          22,
          {},
          {i::specimenKey},
@@ -544,8 +512,7 @@ const std::vector<WalkStep>& walkSteps() {
         // Out through the back door.
         {"back door: six nails pulled, the planks fall",
          h::KitchenDoor,
-         all({use(i::hammer, nail(3)), use(i::hammer, nail(4)), use(i::hammer, nail(1)), use(i::hammer, nail(2)),
-              use(i::hammer, nail(5)), use(i::hammer, nail(6)), wait(2000)}),
+         all({useOnEach(i::hammer, {nail(3), nail(4), nail(1), nail(2), nail(5), nail(6)}), wait(2000)}),
          25,
          {},
          {i::hammer},
@@ -560,8 +527,7 @@ const std::vector<WalkStep>& walkSteps() {
         {"garden gloves from the moon dial", g::MoonDial, click("scene/gloves"), 27, {i::gardenGloves}},
         {"gloves on the window's shards",
          h::Window,
-         all({use(i::gardenGloves, shard(3)), use(i::gardenGloves, shard(1)), use(i::gardenGloves, shard(2)),
-              use(i::gardenGloves, shard(4)), use(i::gardenGloves, shard(5)), wait(1000)}),
+         all({useOnEach(i::gardenGloves, {shard(3), shard(1), shard(2), shard(4), shard(5)}), wait(1000)}),
          28,
          {},
          {i::gardenGloves},
@@ -569,8 +535,8 @@ const std::vector<WalkStep>& walkSteps() {
         {"shears from the window", h::Window, click("scene/FS_brokenGlass/shears"), 29, {i::shears}},
         {"garden gate unscrewed",
          g::GardenDoor,
-         all({use(i::screwdriver, "scene/garden_screw1/screw_link"),
-              use(i::screwdriver, "scene/garden_screw2/screw_link"), waitAndArrive(2200)}),
+         all({useOnEach(i::screwdriver, {"scene/garden_screw1/screw_link", "scene/garden_screw2/screw_link"}),
+              waitAndArrive(2200)}),
          30,
          {},
          {i::screwdriver},
@@ -579,8 +545,7 @@ const std::vector<WalkStep>& walkSteps() {
         // The greenhouse and the yard.
         {"greenhouse door cut free",
          g::GreenHouseDoor,
-         all({use(i::shears, "scene/FS_greenDoor/vine_link"), use(i::shears, "scene/FS_greenDoor/vine_link"),
-              use(i::shears, "scene/FS_greenDoor/vine_link"), waitAndArrive(1200)}),
+         all({times(3, use(i::shears, "scene/FS_greenDoor/vine_link")), waitAndArrive(1200)}),
          31,
          {},
          {i::shears},
@@ -719,9 +684,7 @@ const std::vector<WalkStep>& walkSteps() {
          all({click("scene/shelf_link"), journal("scene/journal_link", 8)}), 56},
         {"square crank in the jack-in-the-box, turned until the jack pops",
          h::JackInBox,
-         all({use(i::squareCrank, "scene/FS_jackInBox/crank_link"), wait(300),
-              [](Walker& w) { turnJackCrank(w, 1500); }, [](Walker& w) { turnJackCrank(w, 1500); },
-              [](Walker& w) { turnJackCrank(w, 1500); }}),
+         all({use(i::squareCrank, "scene/FS_jackInBox/crank_link"), wait(300), times(3, turnJackCrank(1500))}),
          57,
          {},
          {i::squareCrank},
@@ -926,10 +889,7 @@ const std::vector<WalkStep>& walkSteps() {
          {{hk::bathroomFloor, 2}}},
         {"down the hole into the study, its lamp switched on",
          h::Study,
-         all({[](Walker& w) {
-                  dragRested(w.game(), "scene/lamp_switch", {{0, 5}, {0, 20}, {0, 40}, {0, 60}, {0, 70}});
-              },
-              wait(150)}),
+         all({dragAlong("scene/lamp_switch", {{0, 5}, {0, 20}, {0, 40}, {0, 60}, {0, 70}}), wait(150)}),
          87,
          {},
          {},
@@ -966,12 +926,7 @@ const std::vector<WalkStep>& walkSteps() {
          {{hk::cellarBarrelSpigot, 4}, {hk::cellarBarrel, 3}}},
         {"empty barrel rolled off the hatch",
          h::Cellar,
-         all({[](Walker& w) {
-                  std::vector<std::pair<double, double>> path;
-                  for (double x = 0; x <= 400; x += 20) path.emplace_back(x, 0);
-                  dragRested(w.game(), "scene/FS_cellarBarrel/barrel", path);
-              },
-              wait(700)}),
+         all({dragAlong("scene/FS_cellarBarrel/barrel", line(400, 0, 20)), wait(700)}),
          92,
          {},
          {},

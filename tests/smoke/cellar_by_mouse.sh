@@ -23,11 +23,7 @@ if [ "${1:-}" = "--inside-x" ]; then
     # A new game: the opening video skipped by a press, awake in the cellar.
     log="$work/first-run.log"
     smoke_start_game
-    smoke_press_play
-    smoke_wait_for "szScene: CIntroVideo_scene"
-    sleep 2
-    smoke_click_at 681 400
-    smoke_wait_for "switch to CCellar_scene"
+    smoke_new_game
     smoke_note "the cellar"
     sleep 4
 

@@ -8,13 +8,10 @@
 set -u
 
 if [ "${1:-}" = "--x-size" ]; then
+    . "$(dirname "$0")/smoke_common.sh"
     pid=${2:?pid}
-    xwininfo -root -tree 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) "Quillane".*/\1/p' | while read -r id; do
-        if xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -q "= $pid\$"; then
-            xwininfo -id "$id" | sed -n 's/^ *Width: *//p;s/^ *Height: *//p' | paste -sd x
-            break
-        fi
-    done
+    wid=$(smoke_our_window)
+    [ -n "$wid" ] && xwininfo -id "$wid" | sed -n 's/^ *Width: *//p;s/^ *Height: *//p' | paste -sd x
     exit 0
 fi
 

@@ -145,6 +145,15 @@ smoke_press_play() {
     smoke_wait_for "szScene: "
 }
 
+# A first run's Play: the opening video, skipped by a press, leads into the cellar.
+smoke_new_game() {
+    smoke_press_play
+    smoke_wait_for "szScene: CIntroVideo_scene"
+    sleep 2
+    smoke_click_at 681 400
+    smoke_wait_for "switch to CCellar_scene"
+}
+
 # Ends the game the way a desktop session does (SIGTERM, which SDL turns into a quit request) and
 # expects a clean exit with status 0 and no sanitizer report.
 smoke_end_game() {

@@ -54,10 +54,7 @@ if [ "${1:-}" = "--inside-x" ]; then
     echo "frame grabbed: $frame"
 
     # Into a location with scene effects: the title's menu, Play, the opening video skipped.
-    smoke_press_play
-    sleep 2
-    smoke_click_at 681 400
-    smoke_wait_for "switch to CCellar_scene"
+    smoke_new_game
     sleep 2
 
     smoke_end_game

@@ -510,6 +510,11 @@ bool GameHarness::traced(std::string_view text) const {
                        [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
+int GameHarness::tracedCount(std::string_view text) const {
+    return static_cast<int>(std::count_if(m_traces.begin(), m_traces.end(),
+                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
 std::vector<std::string> GameHarness::warnings() const {
     static constexpr std::string_view kWords[] = {"warning", "error",   "could not", "cannot", "can't", "not found",
                                                   "missing", "unknown", "corrupt",   "failed", "unable"};

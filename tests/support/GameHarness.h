@@ -150,8 +150,9 @@ public:
     const std::vector<std::string>& traces() const { return m_traces; }
     // Drops the trace lines and sound ids kept so far, so a long run keeps its memory flat.
     void forgetHistory();
-    // True when a trace line contains the text.
+    // True when a trace line contains the text, and how many do.
     bool traced(std::string_view text) const;
+    int tracedCount(std::string_view text) const;
     // Trace lines that report a problem (a warning, an error, something missing or unreadable).
     std::vector<std::string> warnings() const;
     // What the start-up wrote on standard error when it stopped.
