@@ -258,10 +258,10 @@ double threadCpuMs() {
 // until a second after the change ended. Argument 1: the title's first showing (the renderer's
 // caches empty, nothing decoded or prepared); 0: a later return to it, built at the swap; 3: the
 // same return asked for as the options' menu entry asks, the title prepared while the options fade
-// out; 2: a later return with the title's glows blurred anew, as before they were kept. Times are
-// CPU times of the thread; the reported time is the worst frame of each change. Counters: the worst
-// frame before the swap, the swap frame, the three after it, and the worst of the title's first
-// second.
+// out (its first showing prepared in full, as while the logo shows at boot); 2: a later return with
+// the title's glows blurred anew, as before they were kept. Times are CPU times of the thread; the
+// reported time is the worst frame of each change. Counters: the worst frame before the swap, the
+// swap frame, the three after it, and the worst of the title's first second.
 void BM_ChangeToTitleFrames(benchmark::State& state) {
     World world(kFrontEndArt);
     if (!world.ok()) {
@@ -288,6 +288,11 @@ void BM_ChangeToTitleFrames(benchmark::State& state) {
     CG::scenes->GotoScene("COptions_scene");
     settle();
     if (!first) { // the title shown once before
+        // As at boot, where the title is prepared in full while the logo shows.
+        if (prepared) {
+            CTitlePreparation::start(CG::scenes->m_CurrentScene);
+            for (int i = 0; i < 600 && CTitlePreparation::stage() != CTitlePreparation::Stage::Ready; ++i) frame();
+        }
         CG::scenes->GotoScene("CTitle_scene");
         settle();
         CG::scenes->GotoScene("COptions_scene");

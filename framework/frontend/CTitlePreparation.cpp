@@ -30,6 +30,9 @@ struct Preparation {
     std::vector<std::shared_ptr<flash::display::MovieClip>> stopped;
     bool seenOnce = false;
     int sinceDraw = 0;
+    // The off-screen frame the pieces are drawn into. Kept from one preparation to the next: made
+    // anew, its first touch costs a frame's worth of page faults, which the way back to the title
+    // has no idle frame to hide.
     std::unique_ptr<flash::display::BitmapData> scratch;
     std::unique_ptr<CTitleTextEffect::GlowAhead> glow;
     int glowFrames = 0;
@@ -104,7 +107,6 @@ void CTitlePreparation::drop() {
     p.stopped.clear();
     p.pieces.clear();
     p.seenOnce = false;
-    p.scratch.reset();
     p.glow.reset();
     p.glowFrames = 0;
     if (p.scene) p.scene->destructor();
@@ -204,20 +206,28 @@ void CTitlePreparation::step() {
     }
 }
 
-void CTitlePreparation::drawAhead(const flash::display::DisplayObject& piece) {
+flash::display::BitmapData* CTitlePreparation::scratchFrame() {
     Preparation& p = prep();
     const auto stage = flash::system::Runtime::instance().stage();
-    const auto layer = CG::layers ? CG::layers->getLayer("scene", true) : nullptr;
-    if (!stage || !layer) return;
+    if (!stage) return nullptr;
     const platform::render::FrameSize size = platform::render::Renderer::frameSize(*stage);
-    if (size.width <= 0 || size.height <= 0) return;
+    if (size.width <= 0 || size.height <= 0) return nullptr;
     if (!p.scratch || p.scratch->width() != size.width || p.scratch->height() != size.height)
         p.scratch = std::make_unique<flash::display::BitmapData>(size.width, size.height, true, 0);
+    return p.scratch.get();
+}
+
+void CTitlePreparation::drawAhead(const flash::display::DisplayObject& piece) {
+    const auto stage = flash::system::Runtime::instance().stage();
+    const auto layer = CG::layers ? CG::layers->getLayer("scene", true) : nullptr;
+    flash::display::BitmapData* scratch = scratchFrame();
+    if (!stage || !layer || !scratch) return;
+    const platform::render::FrameSize size = platform::render::Renderer::frameSize(*stage);
     // Where the scene's clip will be: on the layer "scene", at the stage's render scale.
     platform::render::RenderOptions options;
     options.matrix = layer->concatenatedMatrix();
     options.matrix.concat(flash::geom::Matrix(size.scale, 0, 0, size.scale, 0, 0));
     options.filterScale = size.scale;
     auto& renderer = platform::render::Renderer::shared();
-    renderer.render(piece, platform::render::RenderTarget::of(*p.scratch), options);
+    renderer.render(piece, platform::render::RenderTarget::of(*scratch), options);
 }

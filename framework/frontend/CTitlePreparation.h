@@ -47,6 +47,8 @@ public:
 
 private:
     static void step();
+    // The off-screen frame at the stage's render size (made or remade when the size changed).
+    static flash::display::BitmapData* scratchFrame();
     static void drawAhead(const flash::display::DisplayObject& piece);
     static void drop();
 };
