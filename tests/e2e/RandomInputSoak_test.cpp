@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -55,44 +54,46 @@ constexpr double kMiB = 1024.0 * 1024.0;
 
 // What the process holds, in MiB. Resident memory is reported but not judged: under the sanitizers
 // it is mostly shadow and allocator pages, and everywhere it takes in the data files' pages as rooms
-// are first drawn. A leak shows in the live heap; what the bounded caches (images, drawings,
-// rasters, decoded sounds and glyphs, each under its own budget) take on meanwhile is allowed for.
+// are first drawn. A leak shows in the live heap once the bounded caches (images, drawings, rasters
+// and glyphs) are emptied, less the decoded sounds (kept: a sound may be playing).
 struct Memory {
     double resident = 0;
-    double heap = 0;
-    double caches = 0;
+    double cachesBefore = 0; // what the caches held when they were emptied
+    double held = 0;
 };
-
-// The heap's growth from the warm-up to the end that the caches' own growth does not account for.
-double unexplainedGrowth(const Memory& warm, const Memory& end) {
-    return end.heap - warm.heap - std::max(0.0, end.caches - warm.caches);
-}
 
 Memory measure() {
     Memory m;
+    auto& renderer = platform::render::Renderer::shared();
+    auto& glyphs = platform::text::GlyphCache::instance();
+    m.cachesBefore =
+        static_cast<double>(swfnew::utils::CSwfMemoryManager::imageMemoryUsed() +
+                            swfnew::utils::CSwfDrawingBudget::bytesUsed() + renderer.cacheBytes() + glyphs.bytes()) /
+        kMiB;
+    renderer.clearCaches();
+    swfnew::utils::CSwfMemoryManager::freeMemory(0);
+    swfnew::utils::CSwfDrawingBudget::reset();
+    glyphs.clear();
+    double heap = 0;
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_purge_allocator();
-    m.heap = static_cast<double>(__sanitizer_get_current_allocated_bytes()) / kMiB;
+    heap = static_cast<double>(__sanitizer_get_current_allocated_bytes()) / kMiB;
 #else
     malloc_trim(0);
     const auto info = mallinfo2();
-    m.heap = static_cast<double>(info.uordblks + info.hblkhd) / kMiB;
+    heap = static_cast<double>(info.uordblks + info.hblkhd) / kMiB;
 #endif
+    m.held = heap - static_cast<double>(platform::audio::DecodedAudioBudget::instance().usedBytes()) / kMiB;
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     m.resident = static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / kMiB;
-    m.caches = static_cast<double>(swfnew::utils::CSwfMemoryManager::imageMemoryUsed() +
-                                   swfnew::utils::CSwfDrawingBudget::bytesUsed() +
-                                   platform::render::Renderer::shared().cacheBytes() +
-                                   platform::audio::DecodedAudioBudget::instance().usedBytes() +
-                                   platform::text::GlyphCache::instance().bytes()) /
-               kMiB;
     return m;
 }
 
 std::ostream& operator<<(std::ostream& out, const Memory& m) {
-    return out << "resident " << m.resident << " MiB, heap " << m.heap << " MiB of which caches " << m.caches << " MiB";
+    return out << "resident " << m.resident << " MiB, caches " << m.cachesBefore << " MiB, heap without them " << m.held
+               << " MiB";
 }
 
 double peakMiB() {
@@ -226,7 +227,7 @@ TEST(RandomInputSoak, RandomInputInRandomRoomsNeitherCrashesNorRepeatsAWarningNo
               << " starts, " << elapsed() << " s\n  after warm-up: " << warm << "\n  at the end:    " << end
               << "\n  peak resident " << peakMiB() << " MiB\n";
     ASSERT_TRUE(warmedUp) << "the run was too short to warm up";
-    EXPECT_LT(unexplainedGrowth(warm, end), 8 + warm.heap / 10) << "the heap grows beyond what the caches take";
+    EXPECT_LT(end.held - warm.held, 8 + warm.held / 10) << "the heap outside the caches grows";
 }
 
 } // namespace
