@@ -27,7 +27,7 @@ class BrokenArtLibrary : public ::testing::TestWithParam<Breakage> {};
 TEST_P(BrokenArtLibrary, StopsTheStartUpWithAClearMessageAndAFailureStatus) {
     const Breakage& b = GetParam();
     const std::filesystem::path data = GameHarness::scratchFolder(std::string("broken-") + b.name);
-    std::filesystem::copy(GameHarness::demoDataFolder(), data, std::filesystem::copy_options::recursive);
+    GameHarness::copyDemoData(data);
     const std::filesystem::path target = data / "assets" / b.file;
     if (b.bytes.empty()) {
         std::filesystem::remove(target);

@@ -20,7 +20,7 @@ using testsupport::GameHarness;
 
 TEST(LongSounds, TenMinuteEffectsPlayFromTheirFilesAndTheDecodedAudioStaysWithinItsBudget) {
     const fs::path data = GameHarness::scratchFolder("long-sounds");
-    fs::copy(GameHarness::demoDataFolder(), data, fs::copy_options::recursive);
+    GameHarness::copyDemoData(data);
     // One ten-minute tone, quiet and small on disk, in place of every effect sound.
     const fs::path longTone = data / "long.ogg";
     ASSERT_TRUE(audiotest::writeOgg(longTone.string(), audiotest::sineTone(300, 600, 22050, 1, 0.2f), 1, 22050, 0.0f));

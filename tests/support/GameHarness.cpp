@@ -148,14 +148,34 @@ std::filesystem::path GameHarness::demoDataFolder() {
 #endif
 }
 
+namespace {
+// This program's scratch folders. Kept when a test failed or the program was stopped, for a look.
+struct ScratchRoot {
+    std::filesystem::path dir;
+    ~ScratchRoot() {
+        std::error_code ec;
+        if (::testing::UnitTest::GetInstance()->Passed()) std::filesystem::remove_all(dir, ec);
+    }
+};
+} // namespace
+
 std::filesystem::path GameHarness::scratchFolder(const std::string& name) {
-    const char* tmp = std::getenv("QUILLANE_TEST_TMP");
-    const std::filesystem::path base = tmp && *tmp ? tmp : std::filesystem::temp_directory_path();
-    const std::filesystem::path dir = base / ("harness-" + std::to_string(::getpid()) + "-" + name);
+    static const ScratchRoot root{[] {
+        const char* tmp = std::getenv("QUILLANE_TEST_TMP");
+        const std::filesystem::path base = tmp && *tmp ? tmp : std::filesystem::temp_directory_path();
+        return base / ("harness-" + std::to_string(::getpid()));
+    }()};
+    const std::filesystem::path dir = root.dir / name;
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir, ec);
     return dir;
+}
+
+void GameHarness::copyDemoData(const std::filesystem::path& folder) {
+    const std::filesystem::path demo = demoDataFolder();
+    for (const char* part : {"assets", "assets_windows", "external", "manifest"})
+        std::filesystem::copy(demo / part, folder / part, std::filesystem::copy_options::recursive);
 }
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
@@ -164,9 +184,7 @@ GameHarness::GameHarness() : GameHarness(Options{}) {}
 static std::filesystem::path demoDataWithConsole() {
     static const std::filesystem::path folder = [] {
         const std::filesystem::path data = GameHarness::scratchFolder("console-data");
-        const std::filesystem::path demo = GameHarness::demoDataFolder();
-        for (const char* part : {"assets", "assets_windows", "external", "manifest"})
-            std::filesystem::copy(demo / part, data / part, std::filesystem::copy_options::recursive);
+        GameHarness::copyDemoData(data);
         std::ofstream(data / "external/conf/conf.xml", std::ios::trunc)
             << "<conf><language>en</language><console>1</console></conf>";
         return data;

@@ -50,8 +50,11 @@ public:
 
     // The demo data set written beside the built game.
     static std::filesystem::path demoDataFolder();
-    // A scratch folder for one test below QUILLANE_TEST_TMP (emptied first).
+    // A scratch folder for one test (emptied first), in this test program's own folder below
+    // QUILLANE_TEST_TMP, which goes when the program ends with every test passed.
     static std::filesystem::path scratchFolder(const std::string& name);
+    // Copies the demo data set (its data folders, not the program beside them) into `folder`.
+    static void copyDemoData(const std::filesystem::path& folder);
 
     GameHarness();
     explicit GameHarness(Options options);
