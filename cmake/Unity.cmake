@@ -8,13 +8,17 @@
 option(QUILLANE_UNITY "Compile each folder's sources in combined units (much faster clean builds)" ON)
 set(QUILLANE_UNITY_BATCH 8 CACHE STRING "Most source files in one combined unit")
 
-# _quillane_top_level_names(file out): the names a source file defines or declares at its top level.
-# The code is formatted with namespace contents unindented, so every top-level line starts at column
-# 0 and member definitions are qualified (Class::name) or indented: both are left out. Erring on the
-# side of too many names only makes more, smaller units.
-function(_quillane_top_level_names file out)
-  file(STRINGS ${file} lines REGEX "^([A-Za-z_#]|\\[\\[)")
+# _quillane_top_level_names(file out directives_out): the names a source file defines or declares at
+# its top level, and the namespaces its top-level using-directives open. The code is formatted with
+# namespace contents unindented, so every top-level line starts at column 0 and member definitions
+# are qualified (Class::name) or indented: both are left out. Erring on the side of too many names
+# only makes more, smaller units.
+function(_quillane_top_level_names file out directives_out)
+  # A top-level line starts with a name, a preprocessor line, an attribute or a qualified type
+  # (::testing::AssertionResult check(...)).
+  file(STRINGS ${file} lines REGEX "^([A-Za-z_#:]|\\[\\[)")
   set(names)
+  set(directives)
   foreach(l IN LISTS lines)
     # Attributes before a declaration name nothing.
     string(REGEX REPLACE "^(__attribute__\\(\\([^ ]*\\)\\)|\\[\\[[^]]*\\]\\])[ \t]*" "" l "${l}")
@@ -24,9 +28,10 @@ function(_quillane_top_level_names file out)
       # Other preprocessor lines (#if defined(...), #include) define nothing.
     elseif(l MATCHES "^using[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*=")
       list(APPEND names ${CMAKE_MATCH_1})
-    elseif(l MATCHES "^using namespace[ \t]")
-      # Its names would meet every other file's: such a file is compiled alone.
-      list(APPEND names "<alone>")
+    elseif(l MATCHES "^using namespace[ \t]+([A-Za-z_:][A-Za-z0-9_:]*)")
+      # It brings names no scan sees (a Step of the namespace would meet another file's Step), so
+      # such a file shares a unit only with files opening the very same namespaces.
+      list(APPEND directives ${CMAKE_MATCH_1})
     elseif(l MATCHES "^(namespace|using)[ \t]")
       # A named namespace opens a scope and a using-declaration may come again: neither defines.
     elseif(l MATCHES "^(enum class|enum struct|struct|class|union|enum|typedef .*)[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
@@ -45,19 +50,22 @@ function(_quillane_top_level_names file out)
   endforeach()
   list(REMOVE_DUPLICATES names)
   list(REMOVE_ITEM names main)
+  list(REMOVE_DUPLICATES directives)
+  list(SORT directives)
   set(${out} ${names} PARENT_SCOPE)
+  set(${directives_out} "${directives}" PARENT_SCOPE)
 endfunction()
 
 # _quillane_unity_plan(source...): sets QUILLANE_UNITS to the units' names and QUILLANE_UNIT_<name>
-# to each unit's sources, in order. A source goes to the first unit of its folder that has room and
-# shares no top-level name with it.
+# to each unit's sources, in order. A source goes to the first unit of its folder that has room,
+# opens the same namespaces with using-directives and shares no top-level name with it.
 function(_quillane_unity_plan)
   set(units)
   foreach(src IN LISTS ARGN)
     get_filename_component(dir ${src} DIRECTORY)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
     string(MAKE_C_IDENTIFIER "${rel}" base)
-    _quillane_top_level_names(${src} names)
+    _quillane_top_level_names(${src} names directives)
     set(i 0)
     set(placed FALSE)
     while(NOT placed)
@@ -66,11 +74,11 @@ function(_quillane_unity_plan)
         list(APPEND units ${u})
         set(_files_${u})
         set(_names_${u})
+        set(_directives_${u} "${directives}")
       endif()
       list(LENGTH _files_${u} count)
       set(placed TRUE)
-      if(count GREATER_EQUAL QUILLANE_UNITY_BATCH OR "<alone>" IN_LIST _names_${u}
-         OR ("<alone>" IN_LIST names AND count GREATER 0))
+      if(count GREATER_EQUAL QUILLANE_UNITY_BATCH OR NOT "${_directives_${u}}" STREQUAL "${directives}")
         set(placed FALSE)
       else()
         foreach(n IN LISTS names)
