@@ -1,9 +1,9 @@
 // A seeded random player on the real game: clicks, drags, holds and items used anywhere in random
 // rooms, with scene changes in between. Nothing may crash or trip a sanitizer, no warning may be
 // traced again and again while the player waits, and the memory the game holds outside its bounded
-// caches stays flat once the player has warmed up. The run lasts QUILLANE_SOAK_SECONDS (30 by
-// default) with the seed QUILLANE_SOAK_SEED (1 by default); a long run is the same test with a
-// larger figure.
+// caches stays flat once the player has warmed up (every room entered, then a third of the run).
+// The run lasts QUILLANE_SOAK_SECONDS (30 by default) with the seed QUILLANE_SOAK_SEED (1 by
+// default); a long run is the same test with a larger figure.
 #include "engine/app/CG.h"
 #include "framework/CSceneManager.h"
 #include "locations/Items.h"
@@ -153,15 +153,38 @@ TEST(RandomInputSoak, RandomInputInRandomRoomsNeitherCrashesNorRepeatsAWarningNo
                                          item::squareCrank, item::pliers, item::umbrella,     item::flashlight};
     const double width = harness->backend().windowWidth(), height = harness->backend().windowHeight();
 
+    // Every room entered once first, so what a room makes once for the whole run (its tables, its
+    // sounds' headers) is made before the warm-up ends.
+    std::map<std::string, int> visits;
+    for (const std::string& name : scenes) {
+        if (harness->exitRequested()) {
+            ASSERT_TRUE(startGame());
+        }
+        CG::scenes->GotoScene(name);
+        harness->settleSceneChange();
+        harness->runFrames(5);
+        ++visits[harness->currentScene()];
+        harness->forgetHistory();
+    }
+
     const auto start = std::chrono::steady_clock::now();
     const auto elapsed = [&start] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    // Measured on the same screen each time, so the pictures on show are the same.
+    const auto measureOnTheTitle = [&] {
+        if (harness->exitRequested()) {
+            EXPECT_TRUE(startGame());
+        }
+        CG::scenes->GotoScene("CTitle_scene");
+        harness->settleSceneChange();
+        harness->runFrames(10);
+        return measure();
     };
     Memory warm;
     bool warmedUp = false;
     double nextReport = 60;
     long rounds = 0, actions = 0;
-    std::map<std::string, int> visits;
     while (elapsed() < seconds) {
         if (harness->exitRequested()) {
             ASSERT_TRUE(startGame());
@@ -209,20 +232,20 @@ TEST(RandomInputSoak, RandomInputInRandomRoomsNeitherCrashesNorRepeatsAWarningNo
         for (const auto& [line, count] : repeats)
             EXPECT_LT(count, 30) << "traced in almost every frame of a wait in " << game.currentScene() << ": " << line;
         if (::testing::Test::HasFailure()) break;
-        // Warm once every room has been seen (or a third of the time has passed).
-        if (!warmedUp && (visits.size() >= scenes.size() || elapsed() > seconds / 3)) {
-            warm = measure();
+        // Warm once a third of the time has passed.
+        if (!warmedUp && elapsed() > seconds / 3) {
+            warm = measureOnTheTitle();
             warmedUp = true;
         }
         game.forgetHistory();
         // A long run says how it goes every minute.
         if (elapsed() >= nextReport) {
             std::cout << "soak: " << elapsed() << " s, " << visits.size() << " scenes seen, " << starts << " starts, "
-                      << measure() << ", peak resident " << peakMiB() << " MiB" << std::endl;
+                      << measureOnTheTitle() << ", peak resident " << peakMiB() << " MiB" << std::endl;
             nextReport += 60;
         }
     }
-    const Memory end = measure();
+    const Memory end = measureOnTheTitle();
     std::cout << "soak: " << rounds << " rounds, " << actions << " actions, " << visits.size() << " scenes, " << starts
               << " starts, " << elapsed() << " s\n  after warm-up: " << warm << "\n  at the end:    " << end
               << "\n  peak resident " << peakMiB() << " MiB\n";
