@@ -6,8 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 source scripts/build-env.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLANE_WERROR=ON -DQUILLANE_SANITIZE=ON \
-    "${QUILLANE_CMAKE_LAUNCHER[@]}" >/dev/null
+# Line tables only (-g1): the sanitizers' reports still name every file and line, and the build is
+# lighter by a tenth (configure a build of your own with -g to look at variables in a debugger).
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
+    -DQUILLANE_WERROR=ON -DQUILLANE_SANITIZE=ON "${QUILLANE_CMAKE_LAUNCHER[@]}" >/dev/null
 cmake --build build/test
 # Short, bounded libFuzzer runs of the SWF, save-file and XML table readers (skipped with a message
 # without clang 16+).

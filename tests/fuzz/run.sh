@@ -61,7 +61,8 @@ fi
 FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 source scripts/build-env.sh
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_C_COMPILER="$CC" -DCMAKE_CXX_COMPILER="$CXX" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_FUZZ=ON -DQUILLANE_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DQUILLANE_FUZZ=ON -DQUILLANE_BENCH=OFF \
     -DCMAKE_C_FLAGS="$FLAGS" -DCMAKE_CXX_FLAGS="$FLAGS" "${QUILLANE_CMAKE_LAUNCHER[@]}" >/dev/null
 cmake --build "$BUILD" -j "${FUZZ_JOBS:-$(nproc)}" --target swf_fuzz swf_fuzz_seeds save_fuzz xml_fuzz xml_fuzz_seeds replay_fuzz
 
@@ -88,8 +89,6 @@ swf_seeds="$BUILD/swf-seeds"
 rm -rf "$swf_seeds" && mkdir -p "$swf_seeds"
 "$BUILD/tests/fuzz/swf_fuzz_seeds" "$swf_seeds"
 echo "swf_fuzz: $(ls "$swf_seeds" | wc -l) seed files"
-# Long enough for the demo libraries to go in whole.
-fuzz swf_fuzz "$SECONDS_TO_RUN" 262144 "$swf_seeds"
 
 save_seeds="$BUILD/save-seeds"
 mkdir -p "$save_seeds"
@@ -100,16 +99,30 @@ printf '%s' 'oy8:progressy16:a%3Ab%C3%A9c%20dy9:inventoryy5:key_1g' >"$save_seed
 # A progress record (a clash of kinds, an unknown kind), an inventory list (a duplicate, the empty
 # piece at its end) and the options: what the game's own readers take from a save.
 printf '%s' 'oy8:progressy93:FS_door%3An%3A2%3Alobby_first%3Ab%3A1%3Asafecombo%3Asz%3A1234%3AFS_door%3Ab%3A0%3Aodd%3Aq%3A1y9:inventoryy35:hammer%3Aknife%3Ateapot%3Ahammer%3Ay10:persistenty39:musicVol%3An%3A0.5%3AFULLSCREEN%3Ab%3A0g' >"$save_seeds/game-readers"
-fuzz save_fuzz "$SAVE_SECONDS_TO_RUN" 4096 "$save_seeds"
 
 xml_seeds="$BUILD/xml-seeds"
 rm -rf "$xml_seeds" && mkdir -p "$xml_seeds"
 "$BUILD/tests/fuzz/xml_fuzz_seeds" "$xml_seeds"
-fuzz xml_fuzz "$XML_SECONDS_TO_RUN" 65536 "$xml_seeds"
 
 replay_seeds="$BUILD/replay-seeds"
 mkdir -p "$replay_seeds"
 printf '%s' 'f2d940,550f1m960.5,552.25f2m970,560f2u970,560' >"$replay_seeds/drag"
 printf '%s' 'f1d100,100f0m120,110f0m130,115f2u130,115' >"$replay_seeds/zero-frames"
 printf '%s' 'f0d-3,0.5f999999999u1234567,7654321' >"$replay_seeds/limits"
-fuzz replay_fuzz "$REPLAY_SECONDS_TO_RUN" 4096 "$replay_seeds"
+
+# The four targets side by side: each is one thread, and their times are bounds of wall time.
+pids=()
+# Long enough for the demo libraries to go in whole.
+fuzz swf_fuzz "$SECONDS_TO_RUN" 262144 "$swf_seeds" &
+pids+=($!)
+fuzz save_fuzz "$SAVE_SECONDS_TO_RUN" 4096 "$save_seeds" &
+pids+=($!)
+fuzz xml_fuzz "$XML_SECONDS_TO_RUN" 65536 "$xml_seeds" &
+pids+=($!)
+fuzz replay_fuzz "$REPLAY_SECONDS_TO_RUN" 4096 "$replay_seeds" &
+pids+=($!)
+status=0
+for pid in "${pids[@]}"; do
+    wait "$pid" || status=1
+done
+exit "$status"
