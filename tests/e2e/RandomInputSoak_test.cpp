@@ -11,6 +11,7 @@
 #include "platform/audio/DecodedAudioBudget.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/flash/display/DisplayObjectContainer.h"
+#include "platform/flash/system/System.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/GlyphCache.h"
 #include "swf/utils/CSwfDrawingBudget.h"
@@ -32,7 +33,6 @@
 #include <vector>
 
 #include <malloc.h>
-#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer runtime's own calls (its header is not installed with GCC): the first empties the
@@ -84,10 +84,7 @@ Memory measure() {
     heap = static_cast<double>(info.uordblks + info.hblkhd) / kMiB;
 #endif
     m.held = heap - static_cast<double>(platform::audio::DecodedAudioBudget::instance().usedBytes()) / kMiB;
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    m.resident = static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / kMiB;
+    m.resident = static_cast<double>(flash::system::System::totalMemory()) / kMiB;
     return m;
 }
 

@@ -523,10 +523,7 @@ void GameHarness::forgetHistory() {
     m_soundsPlayed.shrink_to_fit();
 }
 
-bool GameHarness::traced(std::string_view text) const {
-    return std::any_of(m_traces.begin(), m_traces.end(),
-                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
-}
+bool GameHarness::traced(std::string_view text) const { return tracedCount(text) > 0; }
 
 int GameHarness::tracedCount(std::string_view text) const {
     return static_cast<int>(std::count_if(m_traces.begin(), m_traces.end(),
