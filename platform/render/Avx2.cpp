@@ -10,6 +10,16 @@ bool cpuHasAvx2() {
     }();
     return yes;
 }
+
+bool cpuHasAvx512() {
+    // The compiler's check also asks the system whether it saves the 512-bit state.
+    static const bool yes = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512vl");
+    }();
+    return yes;
+}
 #endif
 
 } // namespace platform::render

@@ -14,6 +14,11 @@ namespace platform::render {
 // True when this processor runs AVX2 code (asked once).
 bool cpuHasAvx2();
 
+// The AVX-512 subsets the widest kernels use (byte and word lanes, 256-bit forms with masks).
+#define QUILLANE_AVX512 "avx512f,avx512bw,avx512vl"
+// True when this processor (and the system, which must save the wide registers) runs them.
+bool cpuHasAvx512();
+
 // 16-bit lanes of x times a factor over 255 (both 0..255), with the compositor's rounding: for
 // t = x * f + 128, (t + (t >> 8)) >> 8 equals (t * 257) >> 16, one high multiply instead of two
 // shifts and an add.

@@ -82,17 +82,11 @@ struct RowWalker {
           // bordered tile, a nearest pixel in the tile itself.
           first(bilinear ? -1 : 0) {}
 
-    // With `trim` off the run is only the estimate (a pixel or two wider at each end), for callers
-    // that check each sample themselves: trimming costs more than those few samples.
-    // `u0`, `v0` (when given) receive the row's sample position at target x = 0.
-    __attribute__((always_inline)) bool span(int y, int& xs, int& xe, int64_t& u, int64_t& v, bool trim = true,
-                                             double* u0Out = nullptr, double* v0Out = nullptr) const {
+    __attribute__((always_inline)) bool span(int y, int& xs, int& xe, int64_t& u, int64_t& v) const {
         const double yc = y + 0.5;
         // At target x: u = inv.a * (x + 0.5) + inv.c * yc + inv.tx (and likewise v).
         const double u0 = inv.a * 0.5 + inv.c * yc + inv.tx - off;
         const double v0 = inv.b * 0.5 + inv.d * yc + inv.ty - off;
-        if (u0Out) *u0Out = u0;
-        if (v0Out) *v0Out = v0;
         double x0 = rows.x0, x1 = rows.x1;
         narrow(u0, inv.a, ra, lo, w, x0, x1);
         narrow(v0, inv.b, rb, lo, h, x0, x1);
@@ -106,7 +100,6 @@ struct RowWalker {
             u -= 1;
             v -= 1;
         }
-        if (!trim) return true;
         // The samples along a row move in a straight line, so the pixels whose sample lies in the
         // tile form one run: trim the estimate to it exactly, and the loop needs no checks.
         const int start = xs;
@@ -123,56 +116,24 @@ struct RowWalker {
     }
 };
 
-// Where along a row the bilinear samples may read a tap of the art that is not clear: four slabs
-// (u, v, u + v and u - v, in the samples' own coordinates, taps at floor(u) and the next) around
-// the art's non-clear texels, an eighth of a texel wider for the 16.16 steps' rounding (at most
-// 2^-17 a pixel along a run). A soft round glow leaves its square's corners out.
-struct Outline {
-    // Per slab, the target x at its two bounds is (first - f) * scale and (second - f) * scale
-    // for the row's value f at x = 0. A slab along the row (no slope) takes a huge scale: the row
-    // then lies wholly inside it or wholly outside.
-    double first[4], second[4], scale[4];
-    bool useful = false;
-
-    Outline(const flash::geom::Matrix& inv, const TileRasterizer::Content& c, int w, int h) {
-        // A texel (i, j) is read by samples whose taps (iu .. iu + 1, iv .. iv + 1) reach it.
-        constexpr double e = 0.125;
-        const double bounds[4][2] = {{c.x0 - 1 - e, c.x1 + e},
-                                     {c.y0 - 1 - e, c.y1 + e},
-                                     {c.sumMin - 2 - e, c.sumMax + 2 + e},
-                                     {c.diffMin - 2 - e, c.diffMax + 2 + e}};
-        const double slope[4] = {inv.a, inv.b, inv.a + inv.b, inv.a - inv.b};
-        for (int k = 0; k < 4; ++k) {
-            const bool flat = std::abs(slope[k]) < 1e-12;
-            const bool falling = !flat && slope[k] < 0;
-            first[k] = bounds[k][falling ? 1 : 0];
-            second[k] = bounds[k][falling ? 0 : 1];
-            scale[k] = flat ? 1e300 : 1 / slope[k];
-        }
-        // Art that fills its rectangle gains nothing from the outline.
-        useful = c.x0 > 0 || c.y0 > 0 || c.x1 < w || c.y1 < h || c.sumMin > 1 || c.sumMax < w + h - 4 ||
-                 c.diffMin > 2 - h || c.diffMax < w - 2;
-    }
-};
-
 #if defined(QUILLANE_AVX2)
 // Bilinear samples eight pixels to a step, in 16-bit fixed point with the 7-bit weights of the
 // one-pixel path but rounded once at the end instead of after each blend: a channel may differ
-// from one pixel at a time by a level or two. The left and right taps' bytes are paired for one
-// multiply-add by the weights (128 - wx, wx); the taps are taken less 128 so they fit its signed
-// operand, which takes 128 * 128 off every sum and cancels out of the blend down the column.
+// from one pixel at a time by a level or two. A sample's four taps are one 16-byte load (see
+// TileRasterizer::m_quads), the left and right taps' bytes side by side for one multiply-add by
+// the weights (128 - wx, wx); the taps are kept less 128 so they fit its signed operand, which
+// takes 128 * 128 off every sum and cancels out of the blend down the column.
 //
 // The texels have two clear columns and rows around the tile, and each sample's tap is clamped
 // into them: a sample off the tile reads four clear taps and draws nothing, with no test per
 // pixel. u, v, du, dv fit the 16.16 steps in 32 bits (the caller checks).
 struct WideSteps {
     __m256i lanesDu, lanesDv, stepU, stepV, pw, lowest, lastU, lastV;
-    __m256i low7, w128, flip, zero, unbias, factors, pairBytes, firstTwo, lastTwo, lanes;
-    const uint32_t* top; // tap (0, 0)
-    const uint32_t* bottom;
+    __m256i low7, w128, zero, unbias, factors, firstTwo, lastTwo, lanes;
+    const uint64_t* quads; // the taps of sample (0, 0)
     bool scaled;
 
-    __attribute__((target("avx2"))) WideSteps(const RowWalker& walk, const uint32_t* texels, int32_t stride,
+    __attribute__((target("avx2"))) WideSteps(const RowWalker& walk, const uint64_t* quadTexels, int32_t stride,
                                               const TileRasterizer::Factors& k, bool uniform) {
         lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
         lanesDu = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int32_t(walk.du)));
@@ -185,40 +146,26 @@ struct WideSteps {
         lastV = _mm256_set1_epi32(walk.h);
         low7 = _mm256_set1_epi32(0x7F);
         w128 = _mm256_set1_epi32(128);
-        flip = _mm256_set1_epi8(char(0x80));
         zero = _mm256_setzero_si256();
         unbias = _mm256_set1_epi16(128 * 128 + 64);
         factors = _mm256_setr_epi16(short(k.b), short(k.g), short(k.r), short(k.a), short(k.b), short(k.g), short(k.r),
                                     short(k.a), short(k.b), short(k.g), short(k.r), short(k.a), short(k.b), short(k.g),
                                     short(k.r), short(k.a));
-        // A (left, right) pair of taps to their bytes side by side: b, b, g, g, r, r, a, a.
-        pairBytes = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2, 6, 3, 7, 8,
-                                     12, 9, 13, 10, 14, 11, 15);
         // A pixel's 16-bit weight (low half of its 32-bit lane) over its four channels, for the
         // pixels 0, 1 | 4, 5 and 2, 3 | 6, 7.
         firstTwo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5,
                                     4, 5, 4, 5);
         lastTwo = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9, 8, 9, 12,
                                    13, 12, 13, 12, 13, 12, 13);
-        top = texels + 2 * stride + 2;
-        bottom = top + stride;
+        quads = quadTexels + 2 * (2 * std::ptrdiff_t(stride) + 2);
         scaled = !uniform || k.a != 255;
     }
 
-    // The (left, right) taps of pixels 0, 1 | 4, 5 and 2, 3 | 6, 7 in one row of taps.
-    __attribute__((target("avx2"), always_inline)) static void taps(const uint32_t* row, const int32_t* idx, __m256i& a,
-                                                                    __m256i& b) {
-        auto pair = [row](int32_t i, int32_t j) {
-            const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i));
-            return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(lo), reinterpret_cast<const double*>(row + j)));
-        };
-        a = _mm256_inserti128_si256(_mm256_castsi128_si256(pair(idx[0], idx[1])), pair(idx[4], idx[5]), 1);
-        b = _mm256_inserti128_si256(_mm256_castsi128_si256(pair(idx[2], idx[3])), pair(idx[6], idx[7]), 1);
-    }
-
-    // Four pixels' (left, right) tap pairs blended across by their weights: times 128, less 128 * 128.
-    __attribute__((target("avx2"), always_inline)) __m256i across(__m256i pairs, __m256i w) const {
-        return _mm256_maddubs_epi16(w, _mm256_shuffle_epi8(_mm256_xor_si256(pairs, flip), pairBytes));
+    // The taps of two samples (their places in 8-byte units), one to a 128-bit lane.
+    __attribute__((target("avx2"), always_inline)) __m256i two(int32_t a, int32_t b) const {
+        return _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(quads + a))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(quads + b)), 1);
     }
 
     // Two rows of samples blended across (times 128, less 128 * 128) blended down by wy (the 7-bit
@@ -235,19 +182,23 @@ struct WideSteps {
                                                              bool whole) const {
         const __m256i iu = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(uu, 16), lowest), lastU);
         const __m256i iv = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vv, 16), lowest), lastV);
-        alignas(32) int32_t idx[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(idx), _mm256_add_epi32(_mm256_mullo_epi32(iv, pw), iu));
-        __m256i ta, tb, ba, bb;
-        taps(top, idx, ta, tb);
-        taps(bottom, idx, ba, bb);
-        const __m256i any = _mm256_or_si256(_mm256_or_si256(ta, tb), _mm256_or_si256(ba, bb));
-        if (_mm256_testz_si256(any, any)) return; // eight clear samples change nothing
+        alignas(32) int32_t at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                           _mm256_slli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(iv, pw), iu), 1));
+        // The upper (t) and lower (b) taps of pixels 0, 1 | 4, 5 (a) and 2, 3 | 6, 7 (b).
+        const __m256i q04 = two(at[0], at[4]), q15 = two(at[1], at[5]), q26 = two(at[2], at[6]),
+                      q37 = two(at[3], at[7]);
+        const __m256i ta = _mm256_unpacklo_epi64(q04, q15), ba = _mm256_unpackhi_epi64(q04, q15);
+        const __m256i tb = _mm256_unpacklo_epi64(q26, q37), bb = _mm256_unpackhi_epi64(q26, q37);
+        // Blended across (times 128, less 128 * 128), then down.
         const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(uu, 9), low7);
         const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(w128, wx), _mm256_slli_epi32(wx, 8));
         const __m256i wy = _mm256_slli_epi32(_mm256_and_si256(_mm256_srli_epi32(vv, 9), low7), 8);
         const __m256i wxLo = _mm256_shuffle_epi8(wxPair, firstTwo), wxHi = _mm256_shuffle_epi8(wxPair, lastTwo);
-        __m256i lo = down(across(ta, wxLo), across(ba, wxLo), _mm256_shuffle_epi8(wy, firstTwo));
-        __m256i hi = down(across(tb, wxHi), across(bb, wxHi), _mm256_shuffle_epi8(wy, lastTwo));
+        __m256i lo =
+            down(_mm256_maddubs_epi16(wxLo, ta), _mm256_maddubs_epi16(wxLo, ba), _mm256_shuffle_epi8(wy, firstTwo));
+        __m256i hi =
+            down(_mm256_maddubs_epi16(wxHi, tb), _mm256_maddubs_epi16(wxHi, bb), _mm256_shuffle_epi8(wy, lastTwo));
         if (scaled) {
             lo = mulDiv255(lo, factors);
             hi = mulDiv255(hi, factors);
@@ -273,49 +224,113 @@ struct WideSteps {
     }
 };
 
-// Narrows [x0, x1) to the pixels of a row (sample (u0, v0) at x = 0) that may read a texel of the
-// outline; the four slabs at once.
-__attribute__((target("avx2"))) inline void narrowToOutline(const Outline& o, double u0, double v0, double& x0,
-                                                            double& x1) {
-    const __m256d f = _mm256_setr_pd(u0, v0, u0 + v0, u0 - v0);
-    const __m256d scale = _mm256_loadu_pd(o.scale);
-    const __m256d lo = _mm256_mul_pd(_mm256_sub_pd(_mm256_loadu_pd(o.first), f), scale);
-    const __m256d hi = _mm256_mul_pd(_mm256_sub_pd(_mm256_loadu_pd(o.second), f), scale);
-    const __m256d from = _mm256_round_pd(lo, _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC);
-    const __m256d to = _mm256_round_pd(hi, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
-    __m128d a = _mm_max_pd(_mm256_castpd256_pd128(from), _mm256_extractf128_pd(from, 1));
-    __m128d b = _mm_min_pd(_mm256_castpd256_pd128(to), _mm256_extractf128_pd(to, 1));
-    a = _mm_max_sd(a, _mm_unpackhi_pd(a, a));
-    b = _mm_min_sd(b, _mm_unpackhi_pd(b, b));
-    x0 = std::max(x0, _mm_cvtsd_f64(a));
-    x1 = std::min(x1, _mm_cvtsd_f64(b) + 1);
-}
+// The runs of a tile's rows the wide steps draw: on each row, the pixels whose bilinear samples
+// may read a tap of the art that is not clear. Those lie inside four slabs (u, v, u + v and u - v
+// in the samples' own coordinates, taps at floor(u) and the next) around the art's non-clear
+// texels, an eighth of a texel wider for the 16.16 steps' rounding (at most 2^-17 a pixel along a
+// run); a soft round glow leaves its square's corners out. A slab's bounds along a row move
+// linearly down the rows, so they are set up once per draw and each row takes one multiply-add
+// per bound. Pixels off the art draw nothing anyway (their taps are clamped into the tile's clear
+// border): the slabs only save work, and may err wide.
+struct Runs {
+    // Target x at a slab's lower and upper bound on row y: low + lowDown * y (likewise high).
+    alignas(32) double low[4], lowDown[4], high[4], highDown[4];
+    // The sample (in texels) at target pixel (x, y): at + down * y + across * x, for u and v.
+    alignas(16) double at[2], down[2], across[2];
+    uint32_t* pixels;
+    std::ptrdiff_t stride;
+    int y, yEnd;
+    double x0, x1;
+
+    __attribute__((target("avx2"))) Runs(const TileRasterizer::Target& target, const flash::geom::Matrix& inv,
+                                         const IntRect& rows, const TileRasterizer::Content& c)
+        : pixels(target.pixels), stride(target.strideWords), y(rows.y0), yEnd(rows.y1), x0(rows.x0), x1(rows.x1) {
+        // At target (x, y) the sample is at pixel centres less half a texel (taps are centred on
+        // texels): u = inv.a * (x + 0.5) + inv.c * (y + 0.5) + inv.tx - 0.5, and likewise v.
+        const double u0 = (inv.a + inv.c) * 0.5 + inv.tx - 0.5, v0 = (inv.b + inv.d) * 0.5 + inv.ty - 0.5;
+        at[0] = u0;
+        at[1] = v0;
+        down[0] = inv.c;
+        down[1] = inv.d;
+        across[0] = inv.a;
+        across[1] = inv.b;
+        // A texel (i, j) is read by samples whose taps (iu .. iu + 1, iv .. iv + 1) reach it.
+        constexpr double e = 0.125;
+        const struct {
+            double value, down, across, lo, hi;
+        } slabs[4] = {{u0, inv.c, inv.a, c.x0 - 1 - e, c.x1 + e},
+                      {v0, inv.d, inv.b, c.y0 - 1 - e, c.y1 + e},
+                      {u0 + v0, inv.c + inv.d, inv.a + inv.b, c.sumMin - 2 - e, c.sumMax + 2 + e},
+                      {u0 - v0, inv.c - inv.d, inv.a - inv.b, c.diffMin - 2 - e, c.diffMax + 2 + e}};
+        for (int k = 0; k < 4; ++k) {
+            const auto& s = slabs[k];
+            if (std::abs(s.across) < 1e-12) {
+                // Along the row the slab's value stays put, so a row lies wholly inside it or
+                // outside: it bounds the rows instead (a row wider on each side).
+                low[k] = -1e18;
+                high[k] = 1e18;
+                lowDown[k] = highDown[k] = 0;
+                if (std::abs(s.down) < 1e-12) {
+                    if (!(s.value >= s.lo && s.value <= s.hi)) yEnd = y;
+                    continue;
+                }
+                double ya = (s.lo - s.value) / s.down, yb = (s.hi - s.value) / s.down;
+                if (ya > yb) std::swap(ya, yb);
+                y = int(std::clamp(std::ceil(ya - 1), double(y), double(yEnd)));
+                yEnd = int(std::clamp(std::floor(yb) + 2, double(y), double(yEnd)));
+                continue;
+            }
+            const double scale = 1 / s.across;
+            const double lo = s.across > 0 ? s.lo : s.hi, hi = s.across > 0 ? s.hi : s.lo;
+            low[k] = (lo - s.value) * scale;
+            high[k] = (hi - s.value) * scale;
+            lowDown[k] = highDown[k] = -s.down * scale;
+        }
+    }
+
+    // The next row's run: where it starts in the target, its length and its first sample (16.16).
+    __attribute__((target("avx2"), always_inline)) bool next(uint32_t*& dst, int& xs, int& n, int64_t& u, int64_t& v) {
+        while (y < yEnd) {
+            const int row = y++;
+            const __m256d yy = _mm256_set1_pd(row);
+            const __m256d from =
+                _mm256_round_pd(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(lowDown), yy), _mm256_load_pd(low)),
+                                _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC);
+            const __m256d to =
+                _mm256_round_pd(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(highDown), yy), _mm256_load_pd(high)),
+                                _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+            __m128d a = _mm_max_pd(_mm256_castpd256_pd128(from), _mm256_extractf128_pd(from, 1));
+            __m128d b = _mm_min_pd(_mm256_castpd256_pd128(to), _mm256_extractf128_pd(to, 1));
+            a = _mm_max_sd(a, _mm_unpackhi_pd(a, a));
+            b = _mm_min_sd(b, _mm_unpackhi_pd(b, b));
+            const double start = std::max(x0, _mm_cvtsd_f64(a)), end = std::min(x1, _mm_cvtsd_f64(b) + 1);
+            if (!(end > start)) continue;
+            xs = int(start);
+            n = int(end) - xs;
+            // The first sample, rounded to 16.16 steps.
+            const __m128d sample =
+                _mm_add_pd(_mm_add_pd(_mm_load_pd(at), _mm_mul_pd(_mm_load_pd(down), _mm_set1_pd(row))),
+                           _mm_mul_pd(_mm_load_pd(across), _mm_set1_pd(xs)));
+            const __m128d uv = _mm_floor_pd(_mm_add_pd(_mm_mul_pd(sample, _mm_set1_pd(65536.0)), _mm_set1_pd(0.5)));
+            u = int64_t(_mm_cvtsd_f64(uv));
+            v = int64_t(_mm_cvtsd_f64(_mm_unpackhi_pd(uv, uv)));
+            dst = pixels + std::ptrdiff_t(row) * stride + xs;
+            return true;
+        }
+        return false;
+    }
+};
 
 // The bilinear rows of a tile with eight pixels to a step (see WideSteps).
 template <bool Add>
-__attribute__((target("avx2"))) void smoothRowsAvx2(const TileRasterizer::Target& target, const RowWalker& walk,
-                                                    const Outline& outline, const WideSteps& steps) {
-    for (int y = walk.rows.y0; y < walk.rows.y1; ++y) {
-        int xs = 0, xe = 0;
-        int64_t u = 0, v = 0;
-        double u0 = 0, v0 = 0;
-        if (!walk.span(y, xs, xe, u, v, false, &u0, &v0)) continue;
-        if (outline.useful) {
-            // Pixels whose samples read only clear taps draw nothing. The run keeps its first
-            // sample's rounding, so every pixel samples where it did.
-            double x0 = xs, x1 = xe;
-            narrowToOutline(outline, u0, v0, x0, x1);
-            if (x1 <= x0) continue;
-            const int from = int(x0);
-            u += walk.du * (from - xs);
-            v += walk.dv * (from - xs);
-            xs = from;
-            xe = int(x1);
-        }
-        uint32_t* dst = target.pixels + std::ptrdiff_t(y) * target.strideWords + xs;
+__attribute__((target("avx2"))) void smoothRowsAvx2(const TileRasterizer::Target& target, Runs& runs,
+                                                    const WideSteps& steps) {
+    uint32_t* dst = nullptr;
+    int xs = 0, n = 0;
+    int64_t u = 0, v = 0;
+    while (runs.next(dst, xs, n, u, v)) {
         __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(int32_t(u)), steps.lanesDu);
         __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(int32_t(v)), steps.lanesDv);
-        const int n = xe - xs;
         int i = 0;
         for (; i + 8 <= n; i += 8) {
             steps.step<Add, false>(dst + i, uu, vv, 8, true);
@@ -326,6 +341,117 @@ __attribute__((target("avx2"))) void smoothRowsAvx2(const TileRasterizer::Target
         if (i < n) steps.step<Add, true>(dst + i, uu, vv, n - i, xs + i + 8 <= target.clip.x1);
     }
 }
+
+// GCC's AVX-512 intrinsics start some results from a deliberately undefined register, which its
+// own uninitialised-value warnings then report where they are inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// The same samples, taps and arithmetic as WideSteps, so the same pixels, with what AVX-512 adds:
+// a pixel's channels sit in one 64-bit lane from the sample position to the result, and the run's
+// last step is masked.
+struct Wide512Steps {
+    __m512i lanesDu, lanesDv, stepU, stepV, lowest, lastU, lastV, pw;
+    __m512i low7, high7, w128, unbias, factors, ownWord, alphas, half, by257, all255;
+    const uint64_t* quads; // the taps of sample (0, 0)
+    bool scaled;
+
+    __attribute__((target(QUILLANE_AVX512)))
+    Wide512Steps(const RowWalker& walk, const uint64_t* quadTexels, int64_t stride, const TileRasterizer::Factors& k,
+                 bool uniform) {
+        const __m512i lanes = _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7);
+        lanesDu = _mm512_mullox_epi64(lanes, _mm512_set1_epi64(walk.du));
+        lanesDv = _mm512_mullox_epi64(lanes, _mm512_set1_epi64(walk.dv));
+        stepU = _mm512_set1_epi64(8 * walk.du);
+        stepV = _mm512_set1_epi64(8 * walk.dv);
+        lowest = _mm512_set1_epi64(-2);
+        lastU = _mm512_set1_epi64(walk.w);
+        lastV = _mm512_set1_epi64(walk.h);
+        pw = _mm512_set1_epi64(stride);
+        low7 = _mm512_set1_epi64(0x7F);
+        high7 = _mm512_set1_epi64(0x7F00);
+        w128 = _mm512_set1_epi64(128);
+        unbias = _mm512_set1_epi16(128 * 128 + 64);
+        factors =
+            _mm512_set1_epi64(int64_t(uint64_t(k.b) | uint64_t(k.g) << 16 | uint64_t(k.r) << 32 | uint64_t(k.a) << 48));
+        // A lane's lowest 16 bits over its four channels, and its alpha over its four channels.
+        ownWord = _mm512_broadcast_i32x4(_mm_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 8, 9, 8, 9, 8, 9, 8, 9));
+        alphas = _mm512_broadcast_i32x4(_mm_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15));
+        half = _mm512_set1_epi16(0x80);
+        by257 = _mm512_set1_epi16(0x101);
+        all255 = _mm512_set1_epi16(0xFF);
+        quads = quadTexels + 2 * (2 * stride + 2);
+        scaled = !uniform || k.a != 255;
+    }
+
+    __attribute__((target(QUILLANE_AVX512), always_inline)) __m512i mulDiv255(__m512i x, __m512i f) const {
+        return _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_mullo_epi16(x, f), half), by257);
+    }
+
+    // The taps of four samples, one to a 128-bit lane.
+    __attribute__((target(QUILLANE_AVX512), always_inline)) __m512i four(int64_t a, int64_t b, int64_t c,
+                                                                         int64_t d) const {
+        auto at = [this](int64_t i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(quads + i)); };
+        __m512i z = _mm512_castsi128_si512(at(a));
+        z = _mm512_inserti32x4(z, at(b), 1);
+        z = _mm512_inserti32x4(z, at(c), 2);
+        return _mm512_inserti32x4(z, at(d), 3);
+    }
+
+    // Eight pixels at dst (only those in `keep` with Tail).
+    template <bool Add, bool Tail>
+    __attribute__((target(QUILLANE_AVX512), always_inline)) void step(uint32_t* dst, __m512i uu, __m512i vv,
+                                                                      __mmask8 keep) const {
+        const __m512i iu = _mm512_min_epi64(_mm512_max_epi64(_mm512_srai_epi64(uu, 16), lowest), lastU);
+        const __m512i iv = _mm512_min_epi64(_mm512_max_epi64(_mm512_srai_epi64(vv, 16), lowest), lastV);
+        // In 8-byte units (a sample's taps are two), which addressing can scale.
+        const __m512i idx = _mm512_slli_epi64(_mm512_add_epi64(_mm512_mul_epi32(iv, pw), iu), 1);
+        // Loaded one by one: gathers cost more than the loads they stand for on some processors.
+        alignas(64) int64_t at[8];
+        _mm512_store_si512(at, idx);
+        const __m512i even = four(at[0], at[2], at[4], at[6]), odd = four(at[1], at[3], at[5], at[7]);
+        // The upper and lower taps of pixels 0, 1 | 2, 3 | 4, 5 | 6, 7.
+        const __m512i ta = _mm512_unpacklo_epi64(even, odd), ba = _mm512_unpackhi_epi64(even, odd);
+        const __m512i wxPair = _mm512_or_si512(_mm512_sub_epi64(w128, _mm512_and_si512(_mm512_srli_epi64(uu, 9), low7)),
+                                               _mm512_and_si512(_mm512_srli_epi64(uu, 1), high7));
+        const __m512i wx = _mm512_shuffle_epi8(wxPair, ownWord);
+        const __m512i wy = _mm512_shuffle_epi8(_mm512_and_si512(_mm512_srli_epi64(vv, 1), high7), ownWord);
+        const __m512i t = _mm512_maddubs_epi16(wx, ta), b = _mm512_maddubs_epi16(wx, ba);
+        const __m512i mid = _mm512_add_epi16(t, _mm512_mulhrs_epi16(_mm512_sub_epi16(b, t), wy));
+        __m512i s = _mm512_srli_epi16(_mm512_add_epi16(mid, unbias), 7);
+        if (scaled) s = mulDiv255(s, factors);
+        const __m256i below =
+            Tail ? _mm256_maskz_loadu_epi32(keep, dst) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+        __m512i d = _mm512_cvtepu8_epi16(below);
+        if (!Add) d = mulDiv255(d, _mm512_sub_epi16(all255, _mm512_shuffle_epi8(s, alphas)));
+        // Saturating as the one-pixel path does (rounding may take a channel a level past its alpha).
+        const __m256i out = _mm512_cvtusepi16_epi8(_mm512_add_epi16(d, s));
+        if (Tail)
+            _mm256_mask_storeu_epi32(dst, keep, out);
+        else
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), out);
+    }
+};
+
+template <bool Add>
+__attribute__((target(QUILLANE_AVX512))) void smoothRowsAvx512(Runs& runs, const Wide512Steps& steps) {
+    uint32_t* dst = nullptr;
+    int xs = 0, n = 0;
+    int64_t u = 0, v = 0;
+    while (runs.next(dst, xs, n, u, v)) {
+        __m512i uu = _mm512_add_epi64(_mm512_set1_epi64(u), steps.lanesDu);
+        __m512i vv = _mm512_add_epi64(_mm512_set1_epi64(v), steps.lanesDv);
+        int i = 0;
+        for (; i + 8 <= n; i += 8) {
+            steps.step<Add, false>(dst + i, uu, vv, 0xFF);
+            uu = _mm512_add_epi64(uu, steps.stepU);
+            vv = _mm512_add_epi64(vv, steps.stepV);
+        }
+        if (i < n) steps.step<Add, true>(dst + i, uu, vv, __mmask8((1u << (n - i)) - 1));
+    }
+}
+#pragma GCC diagnostic pop
 #endif
 } // namespace
 
@@ -338,24 +464,49 @@ uint32_t TileRasterizer::factorOf(double v) {
 void TileRasterizer::setTile(const uint32_t* pixels, int strideWords, int w, int h, bool opaque) {
     m_w = m_h = 0;
     if (!pixels || w <= 0 || h <= 0) return;
-    const size_t pw = size_t(w) + 2, qw = size_t(w) + 4;
+    const size_t pw = size_t(w) + 2;
     m_texels.assign(pw * (size_t(h) + 2), 0);
-    m_packed.assign(qw * (size_t(h) + 4), 0);
+    m_quads.clear();
     const uint32_t forced = opaque ? 0xFF000000u : 0u;
     Content content;
     for (int y = 0; y < h; ++y) {
         const uint32_t* s = pixels + std::ptrdiff_t(y) * strideWords;
         uint64_t* d = &m_texels[(size_t(y) + 1) * pw + 1];
-        uint32_t* q = &m_packed[(size_t(y) + 2) * qw + 2];
         for (int x = 0; x < w; ++x) {
-            q[x] = s[x] | forced;
-            d[x] = spread(q[x]);
-            if (q[x] != 0) content.add(x, y);
+            const uint32_t p = s[x] | forced;
+            d[x] = spread(p);
+            if (p != 0) content.add(x, y);
         }
     }
     m_w = w;
     m_h = h;
     m_content = content;
+#if defined(QUILLANE_AVX2)
+    if (cpuHasAvx2()) {
+        // At each place (two clear columns and rows around the tile), the texel's channels beside
+        // its right neighbour's (b, b, g, g, r, r, a, a), then the same for the row below.
+        auto spreadAt = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= w || y >= h ? 0 : m_texels[(size_t(y) + 1) * pw + size_t(x) + 1];
+        };
+        auto pair = [&](int x, int y) { return (spreadAt(x, y) | spreadAt(x + 1, y) << 8) ^ 0x8080808080808080ull; };
+        const int qw = w + 4;
+        m_quads.resize(2 * size_t(qw) * (size_t(h) + 4));
+        uint64_t* q = m_quads.data();
+        for (int y = -2; y < h + 2; ++y)
+            for (int x = -2; x < w + 2; ++x) {
+                *q++ = pair(x, y);
+                *q++ = pair(x, y + 1);
+            }
+    }
+#endif
+}
+
+TileRasterizer::Steps TileRasterizer::stepsUsed() const {
+#if defined(QUILLANE_AVX2)
+    if (m_steps == Steps::Avx512 && cpuHasAvx512()) return Steps::Avx512;
+    if (m_steps != Steps::One && cpuHasAvx2()) return Steps::Avx2;
+#endif
+    return Steps::One;
 }
 
 TileRasterizer::Placement TileRasterizer::place(const flash::geom::Matrix& tileToTarget) const {
@@ -386,12 +537,17 @@ void TileRasterizer::draw(const Target& target, const Placement& where, const Fa
     const bool uniform = k.uniform();
 #if defined(QUILLANE_AVX2)
     // Eight pixels to a step where the processor has the wide registers and the 16.16 steps fit them.
-    if (smooth && m_wide && cpuHasAvx2() && m_w < 16384 && m_h < 16384 && std::abs(inverse.a) < 2048 &&
-        std::abs(inverse.b) < 2048) {
+    const Steps wide = smooth ? stepsUsed() : Steps::One;
+    if (wide != Steps::One && m_w < 16384 && m_h < 16384 && std::abs(inverse.a) < 2048 && std::abs(inverse.b) < 2048) {
         const RowWalker walk(inverse, rows, m_w, m_h, true);
-        const WideSteps steps(walk, m_packed.data(), m_w + 4, k, uniform);
-        const Outline outline(inverse, m_content, m_w, m_h);
-        add ? smoothRowsAvx2<true>(target, walk, outline, steps) : smoothRowsAvx2<false>(target, walk, outline, steps);
+        Runs runs(target, inverse, rows, m_content);
+        if (wide == Steps::Avx512) {
+            const Wide512Steps steps(walk, m_quads.data(), m_w + 4, k, uniform);
+            add ? smoothRowsAvx512<true>(runs, steps) : smoothRowsAvx512<false>(runs, steps);
+        } else {
+            const WideSteps steps(walk, m_quads.data(), m_w + 4, k, uniform);
+            add ? smoothRowsAvx2<true>(target, runs, steps) : smoothRowsAvx2<false>(target, runs, steps);
+        }
         return;
     }
 #endif

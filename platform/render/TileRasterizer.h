@@ -54,7 +54,7 @@ public:
     // 255 when `opaque`), kept with a transparent border so sampling at the edges reads zeros.
     void setTile(const uint32_t* pixels, int strideWords, int w, int h, bool opaque);
     bool hasTile() const { return m_w > 0; }
-    size_t bytes() const { return m_texels.size() * sizeof(uint64_t) + m_packed.size() * sizeof(uint32_t); }
+    size_t bytes() const { return (m_texels.size() + m_quads.size()) * sizeof(uint64_t); }
 
     // Where a tile lands: the inverse of its matrix and the target pixels it may reach (empty when
     // the matrix cannot be used), worked out once for a tile drawn in several pieces.
@@ -75,11 +75,16 @@ public:
     // exactly as the whole draw writes it there.
     void draw(const Target& target, const Placement& where, const Factors& k, bool smooth, bool add) const;
 
-    // Off: one pixel at a time even where the processor could take eight (the reference the wide
-    // steps are checked against). The wide steps round each bilinear sample once rather than after
-    // each of its two blends, so a channel may come out up to kWideTolerance levels apart.
-    void setWideSteps(bool on) { m_wide = on; }
+    // The widest bilinear steps draws may take where the processor has them: one pixel at a time
+    // (the reference the others are checked against), eight with AVX2, or eight with AVX-512's
+    // wider lanes and masks (the same pixels as AVX2). The wide steps round each bilinear sample once
+    // rather than after each of its two blends, so a channel may come out up to kWideTolerance
+    // levels apart from one pixel at a time.
+    enum class Steps { One, Avx2, Avx512 };
+    void setSteps(Steps widest) { m_steps = widest; }
     static constexpr int kWideTolerance = 2;
+    // The steps a smooth draw takes on this processor.
+    Steps stepsUsed() const;
 
     // The factor cairo and pixman use for an alpha (through its 16-bit colour), so a faded tile
     // comes out as it would from a compositor call.
@@ -91,10 +96,13 @@ private:
                   const Factors& k) const;
 
     std::vector<uint64_t> m_texels; // (w + 2) x (h + 2), channels spread to 16-bit lanes
-    std::vector<uint32_t> m_packed; // (w + 4) x (h + 4), the pixels as they are, for the eight-pixel steps
+    // (w + 4) x (h + 4) x 2, for the wide steps: at each pixel, its bytes interleaved with its right
+    // neighbour's and less 128, as the steps blend them, then the same for the pixel below: a
+    // sample's four taps in one 16-byte load.
+    std::vector<uint64_t> m_quads;
     Content m_content;
     int m_w = 0, m_h = 0;
-    bool m_wide = true;
+    Steps m_steps = Steps::Avx512;
 };
 
 } // namespace platform::render

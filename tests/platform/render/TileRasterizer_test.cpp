@@ -66,10 +66,12 @@ std::vector<uint32_t> backdrop() {
     return px;
 }
 
-std::vector<uint32_t> drawn(const Tile& tile, bool wide, const flash::geom::Matrix& m, const TileRasterizer::Factors& k,
-                            bool smooth, bool add, const IntRect& clip) {
+using Steps = TileRasterizer::Steps;
+
+std::vector<uint32_t> drawn(const Tile& tile, Steps steps, const flash::geom::Matrix& m,
+                            const TileRasterizer::Factors& k, bool smooth, bool add, const IntRect& clip) {
     TileRasterizer r;
-    r.setWideSteps(wide);
+    r.setSteps(steps);
     r.setTile(tile.pixels.data(), tile.w, tile.w, tile.h, false);
     std::vector<uint32_t> px = backdrop();
     r.draw({px.data(), kW, clip}, m, k, smooth, add);
@@ -90,6 +92,21 @@ bool premultiplied(uint32_t p) {
     return ((p >> 16) & 0xFF) <= a && ((p >> 8) & 0xFF) <= a && (p & 0xFF) <= a;
 }
 
+// The step widths this processor runs (one pixel at a time always).
+std::vector<Steps> stepsHere() {
+    std::vector<Steps> all{Steps::One};
+    for (const Steps s : {Steps::Avx2, Steps::Avx512}) {
+        TileRasterizer r;
+        r.setSteps(s);
+        if (r.stepsUsed() == s) all.push_back(s);
+    }
+    return all;
+}
+
+const char* nameOf(Steps s) {
+    return s == Steps::One ? "one pixel at a time" : s == Steps::Avx2 ? "eight pixels with AVX2" : "eight with AVX-512";
+}
+
 bool inside(const IntRect& r, int x, int y) { return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1; }
 
 // Whether a bilinear sample at the pixel's centre may read a tap of the tile.
@@ -108,8 +125,11 @@ flash::geom::Matrix placed(double scale, double rotation, double x, double y) {
 // Drawing eight pixels to a step rounds each sample once instead of after each blend, so it may
 // differ from one pixel at a time by the stated tolerance per channel, and nowhere else: the same
 // sample steps and runs, the same pixels left alone (clear taps, the clip, the short last step of
-// a run that rewrites the pixels after it), and premultiplied results.
+// a run that rewrites the pixels after it), and premultiplied results. The AVX2 and AVX-512 steps
+// draw exactly the same pixels.
 TEST(TileRasterizer, EightPixelStepsDrawWhatOnePixelStepsDrawWithinTolerance) {
+    const std::vector<Steps> here = stepsHere();
+    if (here.size() == 1) GTEST_SKIP() << "this processor has no wide steps";
     const IntRect whole{0, 0, kW, kH};
     const TileRasterizer::Factors opaque, faded{128, 128, 128, 128}, tinted{200, 40, 200, 120}, clear{0, 0, 0, 0},
         blackened{255, 0, 0, 0};
@@ -135,6 +155,9 @@ TEST(TileRasterizer, EightPixelStepsDrawWhatOnePixelStepsDrawWithinTolerance) {
         {"scaled far down and turned", placed(0.09, 0.9, 30.3, 22.6), opaque, whole},
         {"magnified and turned, runs of every length", placed(4.3, 0.37, 12.2, -9.7), tinted, whole},
         {"a thin sliver, one pixel wide", flash::geom::Matrix(0.05, 0, 0, 3.1, 17.4, 2.2), faded, whole},
+        // Runs whose bounds along the row stay put, so the art bounds the rows instead.
+        {"turned a quarter", placed(1.7, 1.5707963267948966, 40.2, 3.3), tinted, whole},
+        {"turned half and clipped", placed(1.4, 3.141592653589793, 44.6, 30.1), opaque, IntRect{11, 12, 50, 40}},
     };
     const Tile tiles[] = {{tilePixels(), 13, 11}, {discPixels(), 15, 15}};
     for (const auto& c : cases) {
@@ -142,8 +165,13 @@ TEST(TileRasterizer, EightPixelStepsDrawWhatOnePixelStepsDrawWithinTolerance) {
             const Tile& tile = tiles[shape / 2];
             const bool add = shape % 2 == 1;
             SCOPED_TRACE(std::string(c.name) + (add ? ", added" : ", laid over") + (tile.w == 15 ? ", a disc" : ""));
-            const auto wide = drawn(tile, true, c.m, c.k, true, add, c.clip);
-            const auto single = drawn(tile, false, c.m, c.k, true, add, c.clip);
+            const auto single = drawn(tile, Steps::One, c.m, c.k, true, add, c.clip);
+            if (here.size() == 3) {
+                EXPECT_EQ(drawn(tile, Steps::Avx512, c.m, c.k, true, add, c.clip),
+                          drawn(tile, Steps::Avx2, c.m, c.k, true, add, c.clip))
+                    << "AVX-512 and AVX2 steps differ";
+            }
+            const auto wide = drawn(tile, here.back(), c.m, c.k, true, add, c.clip);
             const auto before = backdrop();
             int changed = 0, worst = 0, reported = 0;
             for (size_t i = 0; i < wide.size(); ++i) {
@@ -187,15 +215,19 @@ TEST(TileRasterizer, EveryPixelWhoseSampleShowsIsDrawn) {
         return (alpha(i, j) * (1 - wx) + alpha(i + 1, j) * wx) * (1 - wy) +
                (alpha(i, j + 1) * (1 - wx) + alpha(i + 1, j + 1) * wx) * wy;
     };
-    const flash::geom::Matrix placements[] = {
-        placed(2, 0, 5.5, 3.25),      placed(3.3, 0.6, 30, 2),        placed(0.8, -1.1, 20.4, 25.7),
-        placed(2.7, 2.4, 45.1, 30.2), placed(1.9, 0.785, 10.5, 12.5), flash::geom::Matrix(0.4, 1.9, -2.2, 0.3, 35, 4)};
+    const flash::geom::Matrix placements[] = {placed(2, 0, 5.5, 3.25),
+                                              placed(3.3, 0.6, 30, 2),
+                                              placed(0.8, -1.1, 20.4, 25.7),
+                                              placed(2.7, 2.4, 45.1, 30.2),
+                                              placed(1.9, 0.785, 10.5, 12.5),
+                                              flash::geom::Matrix(0.4, 1.9, -2.2, 0.3, 35, 4),
+                                              placed(2.1, 1.5707963267948966, 40, 6)};
     for (const auto& m : placements) {
-        for (const bool wide : {true, false}) {
-            SCOPED_TRACE(std::string(wide ? "eight pixels to a step" : "one pixel at a time") + " at " +
-                         std::to_string(m.a) + ", " + std::to_string(m.b) + ", " + std::to_string(m.c));
+        for (const Steps steps : stepsHere()) {
+            SCOPED_TRACE(std::string(nameOf(steps)) + " at " + std::to_string(m.a) + ", " + std::to_string(m.b) + ", " +
+                         std::to_string(m.c));
             TileRasterizer r;
-            r.setWideSteps(wide);
+            r.setSteps(steps);
             r.setTile(disc.pixels.data(), disc.w, disc.w, disc.h, false);
             std::vector<uint32_t> px(size_t(kW) * kH, 0);
             r.draw({px.data(), kW, {0, 0, kW, kH}}, m, {}, true, true);
