@@ -130,20 +130,23 @@ struct RowWalker {
 struct WideSteps {
     __m256i lanesDu, lanesDv, stepU, stepV, pw, lowest, lastU, lastV;
     __m256i low7, w128, zero, unbias, factors, firstTwo, lastTwo, lanes;
-    const uint64_t* quads; // the taps of sample (0, 0)
+    const uint64_t* quads; // the taps of sample (-2, -2)
     bool scaled;
 
     __attribute__((target("avx2"))) WideSteps(const RowWalker& walk, const uint64_t* quadTexels, int32_t stride,
                                               const TileRasterizer::Factors& k, bool uniform) {
+        // Samples are taken two texels over, from the corner of the clear border, so each tap's
+        // place is never negative (it then needs no sign extension on its way to an address).
+        const __m256i border = _mm256_set1_epi32(2 << 16);
         lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-        lanesDu = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int32_t(walk.du)));
-        lanesDv = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(int32_t(walk.dv)));
+        lanesDu = _mm256_add_epi32(_mm256_mullo_epi32(lanes, _mm256_set1_epi32(int32_t(walk.du))), border);
+        lanesDv = _mm256_add_epi32(_mm256_mullo_epi32(lanes, _mm256_set1_epi32(int32_t(walk.dv))), border);
         stepU = _mm256_set1_epi32(int32_t(8 * walk.du));
         stepV = _mm256_set1_epi32(int32_t(8 * walk.dv));
         pw = _mm256_set1_epi32(stride);
-        lowest = _mm256_set1_epi32(-2);
-        lastU = _mm256_set1_epi32(walk.w);
-        lastV = _mm256_set1_epi32(walk.h);
+        lowest = _mm256_setzero_si256();
+        lastU = _mm256_set1_epi32(walk.w + 2);
+        lastV = _mm256_set1_epi32(walk.h + 2);
         low7 = _mm256_set1_epi32(0x7F);
         w128 = _mm256_set1_epi32(128);
         zero = _mm256_setzero_si256();
@@ -157,12 +160,12 @@ struct WideSteps {
                                     4, 5, 4, 5);
         lastTwo = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9, 8, 9, 12,
                                    13, 12, 13, 12, 13, 12, 13);
-        quads = quadTexels + 2 * (2 * std::ptrdiff_t(stride) + 2);
+        quads = quadTexels;
         scaled = !uniform || k.a != 255;
     }
 
     // The taps of two samples (their places in 8-byte units), one to a 128-bit lane.
-    __attribute__((target("avx2"), always_inline)) __m256i two(int32_t a, int32_t b) const {
+    __attribute__((target("avx2"), always_inline)) __m256i two(uint32_t a, uint32_t b) const {
         return _mm256_inserti128_si256(
             _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(quads + a))),
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(quads + b)), 1);
@@ -182,7 +185,7 @@ struct WideSteps {
                                                              bool whole) const {
         const __m256i iu = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(uu, 16), lowest), lastU);
         const __m256i iv = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vv, 16), lowest), lastV);
-        alignas(32) int32_t at[8];
+        alignas(32) uint32_t at[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(at),
                            _mm256_slli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(iv, pw), iu), 1));
         // The upper (t) and lower (b) taps of pixels 0, 1 | 4, 5 (a) and 2, 3 | 6, 7 (b).
