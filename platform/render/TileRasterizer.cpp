@@ -269,7 +269,7 @@ struct Runs {
             const auto& s = slabs[k];
             if (std::abs(s.across) < 1e-12) {
                 // Along the row the slab's value stays put, so a row lies wholly inside it or
-                // outside: it bounds the rows instead (a row wider on each side).
+                // outside: it bounds the rows instead.
                 low[k] = -1e18;
                 high[k] = 1e18;
                 lowDown[k] = highDown[k] = 0;
@@ -279,8 +279,8 @@ struct Runs {
                 }
                 double ya = (s.lo - s.value) / s.down, yb = (s.hi - s.value) / s.down;
                 if (ya > yb) std::swap(ya, yb);
-                y = int(std::clamp(std::ceil(ya - 1), double(y), double(yEnd)));
-                yEnd = int(std::clamp(std::floor(yb) + 2, double(y), double(yEnd)));
+                y = int(std::clamp(std::ceil(ya), double(y), double(yEnd)));
+                yEnd = int(std::clamp(std::floor(yb) + 1, double(y), double(yEnd)));
                 continue;
             }
             const double scale = 1 / s.across;

@@ -158,6 +158,8 @@ TEST(TileRasterizer, EightPixelStepsDrawWhatOnePixelStepsDrawWithinTolerance) {
         // Runs whose bounds along the row stay put, so the art bounds the rows instead.
         {"turned a quarter", placed(1.7, 1.5707963267948966, 40.2, 3.3), tinted, whole},
         {"turned half and clipped", placed(1.4, 3.141592653589793, 44.6, 30.1), opaque, IntRect{11, 12, 50, 40}},
+        // Squashed to a sliver of one row: the samples leap 500 texels from row to row.
+        {"squashed flat and turned a quarter", flash::geom::Matrix(0, 0.002, 1.5, 0, 30.3, 20.49), opaque, whole},
     };
     const Tile tiles[] = {{tilePixels(), 13, 11}, {discPixels(), 15, 15}};
     for (const auto& c : cases) {
