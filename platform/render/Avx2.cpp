@@ -1,4 +1,5 @@
 #include "platform/render/Avx2.h"
+#include "platform/render/Steps.h"
 
 namespace platform::render {
 
@@ -21,5 +22,15 @@ bool cpuHasAvx512() {
     return yes;
 }
 #endif
+
+Steps stepsHere(Steps widest) {
+#if defined(QUILLANE_AVX2)
+    if (widest == Steps::Avx512 && cpuHasAvx512()) return Steps::Avx512;
+    if (widest != Steps::One && cpuHasAvx2()) return Steps::Avx2;
+#else
+    (void)widest;
+#endif
+    return Steps::One;
+}
 
 } // namespace platform::render

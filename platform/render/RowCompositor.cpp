@@ -109,6 +109,51 @@ __attribute__((target("avx2"))) void addRunAvx2(uint32_t* d, const Run& run, int
             _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), mask, sum);
     }
 }
+
+// GCC's AVX-512 intrinsics start some results from a deliberately undefined register, which its
+// own uninitialised-value warnings then report where they are inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// addRunAvx2 with AVX-512: the eight pixels' channels in one register's 16-bit lanes and the last
+// step masked; the same arithmetic, so the same pixels.
+__attribute__((target(QUILLANE_AVX512))) void addRunAvx512(uint32_t* d, const Run& run, int n, uint32_t groupAlpha) {
+    const __m512i half = _mm512_set1_epi16(0x80), by257 = _mm512_set1_epi16(0x101), full = _mm512_set1_epi16(0xFF);
+    const __m512i alphas =
+        _mm512_broadcast_i32x4(_mm_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15));
+    auto mulDiv255 = [&](__m512i x, __m512i f) __attribute__((target(QUILLANE_AVX512), always_inline)) {
+        return _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_mullo_epi16(x, f), half), by257);
+    };
+    const __m512i g = _mm512_set1_epi16(short(groupAlpha));
+    const int count = std::min(run.count, kWideSources);
+    __m512i factor[kWideSources];
+    for (int k = 0; k < count; ++k) factor[k] = _mm512_set1_epi16(short(run.alpha[k]));
+    for (int i = 0; i < n; i += 8) {
+        const __mmask8 keep = i + 8 <= n ? 0xFF : __mmask8((1u << (n - i)) - 1);
+        __m512i layer = _mm512_setzero_si512();
+        bool shown = false;
+        for (int k = 0; k < count; ++k) {
+            __m256i s = _mm256_maskz_loadu_epi32(keep, run.src[k] + i);
+            if (run.force[k]) s = _mm256_or_si256(s, _mm256_set1_epi32(int(run.force[k])));
+            if (_mm256_testz_si256(s, s)) continue; // a clear source leaves the pixels alone
+            __m512i wide = _mm512_cvtepu8_epi16(s);
+            if (run.alpha[k] != 255) wide = mulDiv255(wide, factor[k]);
+            if (!shown) {
+                layer = wide;
+                shown = true;
+                continue;
+            }
+            const __m512i keepBelow = _mm512_sub_epi16(full, _mm512_shuffle_epi8(wide, alphas));
+            layer = _mm512_min_epu16(_mm512_add_epi16(mulDiv255(layer, keepBelow), wide), full);
+        }
+        if (!shown) continue;
+        if (groupAlpha != 255) layer = mulDiv255(layer, g);
+        const __m256i below = _mm256_maskz_loadu_epi32(keep, d + i);
+        _mm256_mask_storeu_epi32(d + i, keep, _mm256_adds_epu8(below, _mm512_cvtepi16_epi8(layer)));
+    }
+}
+#pragma GCC diagnostic pop
 #endif
 } // namespace
 
@@ -137,9 +182,7 @@ void RowCompositor::addGroups(uint32_t* target, int strideWords, const IntRect& 
         all = all.united(areas[gi]);
     }
     if (all.empty()) return;
-#if defined(QUILLANE_AVX2)
-    const bool wide = m_wide && cpuHasAvx2();
-#endif
+    const Steps wide = stepsHere(m_steps);
     std::vector<const uint32_t*>& src = m_src;
     std::vector<uint32_t>& alpha = m_alpha;
     std::vector<uint32_t>& force = m_force;
@@ -166,8 +209,9 @@ void RowCompositor::addGroups(uint32_t* target, int strideWords, const IntRect& 
                 }
                 const Run run{src.data(), alpha.data(), force.data(), int(src.size())};
 #if defined(QUILLANE_AVX2)
-                if (wide && run.count <= kWideSources) {
-                    addRunAvx2(out + x0, run, x1 - x0, groups[gi].alpha);
+                if (wide != Steps::One && run.count <= kWideSources) {
+                    wide == Steps::Avx512 ? addRunAvx512(out + x0, run, x1 - x0, groups[gi].alpha)
+                                          : addRunAvx2(out + x0, run, x1 - x0, groups[gi].alpha);
                     continue;
                 }
 #endif

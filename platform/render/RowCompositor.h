@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/render/IntRect.h"
+#include "platform/render/Steps.h"
 
 #include <cstdint>
 #include <vector>
@@ -40,9 +41,8 @@ public:
     void addGroups(uint32_t* target, int strideWords, const IntRect& clip, const std::vector<Piece>& pieces,
                    const std::vector<Group>& groups);
 
-    // Off: one pixel at a time even where the processor could take eight (the reference the wide
-    // steps are checked against).
-    void setWideSteps(bool on) { m_wide = on; }
+    // The widest steps to take (see Steps); every width gives the same pixels.
+    void setSteps(Steps widest) { m_steps = widest; }
 
 private:
     // A group's runs on a row, which hold down to row `until`: x0, x1 and the first and count of
@@ -61,7 +61,7 @@ private:
     std::vector<Group> m_groups;
     std::vector<IntRect> m_areas;
     std::vector<Layout> m_layouts;
-    bool m_wide = true;
+    Steps m_steps = Steps::Avx512;
 };
 
 } // namespace platform::render

@@ -504,14 +504,6 @@ void TileRasterizer::setTile(const uint32_t* pixels, int strideWords, int w, int
 #endif
 }
 
-TileRasterizer::Steps TileRasterizer::stepsUsed() const {
-#if defined(QUILLANE_AVX2)
-    if (m_steps == Steps::Avx512 && cpuHasAvx512()) return Steps::Avx512;
-    if (m_steps != Steps::One && cpuHasAvx2()) return Steps::Avx2;
-#endif
-    return Steps::One;
-}
-
 TileRasterizer::Placement TileRasterizer::place(const flash::geom::Matrix& tileToTarget) const {
     Placement where;
     if (!hasTile() || !tileToTarget.isFinite()) return where;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/flash/geom/Matrix.h"
 #include "platform/render/IntRect.h"
+#include "platform/render/Steps.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -75,16 +76,15 @@ public:
     // exactly as the whole draw writes it there.
     void draw(const Target& target, const Placement& where, const Factors& k, bool smooth, bool add) const;
 
-    // The widest bilinear steps draws may take where the processor has them: one pixel at a time
-    // (the reference the others are checked against), eight with AVX2, or eight with AVX-512's
-    // wider lanes and masks (the same pixels as AVX2). The wide steps round each bilinear sample once
-    // rather than after each of its two blends, so a channel may come out up to kWideTolerance
-    // levels apart from one pixel at a time.
-    enum class Steps { One, Avx2, Avx512 };
+    // The widest bilinear steps draws may take (see Steps); the AVX2 and AVX-512 steps give the
+    // same pixels. The wide steps round each bilinear sample once rather than after each of its
+    // two blends, so a channel may come out up to kWideTolerance levels apart from one pixel at a
+    // time.
+    using Steps = render::Steps;
     void setSteps(Steps widest) { m_steps = widest; }
     static constexpr int kWideTolerance = 2;
     // The steps a smooth draw takes on this processor.
-    Steps stepsUsed() const;
+    Steps stepsUsed() const { return stepsHere(m_steps); }
 
     // The factor cairo and pixman use for an alpha (through its 16-bit colour), so a faded tile
     // comes out as it would from a compositor call.

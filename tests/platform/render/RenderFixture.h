@@ -3,6 +3,7 @@
 #include "platform/flash/display/DisplayObject.h"
 #include "platform/flash/display/Shape.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Steps.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace render_test {
 
@@ -61,6 +63,21 @@ inline std::shared_ptr<flash::display::Shape> box(double x, double y, double w, 
 inline std::string scratchDir() {
     const char* d = std::getenv("QUILLANE_TEST_TMP");
     return d && *d ? d : "/tmp";
+}
+
+// The wide step widths this processor runs (a kernel is checked at each against one pixel at a
+// time).
+inline std::vector<platform::render::Steps> wideStepsHere() {
+    using platform::render::Steps;
+    std::vector<Steps> all;
+    for (const Steps s : {Steps::Avx2, Steps::Avx512})
+        if (platform::render::stepsHere(s) == s) all.push_back(s);
+    return all;
+}
+
+inline const char* nameOf(platform::render::Steps s) {
+    using platform::render::Steps;
+    return s == Steps::One ? "one pixel at a time" : s == Steps::Avx2 ? "eight pixels with AVX2" : "eight with AVX-512";
 }
 
 } // namespace render_test

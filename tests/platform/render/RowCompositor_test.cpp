@@ -15,7 +15,10 @@ using namespace flash::display;
 using platform::render::IntRect;
 using platform::render::Renderer;
 using platform::render::RowCompositor;
+using render_test::nameOf;
 using render_test::renderInto;
+using render_test::wideStepsHere;
+using Steps = platform::render::Steps;
 
 namespace {
 constexpr uint32_t kBackground = 0xFF203040;
@@ -75,29 +78,33 @@ TEST(RowCompositor, EightPixelStepsAddWhatOnePixelStepsAdd) {
          255,
          {0, 0, kW, kH}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<uint32_t> before(size_t(kW) * kH);
-        for (size_t i = 0; i < before.size(); ++i)
-            before[i] = i % 5 == 0 ? 0xFFF0F0F0 : 0xFF000000 | uint32_t(i * 2654435761u >> 8);
-        std::vector<uint32_t> wide = before, single = before;
-        RowCompositor w, s;
-        s.setWideSteps(false);
-        // The target is the middle of a larger bitmap, as a layer's clip is.
-        w.add(wide.data(), kW, c.clip, c.pieces, c.groupAlpha);
-        s.add(single.data(), kW, c.clip, c.pieces, c.groupAlpha);
-        int changed = 0, outside = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                const size_t i = size_t(y) * kW + x;
-                EXPECT_EQ(wide[i], single[i]) << "at (" << x << ", " << y << ")";
-                changed += single[i] != before[i];
-                const bool inClip = x >= c.clip.x0 && x < c.clip.x1 && y >= c.clip.y0 && y < c.clip.y1;
-                outside += !inClip && single[i] != before[i];
-            }
-        EXPECT_GT(changed, 0);
-        EXPECT_EQ(outside, 0) << "pixels outside the clip stay";
-    }
+    const std::vector<Steps> widths = wideStepsHere();
+    if (widths.empty()) GTEST_SKIP() << "this processor has no wide steps";
+    for (const auto& c : cases)
+        for (const Steps width : widths) {
+            SCOPED_TRACE(std::string(c.name) + ", " + nameOf(width));
+            std::vector<uint32_t> before(size_t(kW) * kH);
+            for (size_t i = 0; i < before.size(); ++i)
+                before[i] = i % 5 == 0 ? 0xFFF0F0F0 : 0xFF000000 | uint32_t(i * 2654435761u >> 8);
+            std::vector<uint32_t> wide = before, single = before;
+            RowCompositor w, s;
+            w.setSteps(width);
+            s.setSteps(Steps::One);
+            // The target is the middle of a larger bitmap, as a layer's clip is.
+            w.add(wide.data(), kW, c.clip, c.pieces, c.groupAlpha);
+            s.add(single.data(), kW, c.clip, c.pieces, c.groupAlpha);
+            int changed = 0, outside = 0;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const size_t i = size_t(y) * kW + x;
+                    EXPECT_EQ(wide[i], single[i]) << "at (" << x << ", " << y << ")";
+                    changed += single[i] != before[i];
+                    const bool inClip = x >= c.clip.x0 && x < c.clip.x1 && y >= c.clip.y0 && y < c.clip.y1;
+                    outside += !inClip && single[i] != before[i];
+                }
+            EXPECT_GT(changed, 0);
+            EXPECT_EQ(outside, 0) << "pixels outside the clip stay";
+        }
 }
 
 // Groups added in one pass down the rows (sibling fogs) must give the very pixels of adding each
@@ -131,14 +138,16 @@ TEST(RowCompositor, GroupsInOnePassAddWhatTheyAddOneAfterAnother) {
          {0, 0, kW, kH}},
     };
     for (const auto& c : cases) {
-        for (const bool wideSteps : {true, false}) {
-            SCOPED_TRACE(std::string(c.name) + (wideSteps ? "" : ", one pixel at a time"));
+        std::vector<Steps> widths = wideStepsHere();
+        widths.push_back(Steps::One);
+        for (const Steps width : widths) {
+            SCOPED_TRACE(std::string(c.name) + ", " + nameOf(width));
             std::vector<uint32_t> before(size_t(kW) * kH);
             for (size_t i = 0; i < before.size(); ++i) before[i] = 0xFF000000 | uint32_t(i * 2654435761u >> 8);
             std::vector<uint32_t> together = before, apart = before;
             RowCompositor one, each;
-            one.setWideSteps(wideSteps);
-            each.setWideSteps(wideSteps);
+            one.setSteps(width);
+            each.setSteps(width);
             one.addGroups(together.data(), kW, c.clip, pieces, c.groups);
             for (const Group& g : c.groups) {
                 const std::vector<Piece> own(pieces.begin() + long(g.first), pieces.begin() + long(g.first + g.count));

@@ -1,3 +1,5 @@
+#include "RenderFixture.h"
+
 #include "platform/render/TileRasterizer.h"
 
 #include <gtest/gtest.h>
@@ -95,16 +97,8 @@ bool premultiplied(uint32_t p) {
 // The step widths this processor runs (one pixel at a time always).
 std::vector<Steps> stepsHere() {
     std::vector<Steps> all{Steps::One};
-    for (const Steps s : {Steps::Avx2, Steps::Avx512}) {
-        TileRasterizer r;
-        r.setSteps(s);
-        if (r.stepsUsed() == s) all.push_back(s);
-    }
+    for (const Steps s : render_test::wideStepsHere()) all.push_back(s);
     return all;
-}
-
-const char* nameOf(Steps s) {
-    return s == Steps::One ? "one pixel at a time" : s == Steps::Avx2 ? "eight pixels with AVX2" : "eight with AVX-512";
 }
 
 bool inside(const IntRect& r, int x, int y) { return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1; }
@@ -226,8 +220,8 @@ TEST(TileRasterizer, EveryPixelWhoseSampleShowsIsDrawn) {
                                               placed(2.1, 1.5707963267948966, 40, 6)};
     for (const auto& m : placements) {
         for (const Steps steps : stepsHere()) {
-            SCOPED_TRACE(std::string(nameOf(steps)) + " at " + std::to_string(m.a) + ", " + std::to_string(m.b) + ", " +
-                         std::to_string(m.c));
+            SCOPED_TRACE(std::string(render_test::nameOf(steps)) + " at " + std::to_string(m.a) + ", " +
+                         std::to_string(m.b) + ", " + std::to_string(m.c));
             TileRasterizer r;
             r.setSteps(steps);
             r.setTile(disc.pixels.data(), disc.w, disc.w, disc.h, false);
