@@ -289,6 +289,9 @@ struct Runs {
             high[k] = (hi - s.value) * scale;
             lowDown[k] = highDown[k] = -s.down * scale;
         }
+        // A matrix squashing the tile to next to nothing may overflow the bounds; it draws nothing.
+        for (int k = 0; k < 4; ++k)
+            if (!std::isfinite(low[k] + lowDown[k] + high[k] + highDown[k])) yEnd = y;
     }
 
     // The next row's run: where it starts in the target, its length and its first sample (16.16).

@@ -246,3 +246,37 @@ TEST(TileRasterizer, EveryPixelWhoseSampleShowsIsDrawn) {
         }
     }
 }
+
+// Matrices from damaged or hostile art may squash a tile to nothing or stretch it without bound:
+// every width then draws what one pixel at a time draws (within tolerance) and nothing outside the
+// clip, and never reads past the tile.
+TEST(TileRasterizer, ExtremeMatricesDrawLikeOnePixelAtATime) {
+    const Tile tile{tilePixels(), 13, 11};
+    const IntRect clip{3, 2, kW - 4, kH - 3};
+    const flash::geom::Matrix extremes[] = {
+        flash::geom::Matrix(1, 0, 0, 1e-300, 20, 10),
+        flash::geom::Matrix(1e-300, 0, 0, 1, 20, 10),
+        flash::geom::Matrix(0, 1e-300, 1e-300, 0, 20, 10),
+        flash::geom::Matrix(1e-3, 1e-9, 1e-9, 1e-3, 30, 20),
+        flash::geom::Matrix(1e6, 0, 0, 1e6, -5e5, -5e5),
+        flash::geom::Matrix(3, 1e5, -1e5, 2, 25, 15),
+        flash::geom::Matrix(1, 0, 0, 1, 1e9, -1e9),
+        // Its inverse moves 1e300 texels a row and 1e-11 a pixel.
+        flash::geom::Matrix(0, -1e-300, 1, 1e-311, 20, 5.3),
+    };
+    for (const auto& m : extremes)
+        for (const Steps steps : stepsHere()) {
+            SCOPED_TRACE(std::string(render_test::nameOf(steps)) + " at " + std::to_string(m.a) + ", " +
+                         std::to_string(m.b) + ", " + std::to_string(m.c) + ", " + std::to_string(m.d));
+            const auto got = drawn(tile, steps, m, {200, 40, 200, 120}, true, true, clip);
+            const auto single = drawn(tile, Steps::One, m, {200, 40, 200, 120}, true, true, clip);
+            const auto before = backdrop();
+            int strayed = 0, apart = 0;
+            for (size_t i = 0; i < got.size(); ++i) {
+                strayed += !inside(clip, int(i % kW), int(i / kW)) && got[i] != before[i];
+                apart += channelGap(got[i], single[i]) > TileRasterizer::kWideTolerance;
+            }
+            EXPECT_EQ(strayed, 0) << "pixels outside the clip changed";
+            EXPECT_EQ(apart, 0) << "pixels apart from one pixel at a time";
+        }
+}
