@@ -19,6 +19,19 @@ bool cpuHasAvx2();
 // True when this processor (and the system, which must save the wide registers) runs them.
 bool cpuHasAvx512();
 
+// GCC's AVX-512 intrinsics start some results from a deliberately undefined register, which its
+// own uninitialised-value warnings then report where they are inlined: code using them sits
+// between these two.
+#if defined(__clang__)
+#define QUILLANE_AVX512_BEGIN
+#define QUILLANE_AVX512_END
+#else
+#define QUILLANE_AVX512_BEGIN                                                                                          \
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wuninitialized\"")                               \
+        _Pragma("GCC diagnostic ignored \"-Wmaybe-uninitialized\"")
+#define QUILLANE_AVX512_END _Pragma("GCC diagnostic pop")
+#endif
+
 // 16-bit lanes of x times a factor over 255 (both 0..255), with the compositor's rounding: for
 // t = x * f + 128, (t + (t >> 8)) >> 8 equals (t * 257) >> 16, one high multiply instead of two
 // shifts and an add.

@@ -110,11 +110,7 @@ __attribute__((target("avx2"))) void addRunAvx2(uint32_t* d, const Run& run, int
     }
 }
 
-// GCC's AVX-512 intrinsics start some results from a deliberately undefined register, which its
-// own uninitialised-value warnings then report where they are inlined.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+QUILLANE_AVX512_BEGIN
 
 // addRunAvx2 with AVX-512: the eight pixels' channels in one register's 16-bit lanes and the last
 // step masked; the same arithmetic, so the same pixels.
@@ -153,7 +149,7 @@ __attribute__((target(QUILLANE_AVX512))) void addRunAvx512(uint32_t* d, const Ru
         _mm256_mask_storeu_epi32(d + i, keep, _mm256_adds_epu8(below, _mm512_cvtepi16_epi8(layer)));
     }
 }
-#pragma GCC diagnostic pop
+QUILLANE_AVX512_END
 #endif
 } // namespace
 

@@ -348,11 +348,7 @@ __attribute__((target("avx2"))) void smoothRowsAvx2(const TileRasterizer::Target
     }
 }
 
-// GCC's AVX-512 intrinsics start some results from a deliberately undefined register, which its
-// own uninitialised-value warnings then report where they are inlined.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+QUILLANE_AVX512_BEGIN
 
 // The same samples, taps and arithmetic as WideSteps, so the same pixels, with what AVX-512 adds:
 // a pixel's channels sit in one 64-bit lane from the sample position to the result, and the run's
@@ -457,7 +453,7 @@ __attribute__((target(QUILLANE_AVX512))) void smoothRowsAvx512(Runs& runs, const
         if (i < n) steps.step<Add, true>(dst + i, uu, vv, __mmask8((1u << (n - i)) - 1));
     }
 }
-#pragma GCC diagnostic pop
+QUILLANE_AVX512_END
 #endif
 } // namespace
 
