@@ -47,6 +47,20 @@ __attribute__((target("avx2"))) inline __m256i inverseAlphas(__m256i x) {
                                             7, 14, 15, 14, 15, 14, 15, 14, 15);
     return _mm256_sub_epi16(_mm256_set1_epi16(0xFF), _mm256_shuffle_epi8(x, alphas));
 }
+
+QUILLANE_AVX512_BEGIN
+// The same two for eight pixels' channels in one AVX-512 register.
+__attribute__((target(QUILLANE_AVX512))) inline __m512i mulDiv255(__m512i x, __m512i f) {
+    const __m512i t = _mm512_add_epi16(_mm512_mullo_epi16(x, f), _mm512_set1_epi16(0x80));
+    return _mm512_mulhi_epu16(t, _mm512_set1_epi16(0x101));
+}
+
+__attribute__((target(QUILLANE_AVX512))) inline __m512i inverseAlphas(__m512i x) {
+    const __m512i alphas =
+        _mm512_broadcast_i32x4(_mm_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15));
+    return _mm512_sub_epi16(_mm512_set1_epi16(0xFF), _mm512_shuffle_epi8(x, alphas));
+}
+QUILLANE_AVX512_END
 #endif
 
 } // namespace platform::render

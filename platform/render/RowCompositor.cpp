@@ -115,12 +115,7 @@ QUILLANE_AVX512_BEGIN
 // addRunAvx2 with AVX-512: the eight pixels' channels in one register's 16-bit lanes and the last
 // step masked; the same arithmetic, so the same pixels.
 __attribute__((target(QUILLANE_AVX512))) void addRunAvx512(uint32_t* d, const Run& run, int n, uint32_t groupAlpha) {
-    const __m512i half = _mm512_set1_epi16(0x80), by257 = _mm512_set1_epi16(0x101), full = _mm512_set1_epi16(0xFF);
-    const __m512i alphas =
-        _mm512_broadcast_i32x4(_mm_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15));
-    auto mulDiv255 = [&](__m512i x, __m512i f) __attribute__((target(QUILLANE_AVX512), always_inline)) {
-        return _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_mullo_epi16(x, f), half), by257);
-    };
+    const __m512i full = _mm512_set1_epi16(0xFF);
     const __m512i g = _mm512_set1_epi16(short(groupAlpha));
     const int count = std::min(run.count, kWideSources);
     __m512i factor[kWideSources];
@@ -140,8 +135,7 @@ __attribute__((target(QUILLANE_AVX512))) void addRunAvx512(uint32_t* d, const Ru
                 shown = true;
                 continue;
             }
-            const __m512i keepBelow = _mm512_sub_epi16(full, _mm512_shuffle_epi8(wide, alphas));
-            layer = _mm512_min_epu16(_mm512_add_epi16(mulDiv255(layer, keepBelow), wide), full);
+            layer = _mm512_min_epu16(_mm512_add_epi16(mulDiv255(layer, inverseAlphas(wide)), wide), full);
         }
         if (!shown) continue;
         if (groupAlpha != 255) layer = mulDiv255(layer, g);

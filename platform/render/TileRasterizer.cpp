@@ -355,7 +355,7 @@ QUILLANE_AVX512_BEGIN
 // last step is masked.
 struct Wide512Steps {
     __m512i lanesDu, lanesDv, stepU, stepV, lowest, lastU, lastV, pw;
-    __m512i low7, high7, w128, unbias, factors, ownWord, alphas, half, by257, all255;
+    __m512i low7, high7, w128, unbias, factors, ownWord;
     const uint64_t* quads; // the taps of sample (0, 0)
     bool scaled;
 
@@ -377,18 +377,10 @@ struct Wide512Steps {
         unbias = _mm512_set1_epi16(128 * 128 + 64);
         factors =
             _mm512_set1_epi64(int64_t(uint64_t(k.b) | uint64_t(k.g) << 16 | uint64_t(k.r) << 32 | uint64_t(k.a) << 48));
-        // A lane's lowest 16 bits over its four channels, and its alpha over its four channels.
+        // A lane's lowest 16 bits over its four channels.
         ownWord = _mm512_broadcast_i32x4(_mm_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 8, 9, 8, 9, 8, 9, 8, 9));
-        alphas = _mm512_broadcast_i32x4(_mm_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15));
-        half = _mm512_set1_epi16(0x80);
-        by257 = _mm512_set1_epi16(0x101);
-        all255 = _mm512_set1_epi16(0xFF);
         quads = quadTexels + 2 * (2 * stride + 2);
         scaled = !uniform || k.a != 255;
-    }
-
-    __attribute__((target(QUILLANE_AVX512), always_inline)) __m512i mulDiv255(__m512i x, __m512i f) const {
-        return _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_mullo_epi16(x, f), half), by257);
     }
 
     // The taps of four samples, one to a 128-bit lane.
@@ -426,7 +418,7 @@ struct Wide512Steps {
         const __m256i below =
             Tail ? _mm256_maskz_loadu_epi32(keep, dst) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
         __m512i d = _mm512_cvtepu8_epi16(below);
-        if (!Add) d = mulDiv255(d, _mm512_sub_epi16(all255, _mm512_shuffle_epi8(s, alphas)));
+        if (!Add) d = mulDiv255(d, inverseAlphas(s));
         // Saturating as the one-pixel path does (rounding may take a channel a level past its alpha).
         const __m256i out = _mm512_cvtusepi16_epi8(_mm512_add_epi16(d, s));
         if (Tail)

@@ -150,16 +150,19 @@ TEST(RandomInputSoak, RandomInputInRandomRoomsNeitherCrashesNorRepeatsAWarningNo
                                          item::squareCrank, item::pliers, item::umbrella,     item::flashlight};
     const double width = harness->backend().windowWidth(), height = harness->backend().windowHeight();
 
+    // Goes to a room (starting the game again if the player left it) and lets it run a few frames.
+    const auto enter = [&](const std::string& name, int frames) {
+        if (harness->exitRequested() && !startGame()) return false;
+        CG::scenes->GotoScene(name);
+        harness->settleSceneChange();
+        harness->runFrames(frames);
+        return true;
+    };
     // Every room entered once first, so what a room makes once for the whole run (its tables, its
     // sounds' headers) is made before the warm-up ends.
     std::map<std::string, int> visits;
     for (const std::string& name : scenes) {
-        if (harness->exitRequested()) {
-            ASSERT_TRUE(startGame());
-        }
-        CG::scenes->GotoScene(name);
-        harness->settleSceneChange();
-        harness->runFrames(5);
+        ASSERT_TRUE(enter(name, 5));
         ++visits[harness->currentScene()];
         harness->forgetHistory();
     }
@@ -170,12 +173,7 @@ TEST(RandomInputSoak, RandomInputInRandomRoomsNeitherCrashesNorRepeatsAWarningNo
     };
     // Measured on the same screen each time, so the pictures on show are the same.
     const auto measureOnTheTitle = [&] {
-        if (harness->exitRequested()) {
-            EXPECT_TRUE(startGame());
-        }
-        CG::scenes->GotoScene("CTitle_scene");
-        harness->settleSceneChange();
-        harness->runFrames(10);
+        EXPECT_TRUE(enter("CTitle_scene", 10));
         return measure();
     };
     Memory warm;
