@@ -26,10 +26,13 @@ inline bool has(const testsupport::GameHarness& game, const std::string& item) {
     return std::find(items.begin(), items.end(), item) != items.end();
 }
 
-inline bool played(const testsupport::GameHarness& game, const std::string& id) {
+// How often the sound was started (starts in one frame count once).
+inline int timesPlayed(const testsupport::GameHarness& game, const std::string& id) {
     const auto& ids = game.soundsPlayed();
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
+    return static_cast<int>(std::count(ids.begin(), ids.end(), id));
 }
+
+inline bool played(const testsupport::GameHarness& game, const std::string& id) { return timesPlayed(game, id) > 0; }
 
 // The frame label a clip (at a harness path) shows; "" when it has none.
 inline std::string labelAt(const testsupport::GameHarness& game, std::string_view path) {

@@ -20,6 +20,7 @@ using groundfloor::movieClip;
 using groundfloor::played;
 using groundfloor::Step;
 using groundfloor::text;
+using groundfloor::timesPlayed;
 
 // The scene on stage, as its class.
 template <class T>

@@ -248,6 +248,7 @@ TEST(ChildRoom, TheMonkeyShakesItsTambourineTwiceAndIgnoresClicksUntilItRests) {
     game.click("scene/monkey_link");
     EXPECT_GE(monkey->currentFrame(), before) << "a click while it shakes does not start it again";
     game.runFor(800);
+    EXPECT_EQ(timesPlayed(game, "tambourine"), 2) << "the click while it shook added no shakes";
     EXPECT_EQ(monkey->currentFrame(), 1) << "back at rest";
     EXPECT_FALSE(monkey->isPlaying());
     game.click("scene/monkey_link");
