@@ -18,6 +18,7 @@ namespace groundswalk {
 
 using groundfloor::movieClip;
 using groundfloor::played;
+using groundfloor::pressListeners;
 using groundfloor::Step;
 using groundfloor::text;
 using groundfloor::timesPlayed;

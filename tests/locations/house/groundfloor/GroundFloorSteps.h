@@ -24,6 +24,7 @@ inline std::shared_ptr<flash::display::MovieClip> movieClip(testsupport::GameHar
 }
 
 using puzzlescenes::played;
+using puzzlescenes::pressListeners;
 using puzzlescenes::timesPlayed;
 
 // An item a hotspot does not take, used on it in its scene.
