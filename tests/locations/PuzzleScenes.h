@@ -1,6 +1,7 @@
 #pragma once
 // Shared steps of the combination puzzles' end-to-end tests on the demo data.
 #include "engine/app/CG.h"
+#include "engine/input/CMouse.h"
 #include "framework/gui/CGui.h"
 #include "framework/gui/CInventory.h"
 #include "platform/flash/display/DisplayObject.h"
@@ -26,9 +27,20 @@ inline bool has(const testsupport::GameHarness& game, const std::string& item) {
     return std::find(items.begin(), items.end(), item) != items.end();
 }
 
-inline bool played(const testsupport::GameHarness& game, const std::string& id) {
+// How often the sound was started (starts in one frame count once).
+inline int timesPlayed(const testsupport::GameHarness& game, const std::string& id) {
     const auto& ids = game.soundsPlayed();
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
+    return static_cast<int>(std::count(ids.begin(), ids.end(), id));
+}
+
+inline bool played(const testsupport::GameHarness& game, const std::string& id) { return timesPlayed(game, id) > 0; }
+
+// How many press listeners the clip has: each hotspot, pick-up or widget on it counts once.
+inline int pressListeners(const std::shared_ptr<flash::display::DisplayObject>& clip) {
+    if (!CG::mouse || !clip) return 0;
+    const auto& downs = CG::mouse->m_aMDownListeners;
+    return static_cast<int>(
+        std::count_if(downs.begin(), downs.end(), [&](const auto& l) { return l && l->m_pClip.lock() == clip; }));
 }
 
 // The frame label a clip (at a harness path) shows; "" when it has none.

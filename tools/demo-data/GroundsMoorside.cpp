@@ -61,7 +61,9 @@ ClipSpec carWindowScene() {
         .child("handle_link", hotspot("handle_link", 220, 100), 900, 400);
 }
 
-// The right visor: up it shows its face, down it shows the keys tucked behind it.
+// The right visor: up it shows its face, down it shows the keys tucked behind it. The keys are
+// one instance on both frames, as authored art places them: with the visor up the roof lining
+// hides them, so turning the visor up and down again shows the same keys clip each time.
 ClipSpec rightVisor() {
     return clip("FS_carBlindR", {0, 0, 10, 10})
         .bare()
@@ -71,8 +73,9 @@ ClipSpec rightVisor() {
         .child("visorDown", clip("visorDown", {0, 0, 280, 90}).withColor(0xFF8A7A66).captioned("right visor, down"), 0,
                0, 2, 2)
         .child("mirror", clip("mirror", {0, 0, 280, 110}).withColor(0xFF6A6A72).withoutCaption(), 0, 90, 2, 2)
-        .child("rBlind_link", hotspot("rBlind_link", 280, 90), 0, 0)
-        .child("carKeys", clip("carKeys", {0, 0, 120, 60}).withColor(0xFFC8B060).captioned("car keys"), 80, 115, 2, 2);
+        .child("carKeys", clip("carKeys", {0, 0, 120, 60}).withColor(0xFFC8B060).captioned("car keys"), 80, 115, 1, 2)
+        .child("lining", clip("lining", {0, 0, 280, 110}).withColor(0xFF2A2426).withoutCaption(), 0, 90, 1, 1)
+        .child("rBlind_link", hotspot("rBlind_link", 280, 90), 0, 0);
 }
 
 // The ignition: the key goes in on state 2 and stays in while it is held turned (3) and let go (4).

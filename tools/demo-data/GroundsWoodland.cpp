@@ -101,12 +101,14 @@ ClipSpec shackDoorScene() {
             clip("handle", {0, 0, 160, 160}).withFrames(30).withColor(0xFF8A8070).saying(ring, 20).label(30, "goStop1"),
             780, 280)
         .child("handle_link", hotspot("handle_link", 160, 160), 780, 280)
+        // The keyhole's hotspot is one instance on every frame of the lock, as authored art places
+        // it: only the lock's state decides whether a press on it does anything.
         .child("FS_shackDoorKey",
                clip("FS_shackDoorKey", {0, 0, 180, 220})
                    .withFrames(3)
                    .withColor(0xFF3A3A40)
                    .saying({"lock", "the key turning", "unlocked"}, 22)
-                   .child("key_link", hotspot("key_link", 180, 220), 0, 0, 1, 1)
+                   .child("key_link", hotspot("key_link", 180, 220), 0, 0)
                    .child("anim", anim("anim", {0, 0, 120, 50}, 30).withColor(0xFFC8B060).saying({"shack key"}, 18), 30,
                           150, 2, 2),
                420, 250);

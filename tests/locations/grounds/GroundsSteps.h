@@ -18,8 +18,10 @@ namespace groundswalk {
 
 using groundfloor::movieClip;
 using groundfloor::played;
+using groundfloor::pressListeners;
 using groundfloor::Step;
 using groundfloor::text;
+using groundfloor::timesPlayed;
 
 // The scene on stage, as its class.
 template <class T>

@@ -63,15 +63,12 @@ TEST(CBookPuzzle_scene, TheBookInTheGapAndNineSwapsOpenTheDrawerWithTheHandleAnd
         EXPECT_EQ(game.find(book(3))->y(), 20);
         game.keepScreenshot("CBookPuzzle_scene-pulled");
         // The drop of the book played "book_in" already: the push-up plays it once more.
-        const auto bookIns = [&] {
-            return std::count(game.soundsPlayed().begin(), game.soundsPlayed().end(), "book_in");
-        };
-        const auto before = bookIns();
+        const int before = timesPlayed(game, "book_in");
         game.click(book(3));
         game.runFrames(30);
         EXPECT_EQ(game.find(book(3))->y(), 0);
         EXPECT_TRUE(played(game, "book_out_3"));
-        EXPECT_EQ(bookIns(), before + 1);
+        EXPECT_EQ(timesPlayed(game, "book_in"), before + 1);
 
         // Selection sort by pair swaps.
         for (int slot = 0; slot < 9; ++slot) {

@@ -249,8 +249,8 @@ TEST(Beehives, TheSceneShowsBeesFireAndSmokeByTheCampFire) {
     }
 }
 
-// Leaving the close-up during its pause after the bellows: the beehives still take the one-time
-// step, the pause does not pull the player back, and the close-up then shows only smoke.
+// Leaving the close-up during its pause after the bellows: the pause does not pull the player
+// back, the beehives still take the one-time step later, and the close-up then shows only smoke.
 TEST(Beehives, LeavingTheFanningFireEarlyKeepsItsResult) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
@@ -261,12 +261,15 @@ TEST(Beehives, LeavingTheFanningFireEarlyKeepsItsResult) {
     ASSERT_TRUE(game.gotoScene(scene::CampFire));
     game.dropItem(item::bellows, kPitLink);
     game.runFor(1000);
-    ASSERT_TRUE(game.gotoScene(scene::Beehives)); // the back button
+    // Somewhere other than the pause's own target, so a pause that outlived the close-up shows.
+    ASSERT_TRUE(game.gotoScene(scene::Greenhouse));
+    game.runFor(3000);
+    EXPECT_EQ(game.currentScene(), scene::Greenhouse);
+    EXPECT_EQ(game.requestedScene(), scene::Greenhouse);
+    EXPECT_EQ(game.progressFrame(key::firePit), 4);
+    ASSERT_TRUE(game.gotoScene(scene::Beehives));
     EXPECT_EQ(game.captionText(), text("beehive4"));
     EXPECT_EQ(game.progressFrame(key::firePit), 5);
-    game.runFor(3000);
-    EXPECT_EQ(game.currentScene(), scene::Beehives);
-    EXPECT_EQ(game.requestedScene(), scene::Beehives);
     follow(game, "scene/FS_sceneFirePit/fire_link", scene::CampFire);
     EXPECT_EQ(movieClip(game, kPit)->currentFrame(), 5);
     EXPECT_EQ(game.find(kPitLink), nullptr);

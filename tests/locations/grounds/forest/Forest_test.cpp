@@ -127,19 +127,35 @@ TEST(Forest, EachPlaceGoesBackWhereItCameFrom) {
                        {scene::ShackBarrel, scene::Shack}});
 }
 
-// Left while the key turns, the lock stays unlocked: the next visit shows it open, with nothing
-// left to click on it.
+// Left while the key turns, the lock stays unlocked: the next visit shows it open. The keyhole's
+// hotspot goes with the locked state, while the key turns and on every later visit, although its
+// clip stays on the lock.
 TEST(Forest, LeavingWhileTheKeyTurnsKeepsTheLockOpen) {
+    const std::string keyhole = std::string(kLock) + "/key_link";
+    const auto expectNothingToClick = [&](GameHarness& game) {
+        ASSERT_NE(game.clip(keyhole), nullptr);
+        EXPECT_EQ(pressListeners(game.clip(keyhole)), 0);
+        game.click(keyhole);
+        EXPECT_NE(game.captionText(), text("shack2")) << "not called locked";
+    };
     GameHarness game;
     ASSERT_TRUE(game.boot());
     game.giveItem(item::shackKey);
     ASSERT_TRUE(game.gotoScene(scene::ShackDoor));
-    game.dropItem(item::shackKey, std::string(kLock) + "/key_link");
+    EXPECT_EQ(pressListeners(game.clip(keyhole)), 1);
+    game.dropItem(item::shackKey, keyhole);
     ASSERT_EQ(movieClip(game, kLock)->currentFrame(), 2);
+    {
+        SCOPED_TRACE("while the key turns");
+        expectNothingToClick(game);
+    }
     ASSERT_TRUE(game.gotoScene(scene::Forest));
     ASSERT_TRUE(game.gotoScene(scene::ShackDoor));
     EXPECT_EQ(movieClip(game, kLock)->currentFrame(), 3);
-    EXPECT_EQ(game.find(std::string(kLock) + "/key_link"), nullptr);
+    {
+        SCOPED_TRACE("the next visit");
+        expectNothingToClick(game);
+    }
     EXPECT_FALSE(game.hasItem(item::shackKey));
 }
 

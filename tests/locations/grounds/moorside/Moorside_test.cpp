@@ -329,11 +329,7 @@ TEST(Moorside, TheCarsToysPlayAndKeepNothing) {
     EXPECT_TRUE(played(game, "gear_rattle"));
     for (int i = 0; i < 5; ++i) game.click("scene/FS_carBlindR/rBlind_link");
     ASSERT_EQ(movieClip(game, "scene/FS_carBlindR")->currentFrame(), 2);
-    const auto keys = game.clip("scene/FS_carBlindR/carKeys");
-    const auto& downs = CG::mouse->m_aMDownListeners;
-    EXPECT_EQ(std::count_if(downs.begin(), downs.end(), [&](const auto& l) { return l && l->m_pClip.lock() == keys; }),
-              1)
-        << "one pick-up on the keys";
+    EXPECT_EQ(pressListeners(game.clip("scene/FS_carBlindR/carKeys")), 1) << "one pick-up on the keys";
 
     ASSERT_TRUE(game.gotoScene(scene::Moorside));
     ASSERT_TRUE(game.gotoScene(scene::CarInt));
@@ -388,6 +384,36 @@ TEST(Moorside, KeysUsedOnTheBootFirstLeaveNoneForTheIgnition) {
 }
 
 // Only the items each lock takes: anything else is not important and changes nothing.
+// The hanger also works on the door handle, the other place it leaves the inventory: a locked
+// door takes it and unlocks as through the window; an unlocked one leaves it in the bar.
+TEST(Moorside, TheCoatHangerOnTheDoorHandleUnlocksOnlyALockedDoor) {
+    struct Case {
+        const char* what;
+        int doorBefore;
+        bool taken;
+    };
+    const Case cases[] = {{"locked", 1, true}, {"already unlocked", 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness game;
+        ASSERT_TRUE(game.boot());
+        game.seedFrame(key::carDoorHanger, c.doorBefore);
+        game.giveItem(item::coatHanger);
+        ASSERT_TRUE(game.gotoScene(scene::CarWindow));
+        game.dropItem(item::coatHanger, "scene/handle_link");
+        EXPECT_EQ(game.hasItem(item::coatHanger), !c.taken);
+        EXPECT_EQ(played(game, "coathanger_unlock"), c.taken);
+        EXPECT_EQ(game.hintRetired(72), c.taken);
+        EXPECT_EQ(game.progressFrame(key::carDoorHanger), 3);
+        EXPECT_EQ(movieClip(game, kHanger)->currentFrame(), c.taken ? 2 : 3);
+        game.runFor(900);
+        EXPECT_EQ(movieClip(game, kHanger)->currentFrame(), 3);
+        game.click("scene/handle_link");
+        game.runFor(1100);
+        EXPECT_EQ(game.requestedScene(), scene::CarInt) << "the door opens";
+    }
+}
+
 TEST(Moorside, TheCarsLocksTakeOnlyTheirOwnItems) {
     struct Case {
         const char* scene;

@@ -1,6 +1,7 @@
 // The treehouse played on the demo data from the calmed beehives: the umbrella, journal page 10,
 // the toy planes, and the telescope blurred until its lens is fitted.
 #include "framework/CBacklink.h"
+#include "framework/dialogs/CHintManager.h"
 #include "framework/effects/CSceneDustEffect.h"
 #include "framework/gui/CGui.h"
 #include "framework/kit/Journal.h"
@@ -129,17 +130,24 @@ std::vector<Step> treehouseWalk() {
          }},
         {"the view sharp",
          [](GameHarness& game) {
+             // Every earlier hint done, so the sharp view is the hint button's current step.
+             for (int n = 1; n < 78; ++n)
+                 if (!game.hintRetired(n)) CG::hintManager->setHintState(n);
+             ASSERT_EQ(CG::hintManager->m_nNextHint, 78);
              ASSERT_TRUE(game.gotoScene(scene::Treehouse));
              EXPECT_EQ(movieClip(game, "scene/FS_sceneScopeLense")->currentFrame(), 2);
              follow(game, "scene/scope_link", scene::ScopeLook);
              EXPECT_EQ(movieClip(game, "scene/FS_lensLook")->currentFrame(), 2);
              EXPECT_EQ(game.find(kBlurLink), nullptr);
+             EXPECT_EQ(CG::hintManager->m_nNextHint, 79) << "on to the next step";
              game.keepScreenshot("telescope-view-sharp");
          },
          [](GameHarness& game) {
              EXPECT_TRUE(game.hintRetired(78));
+             EXPECT_EQ(CG::hintManager->m_nNextHint, 79);
              ASSERT_TRUE(game.gotoScene(scene::ScopeLook)); // again: harmless
              EXPECT_TRUE(game.hintRetired(78));
+             EXPECT_EQ(CG::hintManager->m_nNextHint, 79) << "the current hint stays where it is";
              EXPECT_EQ(game.find(kBlurLink), nullptr);
          }},
     };

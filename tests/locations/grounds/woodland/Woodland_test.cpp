@@ -2,6 +2,7 @@
 #include "engine/CMainTimer.h"
 #include "engine/sound/CSound.h"
 #include "framework/CBacklink.h"
+#include "framework/CBbtManager.h"
 #include "framework/effects/CLightEffect.h"
 #include "framework/effects/CRollingFogEffect.h"
 #include "framework/effects/CSceneDustEffect.h"
@@ -101,14 +102,31 @@ std::vector<Step> woodlandWalk() {
          }},
         {"wound back to the top: where the bucket went",
          [](GameHarness& game) {
-             ASSERT_TRUE(game.gotoScene(scene::Well));
-             // Each visit starts at the top: down and back up again.
+             // On from where the last step let go, at the bottom, in the same visit (after a restart
+             // the visit starts at the top), held until the wheel has passed the top rest.
+             const auto wheel = movieClip(game, kWheel);
+             ASSERT_NE(wheel, nullptr);
+             int shows = 0;
+             int shownAt = 0;
+             int lastCount = CG::bbt->m_nCount;
+             bool reachedTop = false;
              game.press(kWheel);
-             holdUntil(
-                 game, [&] { return !game.progressFlag("bucket_lost"); }, 600);
-             EXPECT_EQ(game.captionText(), text("wood2"));
-             EXPECT_EQ(WellWinch::phase(movieClip(game, kWheel)->currentFrame()), WellWinch::Phase::AtTop);
+             holdUntil(game, [&] {
+                 // A shown caption's clock runs down every frame; showing it (again) starts it afresh.
+                 const bool fresh = CG::bbt->m_nCount > 0 && CG::bbt->m_nCount >= lastCount;
+                 if (fresh && game.captionText() == text("wood2")) {
+                     ++shows;
+                     shownAt = wheel->currentFrame();
+                 }
+                 lastCount = CG::bbt->m_nCount;
+                 const WellWinch::Phase phase = WellWinch::phase(wheel->currentFrame());
+                 reachedTop = reachedTop || phase == WellWinch::Phase::AtTop;
+                 return reachedTop && phase == WellWinch::Phase::WindingDown;
+             });
              game.release(kWheel);
+             EXPECT_TRUE(reachedTop);
+             EXPECT_EQ(shows, 1) << "told once where the bucket went";
+             EXPECT_EQ(WellWinch::phase(shownAt), WellWinch::Phase::AtTop) << "told at the top, frame " << shownAt;
          },
          [](GameHarness& game) {
              EXPECT_FALSE(game.progressFlag("bucket_lost"));

@@ -9,6 +9,7 @@
 #include "framework/kit/Location.h"
 #include "locations/Items.h"
 #include "locations/house/HouseNames.h"
+#include "swf/CAssetLoader.h"
 #include "tests/locations/house/groundfloor/GroundFloorSteps.h"
 
 using testsupport::GameHarness;
@@ -182,10 +183,31 @@ TEST(Bedroom, TheRoomIsDustyAndItsTwoGlowsCarryTheirNumbers) {
     ASSERT_NE(room, nullptr);
     ASSERT_EQ(room->sceneEffects().dust().size(), 1u);
     const auto& dust = *room->sceneEffects().dust().front();
-    EXPECT_DOUBLE_EQ(dust.__GravityAmt, 0.2);
-    EXPECT_DOUBLE_EQ(dust.__TurbulenceScale, 0.4);
-    EXPECT_DOUBLE_EQ(dust.__MaxDustMotes, 14);
-    EXPECT_DOUBLE_EQ(dust.__MaxZDepth, 800);
+    struct DustRow {
+        const char* field;
+        double expected;
+        double (*read)(const CSceneDustEffect&);
+    };
+#define BEDROOM_DUST_ROW(f, v)                                                                                         \
+    DustRow {                                                                                                          \
+        #f, v, [](const CSceneDustEffect& e) { return static_cast<double>(e.f); }                                      \
+    }
+    const DustRow dustRows[] = {
+        BEDROOM_DUST_ROW(__spawn_chance, 10),
+        BEDROOM_DUST_ROW(__MaxDustMotes, 14),
+        BEDROOM_DUST_ROW(__additiveBlend, 1),
+        BEDROOM_DUST_ROW(__alpha, 0.3),
+        BEDROOM_DUST_ROW(__Exponent, 6),
+        BEDROOM_DUST_ROW(__MaxZDepth, 800),
+        BEDROOM_DUST_ROW(__WindXAmt, 0),
+        BEDROOM_DUST_ROW(__TurbulenceScale, 0.4),
+        BEDROOM_DUST_ROW(__TurbulenceSpeed, 0.005),
+        BEDROOM_DUST_ROW(__GravityAmt, 0.2),
+    };
+#undef BEDROOM_DUST_ROW
+    for (const DustRow& row : dustRows) EXPECT_DOUBLE_EQ(row.read(dust), row.expected) << row.field;
+    ASSERT_NE(dust.m_pDustMapBMD, nullptr);
+    EXPECT_EQ(dust.m_pDustMapBMD, CG::assetLoader->getBitmapData("assets:Cdust_map_main_bedroom")) << "the dust map";
     const auto& lights = room->sceneEffects().lights();
     ASSERT_EQ(lights.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
@@ -199,6 +221,7 @@ TEST(Bedroom, TheRoomIsDustyAndItsTwoGlowsCarryTheirNumbers) {
         EXPECT_DOUBLE_EQ(lights[i]->__divideCurveBy, glows[i].divideCurveBy);
         EXPECT_DOUBLE_EQ(lights[i]->__alpha, glows[i].alpha);
         EXPECT_FALSE(lights[i]->__flicker);
+        EXPECT_TRUE(lights[i]->__additiveBlend);
         EXPECT_EQ(lights[i]->__light_image, "CLightGlowImg");
     }
 }

@@ -248,6 +248,7 @@ TEST(ChildRoom, TheMonkeyShakesItsTambourineTwiceAndIgnoresClicksUntilItRests) {
     game.click("scene/monkey_link");
     EXPECT_GE(monkey->currentFrame(), before) << "a click while it shakes does not start it again";
     game.runFor(800);
+    EXPECT_EQ(timesPlayed(game, "tambourine"), 2) << "the click while it shook added no shakes";
     EXPECT_EQ(monkey->currentFrame(), 1) << "back at rest";
     EXPECT_FALSE(monkey->isPlaying());
     game.click("scene/monkey_link");
@@ -307,10 +308,7 @@ TEST(ChildRoom, LeavingWhileHoldingTheCrankStopsTheTuneAndItsListeners) {
     game.seedFrame("FS_jackInBox", 2);
     ASSERT_TRUE(game.gotoScene(scene::JackInBox));
     const auto crankClip = game.clip(std::string(kJack) + "/crank_anim");
-    const auto listensToCrank = [&crankClip] {
-        return std::any_of(CG::mouse->m_aMDownListeners.begin(), CG::mouse->m_aMDownListeners.end(),
-                           [&](const auto& l) { return l && l->m_pClip.lock() == crankClip; });
-    };
+    const auto listensToCrank = [&crankClip] { return pressListeners(crankClip) > 0; };
     ASSERT_TRUE(listensToCrank());
     game.press(std::string(kJack) + "/crank_anim");
     game.runFor(500);

@@ -4,6 +4,7 @@
 #include "engine/app/CG.h"
 #include "framework/CSceneManager.h"
 #include "platform/flash/display/MovieClip.h"
+#include "tests/locations/PuzzleScenes.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,9 @@ inline std::shared_ptr<flash::display::MovieClip> movieClip(testsupport::GameHar
     return std::dynamic_pointer_cast<flash::display::MovieClip>(game.clip(path));
 }
 
-inline bool played(const testsupport::GameHarness& game, const std::string& id) {
-    return std::find(game.soundsPlayed().begin(), game.soundsPlayed().end(), id) != game.soundsPlayed().end();
-}
+using puzzlescenes::played;
+using puzzlescenes::pressListeners;
+using puzzlescenes::timesPlayed;
 
 // An item a hotspot does not take, used on it in its scene.
 struct WrongItem {
