@@ -17,8 +17,12 @@ void CSaveGame::report(Trouble trouble) const {
 }
 
 void CSaveGame::init() {
-    // The file could not be read: the player starts afresh and is told that the old one is kept aside.
-    if (m_pSO && m_pSO->foundUnreadable()) report(Trouble::SetAside);
+    // The file could not be read: the player starts afresh, the old file goes aside now (deleting the
+    // file moves it aside first) and the player is told once it is there.
+    if (m_pSO && m_pSO->foundUnreadable()) {
+        m_pSO->clear();
+        m_bSettingAside = true;
+    }
     m_cbTimer = corecode::CMainTimer::addCallback("saveGame", self<CSaveGame>(), &CSaveGame::update);
     // Without its callback the store would silently never write.
     if (!m_cbTimer)
@@ -70,6 +74,10 @@ void CSaveGame::update() {
     } else if (m_bFailing && m_pSO && m_pSO->lastError().empty()) {
         m_bFailing = false;
         report(Trouble::SavedAgain);
+    }
+    if (m_bSettingAside && m_pSO && !m_pSO->unreadableFileInPlace()) {
+        m_bSettingAside = false;
+        report(Trouble::SetAside);
     }
     if (!m_bChanged) return;
     m_bChanged = false;

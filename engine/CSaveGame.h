@@ -27,15 +27,16 @@ public:
     using Text = CSaveObj::Text;
 
     // Save trouble the player is told about (the framework shows it; without a handler it is only
-    // traced): a write failed, writing works again after a failure, or an unreadable file was set
-    // aside when the store opened.
+    // traced): a write failed, writing works again after a failure, or an unreadable file found when
+    // the store opened has been set aside.
     enum class Trouble { CannotSave, SavedAgain, SetAside };
     using TroubleHandler = std::function<void(const CSaveGame& store, Trouble trouble)>;
     static void setTroubleHandler(TroubleHandler handler);
 
     // Opens the store's file (or starts from an empty record).
     explicit CSaveGame(std::string saveFile);
-    // Registers the per-frame callback.
+    // Registers the per-frame callback. An unreadable file goes aside at once (a store written only
+    // when an option changes would otherwise keep it for many runs).
     void init() override;
     // Retires the per-frame callback; changes not yet written stay unwritten.
     void destructor() override;
@@ -67,5 +68,7 @@ private:
     void report(Trouble trouble) const;
     // A failure was reported and no write has succeeded since.
     bool m_bFailing = false;
+    // An unreadable file is being set aside; the player is told once it is.
+    bool m_bSettingAside = false;
     static inline TroubleHandler s_troubleHandler;
 };

@@ -31,15 +31,21 @@ void resetGlobalState() {
 
 int runGame(platform::app::Backend& backend, const GameOptions& options) {
     flash::utils::useTraceLog(options.traceToStandardOutput);
+    // Makes every piece of state the end clears before the end is armed, so that a late exit() from
+    // a library runs the end while all of it still exists (see setOrderlyEnd).
+    resetGlobalState();
     installGameLayers();
     platform::app::Application app(backend, ApplicationMain::appConfig());
+    app.setOrderlyEnd([&app] {
+        endGame(app);
+        flash::utils::stopTraceLog();
+    });
     const int status = app.run([](platform::app::Application&) {
         // The save folder is known once the window is open.
         flash::utils::openTraceLog(flash::system::ApplicationStorage::directory() + TRACE_LOG, TRACE_LOG_LIMIT);
         ApplicationMain::start();
     });
-    endGame(app);
-    flash::utils::stopTraceLog();
+    app.end();
     return status;
 }
 

@@ -28,8 +28,9 @@ struct GameOptions {
 };
 
 // The whole life of the game in a window of `backend`: the layers installed, the loop run until
-// the player quits (the window closed, SIGTERM, the menu's Exit), then endGame. Returns the exit
-// status for main.
+// the player quits (the window closed, SIGTERM or SIGHUP, the menu's Exit), then endGame. Returns the
+// exit status for main. When the display is lost, or a library calls exit(), endGame runs there and
+// the process ends without returning (status 1, or the library's).
 int runGame(platform::app::Backend& backend, const GameOptions& options);
 
 // Ends a game whose loop has stopped: the window goes at once, the saves still on their way reach

@@ -12,11 +12,18 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 namespace platform::app {
 namespace {
 
 Application* g_current = nullptr;
+// The application whose orderly end is armed, and the thread that may run it.
+Application* g_ending = nullptr;
+std::thread::id g_endingThread;
+
+std::string currentTitle() { return g_current ? g_current->config().title : AppConfig{}.title; }
 
 AppConfig sanitized(AppConfig c) {
     const AppConfig defaults;
@@ -41,6 +48,7 @@ Application::Application(Backend& backend, AppConfig config)
     : m_backend(backend), m_config(sanitized(std::move(config))) {}
 
 Application::~Application() {
+    if (g_ending == this) g_ending = nullptr;
     close();
     // Saves handed to the writer in the last frames reach the disk before the game is gone.
     flash::net::SolWriter::instance().waitUntilIdle();
@@ -56,8 +64,53 @@ void Application::close() {
 
 Application* Application::current() { return g_current; }
 
+void Application::setOrderlyEnd(std::function<void()> orderlyEnd) {
+    m_orderlyEnd = std::move(orderlyEnd);
+    m_endState = m_orderlyEnd ? EndState::Armed : EndState::None;
+    g_ending = m_orderlyEnd ? this : nullptr;
+    g_endingThread = std::this_thread::get_id();
+    // A library that gives up (Xlib without a display, for one) calls exit(): the end runs first.
+    static const bool hooked = ::on_exit(&Application::onExit, nullptr) == 0;
+    if (!hooked) flash::utils::trace("application: no exit handler, a library's exit() skips the orderly end");
+}
+
+void Application::end() {
+    if (m_endState != EndState::Armed) return;
+    m_endState = EndState::Running;
+    m_orderlyEnd();
+    m_endState = EndState::Done;
+    if (g_ending == this) g_ending = nullptr;
+}
+
+void Application::displayLost(const std::string& why) {
+    std::fputs((currentTitle() + ": the display was lost (" + why + "), the game ends\n").c_str(), stderr);
+    flash::utils::trace("the display was lost (" + why + "), the game ends with its saves written");
+    endProcess(1);
+}
+
+void Application::endProcess(int status) {
+    // The end cannot run on another thread while the main one goes on with the game, nor twice:
+    // when it is already running, it is what ended up here (an exit() inside it).
+    if (Application* app = g_ending;
+        app && app->m_endState == EndState::Armed && std::this_thread::get_id() == g_endingThread) {
+        app->m_backend.letGoOfDisplay();
+        app->end();
+    }
+    flash::net::SolWriter::instance().waitUntilIdle();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+void Application::onExit(int status, void*) {
+    // After the orderly end (the usual way out of main) there is nothing left to do.
+    if (!g_ending || g_ending->m_endState == EndState::Done) return;
+    flash::utils::trace("a library ended the process (exit status " + std::to_string(status) +
+                        "): the game ends in order first");
+    endProcess(status);
+}
+
 void Application::reportFatalError(const std::string& message) {
-    const std::string title = g_current ? g_current->m_config.title : AppConfig{}.title;
+    const std::string title = currentTitle();
     const std::string line = title + ": " + message + "\n";
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);

@@ -49,12 +49,33 @@ public:
     // The application whose loop is running, or null.
     static Application* current();
 
+    // The game's orderly end (the window closed, the saves written, the game torn down in order),
+    // run once however the process ends: after the loop (end()), when the display is lost, or when
+    // a library calls exit(). In the last two cases the process then ends at once (with status 1,
+    // or the library's status), so no static destructor sees what the end could not reach.
+    // Everything the end uses must exist before this is called: exit handlers run in the reverse
+    // order of their registration, so state made later would already be destroyed.
+    void setOrderlyEnd(std::function<void()> orderlyEnd);
+    // Runs the orderly end unless it ran, or is running, already.
+    void end();
+
+    // The display went away under the game (its window destroyed by another program, the X
+    // connection closed): says so on standard error and in the trace, lets go of the display
+    // without another call to it, runs the orderly end and ends the process with status 1.
+    [[noreturn]] static void displayLost(const std::string& why);
+
     // Says why the game cannot go on where the player sees it: "<title>: <message>" on standard
     // error and, through the current application's backend, in a message box when it has a display.
     static void reportFatalError(const std::string& message);
 
 private:
+    enum class EndState { None, Armed, Running, Done };
+
     void dispatch(const InputEvent& e, flash::display::Stage& stage);
+    // Runs the orderly end (when it is armed and not yet running), waits for the saves and ends the
+    // process with `status` without running any exit handler or static destructor.
+    [[noreturn]] static void endProcess(int status);
+    static void onExit(int status, void*);
 
     Backend& m_backend;
     AppConfig m_config;
@@ -64,6 +85,8 @@ private:
     bool m_open = false;
     bool m_exitRequested = false;
     int m_exitStatus = 0;
+    std::function<void()> m_orderlyEnd;
+    EndState m_endState = EndState::None;
 };
 
 } // namespace platform::app

@@ -23,6 +23,10 @@ public:
     virtual bool open(const AppConfig& config) = 0;
     // Safe to call when not open, and more than once.
     virtual void close() = 0;
+    // The display is gone, or the process ends from inside a call to it: closes what needs no call
+    // to the display (the audio device, the clock) and forgets the window, which another call
+    // would only fail on again. The process ends soon after. Safe when not open.
+    virtual void letGoOfDisplay() { close(); }
 
     // The window's client area in window pixels.
     virtual int windowWidth() const = 0;

@@ -4,6 +4,7 @@
 
 #include "framework/CProgress.h"
 #include "framework/gui/SaveTroubleNotice.h"
+#include "tests/platform/net/ScratchStorage.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,52 @@ TEST(SaveTrouble, ADamagedSaveSetAsideIsToldOnceOnTheFirstScenePastTheSplash) {
     EXPECT_EQ(game.tracedCount("Save notice: "), 1);
     // The new game's save replaced the damaged one, which is still there to look at.
     EXPECT_TRUE(std::filesystem::exists(storage / "quillane_save.sol.corrupt"));
+}
+
+// Guards the options' store, written only when an option changes, keeping a damaged file where it
+// was and so telling of it at every start while nothing was set aside.
+TEST(SaveTrouble, ADamagedOptionsSaveIsSetAsideAtStartUpAndToldOnceNotAgainAtTheNextStart) {
+    const std::string options = "quillane_persistent_save.sol";
+    std::filesystem::path storage;
+    std::string damaged;
+    {
+        // A real options save: full screen switched off.
+        GameHarness game;
+        ASSERT_TRUE(game.boot());
+        ASSERT_TRUE(game.gotoScene("COptions_scene"));
+        game.click("scene/fullscreen_link");
+        game.runFrames(3);
+        GameHarness::waitForSaves();
+        const std::string save = game.saveFiles().at(options);
+        ASSERT_NE(save.find("FULLSCREEN%3Ab%3A0"), std::string::npos) << save;
+        // Cut as a full disk or a crash in the middle of a copy leaves it.
+        damaged = save.substr(0, 30);
+        storage = game.storageFolder();
+    }
+    std::ofstream(storage / options, std::ios::binary | std::ios::trunc) << damaged;
+
+    GameHarness::Options again;
+    again.storageFolder = storage;
+    for (const bool damagedAtStart : {true, false}) {
+        SCOPED_TRACE(damagedAtStart ? "the start on the damaged file" : "the next start");
+        GameHarness game(again);
+        demoscene::registerDemoLocations();
+        ASSERT_TRUE(game.boot());
+        CaptionWatch watch{notice::SET_ASIDE};
+        game.settleSceneChange();
+        watch.run(game, 60 * 5);
+        ASSERT_EQ(game.currentScene(), "CTitle_scene");
+        EXPECT_EQ(watch.shown, damagedAtStart ? 1 : 0);
+        // Set aside with no option changed, and only once.
+        EXPECT_EQ(game.saveFiles().count(options), 0U);
+        EXPECT_EQ(quillane::test::ScratchStorage::read(storage / (options + ".corrupt")), damaged);
+        // The defaults: a first run's full screen.
+        EXPECT_EQ(game.backend().windowWidth(), 1920);
+        ASSERT_TRUE(game.gotoScene("CDemoRoom_scene"));
+        watch.run(game, 60 * 5);
+        EXPECT_EQ(watch.shown, damagedAtStart ? 1 : 0);
+        EXPECT_EQ(game.tracedCount("Save notice: "), damagedAtStart ? 1 : 0);
+    }
 }
 
 TEST(SaveTrouble, AFullDiskIsToldOnceUntilSavingWorksAgainAndTheProgressIsWrittenThen) {

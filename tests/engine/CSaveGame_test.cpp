@@ -3,6 +3,7 @@
 #include "engine/CMainTimer.h"
 #include "platform/flash/display/MovieClip.h"
 #include "platform/flash/display/Stage.h"
+#include "platform/flash/net/SolWriter.h"
 #include "tests/engine/EngineTestEnv.h"
 #include "tests/platform/net/ScratchStorage.h"
 
@@ -178,16 +179,36 @@ TEST_F(CSaveGameTest, aFailedWriteIsTracedAndRetriedInEachPassUntilItSucceeds) {
     EXPECT_TRUE(traced("SharedObject quillane_save written again"));
 }
 
-TEST_F(CSaveGameTest, anUnreadableFileGivesNullTagsAndIsKeptAsideByTheNextWrite) {
-    storage.write(storage.file("quillane_save"), "oy8:progressy3:abc");
+// Guards a damaged file told of as set aside while it still sits at its path: it went aside only
+// with the next write, which a store of options may not make for many runs.
+TEST_F(CSaveGameTest, anUnreadableFileGivesNullTagsGoesAsideAtOnceAndIsToldOfOnceItIsAside) {
+    const std::string path = storage.file("quillane_save").string();
+    storage.write(path, "oy8:progressy3:abc");
+    int told = 0;
+    CSaveGame::setTroubleHandler([&told](const CSaveGame&, CSaveGame::Trouble trouble) {
+        if (trouble == CSaveGame::Trouble::SetAside) ++told;
+    });
+    // A stalled disk: the file cannot be aside yet.
+    auto& writer = flash::net::SolWriter::instance();
+    writer.hold();
     auto store = storeWithProgress();
     EXPECT_EQ(progress.loaded, std::vector<Text>{std::nullopt});
     EXPECT_TRUE(traced("Could not unserialize SharedObject"));
-    progress.change(*store, "new");
     frame();
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(quillane::test::ScratchStorage::readNow(path), "oy8:progressy3:abc");
+
+    writer.release();
+    frameAndSettle();
+    frame();
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(quillane::test::ScratchStorage::read(path + ".corrupt"), "oy8:progressy3:abc");
+    progress.change(*store, "new");
+    frameAndSettle();
+    frameAndSettle();
     EXPECT_EQ(file(), "oy8:progressy3:newg");
-    EXPECT_EQ(quillane::test::ScratchStorage::read(storage.file("quillane_save").string() + ".corrupt"),
-              "oy8:progressy3:abc");
+    EXPECT_EQ(told, 1);
 }
 
 // Guards against a FIFO at the save path blocking start-up, and then nothing being saved all session.

@@ -154,20 +154,43 @@ smoke_new_game() {
     smoke_wait_for "switch to CCellar_scene"
 }
 
-# Ends the game the way a desktop session does (SIGTERM, which SDL turns into a quit request) and
-# expects a clean exit with status 0 and no sanitizer report.
-smoke_end_game() {
-    kill -TERM "$pid"
+# The game's save folder: SDL's per-user folder under XDG_DATA_HOME.
+smoke_saves() { echo "$XDG_DATA_HOME/Vantrell/Quillane"; }
+
+# Ends the game and checks that it ended in order: no sanitizer report and, when `scene` is given,
+# a save that names it (the game was there). `how` is TERM or HUP, the signal a desktop session or
+# a closing terminal sends, which the game takes as a quit (status 0); or windowkill, its window
+# destroyed by another program as xkill does, after which the game must say that the display was
+# lost and end with status 1.
+smoke_stop_game() {
+    local how=$1 scene=${2:-} expected=0
+    if [ "$how" = windowkill ]; then
+        expected=1
+        xdotool windowkill "$wid" || smoke_fail "xdotool could not destroy the window"
+    else
+        kill -"$how" "$pid"
+    fi
     for _ in $(seq 1 100); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$pid" 2>/dev/null && smoke_fail "the game did not end within 10 seconds of SIGTERM"
+    kill -0 "$pid" 2>/dev/null && smoke_fail "the game did not end within 10 seconds of $how"
     wait "$pid"
     local status=$?
-    [ "$status" -eq 0 ] || smoke_fail "the game ended with status $status"
+    [ "$status" -eq "$expected" ] || smoke_fail "after $how the game ended with status $status, not $expected"
     if grep -q "ERROR: AddressSanitizer\|runtime error:\|double free\|Segmentation" "$log"; then
-        smoke_fail "the game's end was reported by the sanitizers"
+        smoke_fail "the game's end after $how was reported by the sanitizers"
+    fi
+    if [ "$how" = windowkill ]; then
+        grep -q "the display was lost" "$log" || smoke_fail "after $how the game did not say that the display was lost"
+    fi
+    if [ -n "$scene" ]; then
+        grep -q "currScene%3Asz%3A$scene" "$(smoke_saves)/quillane_save.sol" 2>/dev/null ||
+            smoke_fail "after $how the save does not name $scene"
     fi
     pid=""
 }
+
+# Ends the game the way a desktop session does (SIGTERM, which SDL turns into a quit request) and
+# expects a clean exit with status 0 and no sanitizer report (and a save naming `scene`, if given).
+smoke_end_game() { smoke_stop_game TERM "${1:-}"; }

@@ -3,7 +3,10 @@
 # its window appears with the title "Quillane" at 1363 x 768 (or full screen), grabs a frame of the
 # screen (left in <scratch>/window-smoke/ for a person to look at), plays from the title into the
 # cellar (its dust effects running), then ends the game the way a desktop session does (SIGTERM,
-# which SDL turns into a quit request) and expects a clean exit with status 0 and no sanitizer report.
+# which SDL turns into a quit request) and expects a clean exit with status 0, no sanitizer report
+# and a save that names the cellar. Two new games end there the other ways a session ends them:
+# SIGHUP (a closing terminal; also status 0) and the window destroyed by another program (xdotool
+# windowkill, as xkill does: the game says that the display was lost and ends with status 1).
 # Usage: window_smoke.sh <quillane executable> <scratch folder>
 # Exits 77 (skipped) when no X server can be started here.
 set -u
@@ -56,8 +59,20 @@ if [ "${1:-}" = "--inside-x" ]; then
     # Into a location with scene effects: the title's menu, Play, the opening video skipped.
     smoke_new_game
     sleep 2
+    smoke_end_game CCellar_scene
+    smoke_note "ended by SIGTERM in the cellar"
 
-    smoke_end_game
+    # The other ways a session ends the game there, each from a new game (no save left to name
+    # the cellar): a closing terminal, and the window destroyed from outside.
+    for how in HUP windowkill; do
+        rm -f "$(smoke_saves)/quillane_save.sol"
+        log="$work/game-$how.log"
+        smoke_start_game
+        smoke_new_game
+        sleep 2
+        smoke_stop_game "$how" CCellar_scene
+        smoke_note "ended by $how in the cellar"
+    done
     echo "window smoke test passed"
     exit 0
 fi

@@ -5,12 +5,14 @@
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/backend/sdl/X11Desktop.h"
 
+#include "platform/app/Application.h"
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/system/ApplicationStorage.h"
 #include "platform/flash/system/Runtime.h"
 #include "platform/flash/utils/Trace.h"
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 
 namespace platform::backend {
@@ -25,6 +27,32 @@ bool windowShowsSomewhere(const std::string& driver) {
     if (driver != "offscreen" && driver != "dummy") return true;
     const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return wanted && driver == wanted;
+}
+
+// A closing terminal or session sends SIGHUP, which would end the process on the spot; it asks the
+// game to quit instead, as SIGTERM does through SDL.
+volatile std::sig_atomic_t g_hangUp = 0;
+void noteHangUp(int) { g_hangUp = 1; }
+
+struct SignalHandler {
+    bool installed = false;
+    struct sigaction previous {};
+};
+SignalHandler g_hangUpHandler;
+
+void handleHangUp() {
+    if (g_hangUpHandler.installed) return;
+    g_hangUp = 0;
+    struct sigaction action {};
+    action.sa_handler = noteHangUp;
+    sigemptyset(&action.sa_mask);
+    g_hangUpHandler.installed = ::sigaction(SIGHUP, &action, &g_hangUpHandler.previous) == 0;
+}
+
+void restoreHangUp() {
+    if (!g_hangUpHandler.installed) return;
+    ::sigaction(SIGHUP, &g_hangUpHandler.previous, nullptr);
+    g_hangUpHandler.installed = false;
 }
 
 } // namespace
@@ -69,6 +97,9 @@ bool SdlBackend::open(const app::AppConfig& config) {
         return fail(std::string("no display is available (") + SDL_GetError() +
                     "). Start the game from a desktop session.");
     m_initialised = true;
+    m_displayLost = false;
+    X11Desktop::watchForFailure(&app::Application::displayLost);
+    handleHangUp();
     if (const char* driver = SDL_GetCurrentVideoDriver(); driver && !windowShowsSomewhere(driver))
         return fail(std::string("no display is available (SDL found only its \"") + driver +
                     "\" video driver). Start the game from a desktop session.");
@@ -156,9 +187,22 @@ void SdlBackend::close() {
         // Freeze the clock where it stands rather than leave a clock that reads a closed device.
         auto& runtime = flash::system::Runtime::instance();
         if (!runtime.steppedClock()) runtime.useSteppedClock(runtime.now());
-        SDL_Quit();
+        restoreHangUp();
+        if (!m_displayLost) {
+            X11Desktop::stopWatching();
+            SDL_Quit();
+        }
         m_initialised = false;
     }
+}
+
+void SdlBackend::letGoOfDisplay() {
+    // They live on the lost connection: forgotten, not destroyed.
+    m_texture = nullptr;
+    m_renderer = nullptr;
+    m_window = nullptr;
+    m_displayLost = true;
+    close();
 }
 
 int SdlBackend::windowWidth() const {
@@ -175,6 +219,13 @@ int SdlBackend::windowHeight() const {
 
 void SdlBackend::pollEvents(std::vector<app::InputEvent>& out) {
     if (!m_initialised) return;
+    // An X error since the last turn: the window is gone (or the display failed), as Xlib would
+    // otherwise have ended the process there.
+    if (const std::string& failure = X11Desktop::failure(); !failure.empty()) app::Application::displayLost(failure);
+    if (g_hangUp) {
+        g_hangUp = 0;
+        out.push_back(app::InputEvent::of(app::InputEvent::Kind::Quit));
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_RENDER_DEVICE_RESET) {

@@ -27,6 +27,7 @@ public:
     // Without a display, writes why to standard error and returns false.
     bool open(const app::AppConfig& config) override;
     void close() override;
+    void letGoOfDisplay() override;
     int windowWidth() const override;
     int windowHeight() const override;
     void pollEvents(std::vector<app::InputEvent>& out) override;
@@ -58,6 +59,9 @@ private:
     std::uint32_t m_background = 0;
     bool m_initialised = false;
     bool m_audioAttached = false;
+    // The window and the connection it lives on are gone: SDL's video is not shut down (that would
+    // talk to the display).
+    bool m_displayLost = false;
     std::unique_ptr<SdlInput> m_input;
     // The window's own size and place while it fills the screen, put back on leaving full screen
     // (without a window manager, X keeps the full-screen size and place).

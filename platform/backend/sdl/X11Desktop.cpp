@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -54,7 +57,60 @@ int noteError(Display*, XErrorEvent*) {
     return errorSeen ? 0 : found;
 }
 
+using ErrorHandler = int (*)(Display*, XErrorEvent*);
+using IOErrorHandler = int (*)(Display*);
+
+struct Watch {
+    bool active = false;
+    ErrorHandler previousError = nullptr;
+    IOErrorHandler previousIOError = nullptr;
+    X11Desktop::ConnectionLost connectionLost = nullptr;
+    std::string failure;
+};
+Watch watch;
+
+// Runs inside Xlib, which forbids requests to the display here: the error is only noted.
+int noteFailure(Display* display, XErrorEvent* e) {
+    if (!watch.failure.empty()) return 0;
+    char text[160] = "";
+    XGetErrorText(display, e->error_code, text, sizeof text);
+    char request[32];
+    std::snprintf(request, sizeof request, "%d", e->request_code);
+    char name[160] = "";
+    XGetErrorDatabaseText(display, "XRequest", request, request, name, sizeof name);
+    char line[400];
+    std::snprintf(line, sizeof line, "X error %s on request %s, resource 0x%lx", text, name, e->resourceid);
+    watch.failure = line;
+    return 0;
+}
+
+[[noreturn]] int lostConnection(Display* display) {
+    const char* name = display ? XDisplayString(display) : nullptr;
+    const std::string why = std::string("the connection to the X server ") + (name ? name : "") + " was closed";
+    if (watch.connectionLost) watch.connectionLost(why);
+    // Should the handler return, Xlib would call exit(); the process ends here instead.
+    std::_Exit(1);
+}
+
 } // namespace
+
+void X11Desktop::watchForFailure(ConnectionLost connectionLost) {
+    watch.connectionLost = connectionLost;
+    watch.failure.clear();
+    if (watch.active) return;
+    watch.previousError = XSetErrorHandler(noteFailure);
+    watch.previousIOError = XSetIOErrorHandler(lostConnection);
+    watch.active = true;
+}
+
+void X11Desktop::stopWatching() {
+    if (!watch.active) return;
+    XSetErrorHandler(watch.previousError);
+    XSetIOErrorHandler(watch.previousIOError);
+    watch = Watch{};
+}
+
+const std::string& X11Desktop::failure() { return watch.failure; }
 
 bool X11Desktop::hasWindowManager(SDL_Window* window) {
     const X11Target x = x11Target(window);
@@ -77,6 +133,12 @@ bool X11Desktop::place(SDL_Window* window, int x, int y, int width, int height) 
 
 bool X11Desktop::hasWindowManager(SDL_Window*) { return false; }
 bool X11Desktop::place(SDL_Window*, int, int, int, int) { return false; }
+void X11Desktop::watchForFailure(ConnectionLost) {}
+void X11Desktop::stopWatching() {}
+const std::string& X11Desktop::failure() {
+    static const std::string none;
+    return none;
+}
 
 #endif
 

@@ -55,8 +55,11 @@ public:
     // For start-up, the end of a run and tests; a frame never waits.
     SharedObjectFlushStatus waitForWrites();
 
-    // getLocal found a file it could not read (kept aside as "<name>.sol.corrupt" by the first write).
+    // getLocal found a file it could not read (kept aside as "<name>.sol.corrupt" by the first write,
+    // or by clear()).
     bool foundUnreadable() const { return m_foundUnreadable; }
+    // That file may still be at the path: no write or deletion of this object has succeeded since.
+    bool unreadableFileInPlace() const { return m_unreadableFile.has_value(); }
 
     // Why the last finished write failed; empty after a successful one.
     const std::string& lastError() const { return m_lastError; }
