@@ -67,8 +67,8 @@ bool HandoverSource::wantsFill() const {
 
 bool HandoverSource::ready() const {
     if (m_switched.load(std::memory_order_acquire)) return true;
-    std::unique_lock lock(m_fillMutex, std::try_to_lock);
-    return lock && m_stream && m_stream->ready();
+    std::lock_guard lock(m_fillMutex);
+    return !m_stream || m_stream->ready();
 }
 
 } // namespace platform::audio
