@@ -1,6 +1,7 @@
 #include "platform/audio/DecodedAudioBudget.h"
 
 #include "platform/audio/AudioLoader.h"
+#include "platform/audio/HandoverSource.h"
 #include "platform/audio/VorbisDecoder.h"
 #include "platform/flash/utils/Trace.h"
 
@@ -78,6 +79,8 @@ DecodedAudioBudget::Entry& DecodedAudioBudget::entryFor(const std::string& path)
     entry.data.reset();
     entry.streamOnly = false;
     entry.refusedBytes = 0;
+    // Channels of the old file play it on from there.
+    entry.waiting.clear();
     // A decoding of the old file under way is done again on the new one when it comes back.
     return entry;
 }
@@ -130,6 +133,9 @@ void DecodedAudioBudget::finish(const std::shared_ptr<Job>& job) {
     }
     m_queue.pop_front();
     entry.queued = false;
+    // Any path below that keeps nothing leaves the waiting channels on their files.
+    auto waiting = std::move(entry.waiting);
+    entry.waiting.clear();
     if (!job->opened) {
         traceOnce("unreadable", path, "Sound: cannot load " + path + ": " + job->openError);
         entry.streamOnly = true;
@@ -146,6 +152,13 @@ void DecodedAudioBudget::finish(const std::shared_ptr<Job>& job) {
             entry.streamOnly = true;
         } else {
             keep(path, entry, std::move(data));
+            if (entry.data) {
+                for (const auto& weak : waiting)
+                    if (auto source = weak.lock()) source->handOver(entry.data);
+            } else {
+                // Refused for now: decoded again once there is room, for these channels too.
+                entry.waiting = std::move(waiting);
+            }
         }
     }
     startNext();
@@ -205,6 +218,18 @@ void DecodedAudioBudget::unloadIdleUntil(std::size_t used, const std::string& ke
                   "Sound: " + *oldestPath + " was unloaded to keep decoded sounds within " + megabytes(m_budgetBytes) +
                       "; it is decoded again when next played");
     }
+}
+
+void DecodedAudioBudget::handOverWhenResident(const std::string& path, const std::shared_ptr<HandoverSource>& source) {
+    const auto it = m_entries.find(path);
+    if (it == m_entries.end() || it->second.streamOnly) return;
+    Entry& entry = it->second;
+    if (entry.data) {
+        source->handOver(entry.data);
+        return;
+    }
+    std::erase_if(entry.waiting, [](const auto& weak) { return weak.expired(); });
+    entry.waiting.push_back(source);
 }
 
 bool DecodedAudioBudget::isResident(const std::string& path) const {

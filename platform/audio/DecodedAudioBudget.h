@@ -9,18 +9,20 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace platform::audio {
 
+class HandoverSource;
 class VorbisDecoder;
 
 // The decoded samples of short sounds, by file, within one budget of memory. Only sounds of a few
 // seconds are decoded at all (longer ones play from their files, see fitsInMemory()). The sounds
 // waiting are decoded one at a time on the AudioLoader's thread, so loading a scene's sounds never
 // stalls a frame and at most one sound's samples are on their way; a sound played before its
-// samples are ready plays from its file meanwhile. When a new sound does not fit, the sounds played
-// longest ago are unloaded first, never one that a channel is playing; an unloaded sound is decoded
-// again when it is next played. Main thread only (the loader's part touches only its own job).
+// samples are ready plays from its file meanwhile, and from memory once they are. When a new sound does not fit, the
+// sounds played longest ago are unloaded first, never one that a channel is playing; an unloaded sound is decoded again
+// when it is next played. Main thread only (the loader's part touches only its own job).
 class DecodedAudioBudget {
 public:
     static constexpr std::size_t kDefaultBudgetBytes = std::size_t{32} << 20;
@@ -43,6 +45,10 @@ public:
     // The file's samples when they are resident (the sound counts as played now); otherwise null,
     // and decoding is asked for.
     std::shared_ptr<const PcmData> acquire(const std::string& path);
+
+    // Once the file's samples are resident (at once when they are already), the source plays them
+    // from memory; it keeps streaming when decoding gives nothing to keep or the file changes first.
+    void handOverWhenResident(const std::string& path, const std::shared_ptr<HandoverSource>& source);
 
     bool isResident(const std::string& path) const;
     bool decodingPending() const { return !m_queue.empty(); }
@@ -74,6 +80,8 @@ private:
         bool streamOnly = false;
         // Did not fit beside the sounds playing: retried once that many bytes could be freed.
         std::size_t refusedBytes = 0;
+        // Channels that play the file meanwhile, for the samples once they are resident.
+        std::vector<std::weak_ptr<HandoverSource>> waiting;
     };
 
     // The entry of the file, emptied first when the file changed since it was filled.

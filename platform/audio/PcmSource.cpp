@@ -13,6 +13,16 @@ PcmSource::PcmSource(std::shared_ptr<const PcmData> data, std::int64_t startFram
     m_ended = m_start >= m_end;
 }
 
+void PcmSource::resumeAfter(std::int64_t played) {
+    const std::int64_t length = m_end - m_start;
+    if (played <= 0 || length <= 0) return;
+    // At a loop boundary it stands at the end of the pass just played, as read() leaves it.
+    const std::int64_t passes = (played - 1) / length;
+    m_cursor = m_start + (played - 1) % length + 1;
+    if (m_playsLeft > 0) m_playsLeft = static_cast<int>(std::max<std::int64_t>(m_playsLeft - passes, 1));
+    m_ended = m_cursor >= m_end && m_playsLeft == 1;
+}
+
 std::size_t PcmSource::read(float* stereo, std::size_t frames) {
     std::size_t done = 0;
     const float* samples = m_data->samples.data();

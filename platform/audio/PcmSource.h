@@ -12,6 +12,10 @@ class PcmSource final : public VoiceSource {
 public:
     PcmSource(std::shared_ptr<const PcmData> data, std::int64_t startFrame, int plays);
 
+    // Stands where it would after `played` frames from its start (counting every pass): for a
+    // channel that played the same sound from elsewhere up to there.
+    void resumeAfter(std::int64_t played);
+
     int rate() const override { return m_data->rate; }
     std::size_t read(float* stereo, std::size_t frames) override;
     bool ended() const override { return m_ended; }

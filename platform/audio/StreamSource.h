@@ -38,6 +38,8 @@ public:
     // True when the ring is less than half full and the file has more to give.
     bool wantsFill() const override;
     bool ready() const override { return m_fileOpen.load(std::memory_order_acquire) || m_decoderDone.load(); }
+    // Frames read by the mixer since the start, every pass counted.
+    std::int64_t framesPlayed() const { return m_consumed.load(std::memory_order_relaxed); }
     // Frames decoded and waiting to be mixed.
     std::size_t buffered() const { return m_ring.available(); }
 

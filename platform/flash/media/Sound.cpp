@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioLoader.h"
 #include "platform/audio/DecodedAudioBudget.h"
+#include "platform/audio/HandoverSource.h"
 #include "platform/audio/PcmSource.h"
 #include "platform/audio/SoundHeader.h"
 #include "platform/audio/StreamSource.h"
@@ -86,11 +87,15 @@ void Sound::State::settle() {
 std::shared_ptr<platform::audio::VoiceSource> Sound::State::source(double startTime, int loops) const {
     if (!header.playable()) return nullptr;
     const std::int64_t start = startFrame(startTime, header.rate);
-    // A short sound whose samples are not resident (yet, or any more) plays from its file meanwhile.
-    if (!streamed)
-        if (auto data = DecodedAudioBudget::instance().acquire(path))
-            return std::make_shared<platform::audio::PcmSource>(std::move(data), start, playCount(loops));
-    return platform::audio::StreamSource::create(path, header, start, playCount(loops));
+    if (streamed) return platform::audio::StreamSource::create(path, header, start, playCount(loops));
+    auto& budget = DecodedAudioBudget::instance();
+    if (auto data = budget.acquire(path))
+        return std::make_shared<platform::audio::PcmSource>(std::move(data), start, playCount(loops));
+    // A short sound whose samples are not resident (yet, or any more) plays from its file until
+    // they are, then from memory.
+    auto source = std::make_shared<platform::audio::HandoverSource>(path, header, start, playCount(loops));
+    budget.handOverWhenResident(path, source);
+    return source;
 }
 
 Sound::Sound(std::string path, bool music, std::shared_ptr<State> state)

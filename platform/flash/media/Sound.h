@@ -12,7 +12,8 @@ namespace flash::media {
 // gives a channel that starts, from its start, once the header is known. On a stepped clock (tests,
 // headless runs) isLoaded() and play() wait for the header instead, as game time does not pass. Short effects are then
 // decoded whole within the budget for decoded audio and every channel shares the samples (until
-// they are decoded, or after the budget unloaded them, a channel plays from the file); long sounds
+// they are decoded, or after the budget unloaded them, a channel plays from the file, and moves to
+// the samples, at the frame it has reached, once they are resident); long sounds
 // and music are streamed from their file by each channel. A file that is missing or cannot be
 // decoded gives a trace and a silent sound (isLoaded() false) whose channels complete at once.
 // Main thread only.

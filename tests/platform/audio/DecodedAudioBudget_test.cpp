@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 using flash::media::Sound;
@@ -144,6 +146,72 @@ TEST_F(DecodedAudioBudgetTest, SoundsLoadedTogetherAreDecodedOverSeveralFramesAn
     EXPECT_EQ(completions, 1);
     // Now from memory: the same sound, the same length.
     EXPECT_TRUE(playsThrough(*sounds.front(), 2050));
+}
+
+TEST_F(DecodedAudioBudgetTest, ALoopPlayedBeforeItsSamplesWereDecodedMovesToThemAfterALoopAndSoundsTheSame) {
+    struct Case {
+        const char* name;
+        int channels;
+        double seconds;
+        double startMs;
+        int loops;
+    };
+    // Endless from its start (the samples come in the middle of a pass); and four plays from a start
+    // time, whose second pass ends just as they come.
+    for (const Case c : {Case{"endless", 1, 0.3, 0, -1}, Case{"four", 2, 0.25, 50, 4}}) {
+        SCOPED_TRACE(c.name);
+        // One sound is decoded per turn: four loaded first keep this one waiting for a few turns.
+        std::vector<std::shared_ptr<Sound>> others;
+        for (int i = 0; i < 4; ++i)
+            others.push_back(Sound::load(tone(c.name + std::string("-other") + std::to_string(i) + ".ogg", 2.0)));
+        const auto path = tone(c.name + std::string(".ogg"), c.seconds, 0.3f, 44100, c.channels);
+        const auto copy = dir + "/" + c.name + "-copy.ogg";
+        ASSERT_TRUE(std::filesystem::copy_file(path, copy));
+        constexpr int kTurns = 12;
+        constexpr double kTurnMs = 100;
+
+        auto sound = Sound::load(path);
+        int completions = 0;
+        auto channel = sound->play(c.startMs, c.loops);
+        countCompletions(channel, completions);
+        capture->takeCaptured();
+        int turn = 0;
+        for (; turn < 3; ++turn) step(kTurnMs);
+        EXPECT_FALSE(budget().isResident(path)) << "a whole pass played from the file";
+        for (; turn < 6 && !budget().isResident(path); ++turn) step(kTurnMs);
+        ASSERT_TRUE(budget().isResident(path));
+        // The channel holds the samples: a budget of nothing unloads every sound but this one.
+        budget().setBudgetBytes(0);
+        EXPECT_TRUE(budget().isResident(path));
+        EXPECT_FALSE(budget().isResident(others.front()->url()));
+        budget().setBudgetBytes(DecodedAudioBudget::kDefaultBudgetBytes);
+        // And it no longer reads its file: spoilt now, the file is not heard.
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << "no sound any more";
+        for (; turn < kTurns; ++turn) step(kTurnMs);
+        const std::vector<float> heard = capture->takeCaptured();
+        channel->stop();
+
+        // The same play of a sound decoded before it started.
+        auto decoded = Sound::load(copy);
+        for (int i = 0; i < 5 && !budget().isResident(copy); ++i) step(kTurnMs);
+        ASSERT_TRUE(budget().isResident(copy));
+        int decodedCompletions = 0;
+        auto reference = decoded->play(c.startMs, c.loops);
+        countCompletions(reference, decodedCompletions);
+        capture->takeCaptured();
+        for (int i = 0; i < kTurns; ++i) step(kTurnMs);
+        const std::vector<float> want = capture->takeCaptured();
+        reference->stop();
+
+        ASSERT_EQ(heard.size(), want.size());
+        const auto differs = std::ranges::mismatch(heard, want).in1 - heard.begin();
+        EXPECT_EQ(differs, static_cast<std::ptrdiff_t>(heard.size())) << "the first sample that differs";
+        EXPECT_GT(*std::ranges::max_element(heard), 0.25f);
+        EXPECT_EQ(completions, c.loops > 0 ? 1 : 0);
+        EXPECT_EQ(completions, decodedCompletions);
+    }
+    EXPECT_FALSE(traced("cannot"));
+    EXPECT_FALSE(traced("stopped"));
 }
 
 } // namespace
