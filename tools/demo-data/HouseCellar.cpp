@@ -150,10 +150,10 @@ void addCellar(AreaData& a) {
                            .child("keyhole",
                                   clip("keyhole", {0, 0, 120, 80}).withColor(0xFF141010).captioned("keyhole"), 70, 270)
                            .child("screwdriver_link", hotspot("screwdriver_link", 120, 80), 70, 270, 1, 1)
-                           .child("poke_anim", anim("poke_anim", {0, 0, 200, 100}, 40), 30, 250, 2, 2)
+                           .child("poke_anim", anim("poke_anim", {0, 0, 200, 100}, 40), 30, 262, 2, 2)
                            .child("key_link", hotspot("key_link", 120, 80), 70, 270, 3, 3)
-                           .child("anim", anim("anim", {0, 0, 200, 100}, 40), 30, 250, 4, 4)
-                           // Hangs from its pivot above the keyhole.
+                           .child("anim", anim("anim", {0, 0, 200, 100}, 40), 30, 262, 4, 4)
+                           // Hangs from its pivot above the keyhole; the animations' names show below it.
                            .child("cover", clip("cover", {-30, 0, 60, 60}).withColor(0xFFB08D57), 130, 232),
                        300, 150)
                 // Turns about its origin at the left end.

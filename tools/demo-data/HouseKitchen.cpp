@@ -39,7 +39,7 @@ ClipSpec plank(const std::string& name) {
         .withFrames(3)
         .child("board", clip("board", {0, 0, 760, 80}).withColor(0xFF8A6238).captioned(name), 0, 0, 1, 1)
         .child("plank_link", hotspot("plank_link", 760, 80), 0, 0, 1, 1)
-        .child("anim", anim("anim", {0, 0, 760, 80}, 24).withColor(0xFF5A4028).captioned(name + " falling"), 0, 60, 2,
+        .child("anim", anim("anim", {0, 0, 760, 80}, 24).withColor(0xFF5A4028).captioned(name + " falling"), 0, 20, 2,
                2);
 }
 
