@@ -26,10 +26,6 @@
 
 namespace {
 
-using flash::display::DisplayObject;
-using flash::display::DisplayObjectContainer;
-using flash::geom::Rectangle;
-using testsupport::GameHarness;
 using namespace demoscenes;
 
 // What a scene shows a player: its drawn pieces and its captions, in the scene layer's coordinates.

@@ -23,7 +23,9 @@
 namespace demoscenes {
 
 using flash::display::DisplayObject;
+using flash::display::DisplayObjectContainer;
 using flash::geom::Rectangle;
+using testsupport::GameHarness;
 
 // The GUI bar covers the game area from this line down.
 constexpr double kGuiBarTop = 668;
@@ -76,8 +78,7 @@ inline std::shared_ptr<CBaseSaveFrameObject> onStage(const std::weak_ptr<CBaseSa
 
 // Every registered scene as a new game shows it first (so states stored by the scene before do not
 // send this one elsewhere), `frames` frames after it is entered.
-inline void forEachScene(testsupport::GameHarness& game, int frames,
-                         const std::function<void(const std::string&)>& visit) {
+inline void forEachScene(GameHarness& game, int frames, const std::function<void(const std::string&)>& visit) {
     for (const std::string& name : locations::registeredScenes()) {
         SCOPED_TRACE(name);
         CProgress::CLEARPROGRESS();

@@ -26,10 +26,6 @@
 
 namespace {
 
-using flash::display::DisplayObject;
-using flash::display::DisplayObjectContainer;
-using flash::geom::Rectangle;
-using testsupport::GameHarness;
 using namespace demoscenes;
 
 // Placed by the timeline of its clip (art), not made by code (effects, particles, widgets).

@@ -92,7 +92,8 @@ ClipSpec drawerFront(const std::string& state) {
 
 ClipSpec studyScene() {
     ClipSpec scene = clip("CStudy_scene_mc", {0, 0, 1363, 768}).withColor(0xFF3A2E26).captioned("study");
-    pictureWithLink(scene, "bureau_link", "bureau", 0xFF5A3A22, {500, 380, 300, 260});
+    // Below the room's name, which is written across the middle.
+    pictureWithLink(scene, "bureau_link", "bureau", 0xFF5A3A22, {500, 410, 300, 230});
     pictureWithLink(scene, "tree_link", "family tree", 0xFF6A5A3A, {160, 120, 220, 260});
     return pictureWithLink(scene, "boxes_link", "boxes", 0xFF7A6448, {1000, 480, 200, 160});
 }
