@@ -35,7 +35,7 @@ void CFS_matchDrawer::onState(int n) {
             m_pDrawerTween->addTween({{"x", m_nShutX + kSlide}}, "Regular.easeOut", 1.0);
             // Slid out, the drawer shows the open state it is already stored as, so its picture
             // does not stay on the sliding one until the room is entered again.
-            m_pDrawerTween->setTweenCallback([open = show(3)](const auto&) { open(); });
+            m_pDrawerTween->setTweenCallback([showOut = show(3)](const auto&) { showOut(); });
             keepForState(m_pDrawerTween);
             break;
         case 3: m_pClip->set_x(m_nShutX + kSlide); break;
