@@ -1,6 +1,7 @@
 // A player sees which state a thing is in: for every frame-saved object of every registered scene,
-// what each state shows of its own (the pieces of the object's clip that not every state has) is
-// drawn, lies above the GUI bar and is not covered by anything else the scene draws on top.
+// each state looks unlike the others, and what it shows of its own (the pieces of the object's clip
+// that not every state has) lies above the GUI bar and is not covered by anything else the scene
+// draws on top.
 #include "engine/CLayerManager.h"
 #include "engine/app/CG.h"
 #include "engine/app/TextField.h"
@@ -75,14 +76,23 @@ void collectLeaves(const DisplayObject& o, const DisplayObject& layer, const Dis
         leaves.push_back({&o, r, false});
 }
 
+// Everything written on a piece, in painting order.
+std::string writing(const DisplayObject& o) {
+    if (const auto* text = dynamic_cast<const flash::text::TextField*>(&o)) return "[" + text->get_text() + "]";
+    std::string all;
+    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+        for (int i = 0; i < c->numChildren(); ++i)
+            if (const auto child = c->getChildAt(i)) all += writing(*child);
+    return all;
+}
+
 // What tells a piece of an object's clip apart from the pieces of its other frames.
 std::string signature(const DisplayObject& piece) {
     const Rectangle r = piece.getBounds(piece.parent());
     std::string s = std::string(typeid(piece).name()) + "|" + piece.name() + "|" + std::to_string(std::lround(r.x)) +
                     "," + std::to_string(std::lround(r.y)) + "," + std::to_string(std::lround(r.width)) + "," +
                     std::to_string(std::lround(r.height));
-    if (const auto* text = dynamic_cast<const flash::text::TextField*>(&piece)) s += "|" + text->get_text();
-    return s;
+    return s + "|" + writing(piece);
 }
 
 // The art the object's clip shows now, in painting order.
@@ -93,9 +103,11 @@ std::vector<std::shared_ptr<DisplayObject>> piecesOf(const DisplayObjectContaine
     return pieces;
 }
 
-std::multiset<std::string> signatures(const DisplayObjectContainer& clip) {
+// The signatures of the pieces shown now, or of all of them (hidden hotspots too).
+std::multiset<std::string> signatures(const DisplayObjectContainer& clip, bool shownOnly = false) {
     std::multiset<std::string> found;
-    for (const auto& piece : piecesOf(clip)) found.insert(signature(*piece));
+    for (const auto& piece : piecesOf(clip))
+        if (!shownOnly || shown(*piece)) found.insert(signature(*piece));
     return found;
 }
 
@@ -189,8 +201,21 @@ TEST(DemoStatePictures, EachStateOfEveryFrameSavedObjectIsDrawnUncovered) {
         forEachFrameObject([&](CBaseSaveFrameObject& object) {
             // The pieces every state has: the object's own plate, children it always shows.
             std::vector<std::multiset<std::string>> perState;
-            forEachState(object, [&](int) { perState.push_back(signatures(*object.m_pClip)); });
+            std::vector<std::multiset<std::string>> looks;
+            std::vector<bool> seen;
+            forEachState(object, [&](int) {
+                perState.push_back(signatures(*object.m_pClip));
+                looks.push_back(signatures(*object.m_pClip, true));
+                seen.push_back(shown(*object.m_pClip));
+            });
             if (perState.size() < 2 || object.destroyed()) return;
+            // Two states that show the same pictures cannot be told apart (an object the scene
+            // hides in a state shows nothing there to tell).
+            for (std::size_t n = 1; n < looks.size(); ++n)
+                for (std::size_t m = 0; m < n; ++m)
+                    if (seen[n] && seen[m] && looks[n] == looks[m])
+                        ADD_FAILURE() << name << ", " << object.m_szName << " in state " << n + 1
+                                      << " looks as in state " << m + 1;
             std::multiset<std::string> common;
             for (const std::string& s : std::set<std::string>(perState.front().begin(), perState.front().end())) {
                 std::size_t count = perState.front().count(s);

@@ -97,6 +97,10 @@ void addCellar(AreaData& a) {
                         .child("fullBarrel",
                                clip("fullBarrel", {-60, -90, 120, 180}).withColor(0xFF6A4426).captioned("wine barrel"),
                                70, 110, 1, 2)
+                        // The newspaper on the barrel until it is taken in the barrel's close-up.
+                        .child("newspaper",
+                               clip("newspaper", {0, 0, 100, 30}).withColor(0xFFD8D0B8).captioned("newspaper"), 20, 28,
+                               1, 1)
                         .child("barrel_link", hotspot("barrel_link", 120, 180), 10, 20, 1, 2)
                         .child("barrelInfo",
                                clip("barrelInfo", {0, 0, 80, 60}).withColor(0xFFB8A888).captioned("label"), 190, 60, 1,

@@ -133,7 +133,7 @@ void addHallway(AreaData& a) {
                 .child("FS_bookcaseLink",
                        clip("FS_bookcaseLink", {0, 0, 160, 120})
                            .withFrames(3)
-                           .saying({"bookcase"}, 22)
+                           .saying({"book missing", "book put in", "drawer open"}, 22)
                            .child("puzzle_link", hotspot("puzzle_link", 160, 120), 0, 0),
                        360, 260)
                 .child("FS_hallwayDoor",

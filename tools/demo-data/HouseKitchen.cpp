@@ -127,7 +127,7 @@ void addKitchen(AreaData& a) {
                        clip("FS_kitchenDrawer", {0, 0, 640, 200})
                            .withFrames(5)
                            .withColor(0xFF7A5430)
-                           .saying({"drawer, no knob", "glue on the hole", "knob on", "open", "knob on"}, 24)
+                           .saying({"drawer, no knob", "glue on the hole", "knob on", "open", "knob on, emptied"}, 24)
                            .child("anim", knobFall(), 290, 60, 1, 1)
                            .child("glue_link", hotspot("glue_link", 120, 100), 260, 50, 2, 2)
                            .child("drawerKnob_link", hotspot("drawerKnob_link", 120, 100), 260, 50, 3, 3)
