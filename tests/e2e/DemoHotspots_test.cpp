@@ -14,6 +14,7 @@
 #include "platform/flash/display/MovieClip.h"
 #include "platform/flash/display/Shape.h"
 #include "swf/timeline/MovieClip2.h"
+#include "tests/e2e/DemoScenes.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +26,7 @@
 
 namespace {
 
-using flash::display::DisplayObject;
-using flash::display::DisplayObjectContainer;
-using flash::geom::Rectangle;
-using testsupport::GameHarness;
-
-// The GUI bar covers the game area from this line down.
-constexpr double kGuiBarTop = 668;
-constexpr double kScreenArea = 1363.0 * 768.0;
+using namespace demoscenes;
 
 // What a scene shows a player: its drawn pieces and its captions, in the scene layer's coordinates.
 // The scene's own backdrop and its caption, and whatever covers nearly the whole screen (a
@@ -41,10 +35,6 @@ struct Drawn {
     std::vector<Rectangle> art;
     std::vector<Rectangle> names;
 };
-
-bool shown(const DisplayObject& o) {
-    return o.visibleInTree() && o.concatenatedColorTransform().alphaMultiplier > 0.05;
-}
 
 void collect(const DisplayObject& o, const DisplayObject& layer, const DisplayObject& scene, Drawn& drawn) {
     if (!o.visible() || o.alpha() <= 0.05) return;
@@ -64,37 +54,6 @@ void collect(const DisplayObject& o, const DisplayObject& layer, const DisplayOb
     if (!picture || backdrop || !shown(o)) return;
     const Rectangle r = o.getBounds(&layer);
     if (r.width * r.height < 0.9 * kScreenArea) drawn.art.push_back(r);
-}
-
-bool contains(const Rectangle& r, double x, double y) {
-    return x >= r.left() && x <= r.right() && y >= r.top() && y <= r.bottom();
-}
-
-// Share of the hotspot's rectangle that drawn art lies under, on a grid of sample points.
-double coverage(const Rectangle& hotspot, const std::vector<Rectangle>& art) {
-    constexpr int kGrid = 10;
-    int covered = 0;
-    for (int i = 0; i < kGrid; ++i)
-        for (int j = 0; j < kGrid; ++j) {
-            const double x = hotspot.x + hotspot.width * (i + 0.5) / kGrid;
-            const double y = hotspot.y + hotspot.height * (j + 0.5) / kGrid;
-            if (std::any_of(art.begin(), art.end(), [&](const Rectangle& a) { return contains(a, x, y); })) ++covered;
-        }
-    return covered / double(kGrid * kGrid);
-}
-
-// The instance names from the scene's clip down to the object, for the failure messages.
-std::string pathOf(const DisplayObject& o, const DisplayObject& scene) {
-    std::string path;
-    for (const DisplayObject* p = &o; p && p != &scene; p = p->parent())
-        path = (p->name().empty() ? std::string("?") : p->name()) + (path.empty() ? "" : "/" + path);
-    return path;
-}
-
-bool inside(const DisplayObject& o, const DisplayObject& ancestor) {
-    for (const DisplayObject* p = &o; p; p = p->parent())
-        if (p == &ancestor) return true;
-    return false;
 }
 
 // Checks every hotspot the scene has registered now; `where` says which state is shown. Each fault
@@ -133,32 +92,16 @@ void checkHotspots(const std::string& where, std::set<std::string>& reported) {
 TEST(DemoHotspots, EveryHotspotOfEverySceneIsDrawnNamedAndAboveTheGuiBar) {
     GameHarness game;
     ASSERT_TRUE(game.boot());
-    for (const std::string& name : locations::registeredScenes()) {
-        SCOPED_TRACE(name);
-        // Every scene as a new game shows it first, so states stored by the scene before do not
-        // send this one elsewhere.
-        CProgress::CLEARPROGRESS();
-        ASSERT_TRUE(game.gotoScene(name));
-        game.runFrames(30);
+    forEachScene(game, 30, [](const std::string& name) {
         std::set<std::string> reported;
         checkHotspots(name, reported);
-
         // Each state of each frame-saved object, shown without being stored.
-        std::vector<std::weak_ptr<CBaseSaveFrameObject>> objects = CG::progress->m_aSaveFrameObjects;
-        for (const auto& weak : objects) {
-            const auto object = weak.lock();
-            if (!object || object->destroyed() || !object->m_pClip) continue;
-            const auto clip = object->m_pClip;
-            if (!clip->isOnStage() || !inside(*clip, *CG::scenes->m_CurrentScene->m_pSceneClip)) continue;
-            const int shownFrame = clip->currentFrame();
-            for (int n = 1; n <= std::min(clip->totalFrames(), 10); ++n) {
-                if (object->destroyed()) break;
-                object->gotoSaveFrame(n);
-                checkHotspots(name + ", " + object->m_szName + " in state " + std::to_string(n), reported);
-            }
-            if (!object->destroyed()) object->gotoSaveFrame(shownFrame);
-        }
-    }
+        forEachFrameObject([&](CBaseSaveFrameObject& object) {
+            forEachState(object, [&](int n) {
+                checkHotspots(name + ", " + object.m_szName + " in state " + std::to_string(n), reported);
+            });
+        });
+    });
 }
 
 } // namespace

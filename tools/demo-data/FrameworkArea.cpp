@@ -211,10 +211,12 @@ AreaData frameworkArea() {
     // middle, where the text scrolls under it) in the middle; the gradients that fade the text out at
     // the screen's top and bottom, as wide as the stage (moved out of the page when it opens: the top
     // one's height + 50 is where the text starts, the bottom one's y - 50 the height of its window);
-    // the arrows in the right margin.
+    // the arrows in the right margin. The GUI bar covers the stage's bottom 100 rows, so the text
+    // window ends at 618 and the bottom gradient, moved to the stage's bottom, is tall enough to fade
+    // the text out above the bar.
     a.assets.bitmaps.push_back({"CBaseDiary_page", 739, 768, Pattern::Page, 0xFF3A2A1C});
     a.assets.bitmaps.push_back({"CBaseDiary_fade_top", 1363, 100, Pattern::FadeDown, 0xFF080604});
-    a.assets.bitmaps.push_back({"CBaseDiary_fade_bottom", 1363, 100, Pattern::FadeUp, 0xFF080604});
+    a.assets.bitmaps.push_back({"CBaseDiary_fade_bottom", 1363, 200, Pattern::FadeUp, 0xFF080604});
     a.assets.bitmaps.push_back({"CBaseDiary_arrow_up", 64, 64, Pattern::ArrowUp, 0xFFD9C7A3});
     a.assets.bitmaps.push_back({"CBaseDiary_arrow_down", 64, 64, Pattern::ArrowDown, 0xFFD9C7A3});
     a.assets.clips.push_back(
@@ -223,8 +225,8 @@ AreaData frameworkArea() {
             // The paper between the margins, which the journal puts behind its text.
             .child("paper", clip("paper", {0, 0, 529, 768}).withColor(0xFF2E2318).withoutCaption(), 417, 0)
             .child("top_gradient", clip("top_gradient", {0, 0, 1363, 100}).showing("CBaseDiary_fade_top"), 0, 0)
-            .child("bottom_gradient", clip("bottom_gradient", {0, 0, 1363, 100}).showing("CBaseDiary_fade_bottom"), 0,
-                   540)
+            .child("bottom_gradient", clip("bottom_gradient", {0, 0, 1363, 200}).showing("CBaseDiary_fade_bottom"), 0,
+                   518)
             .child("btn_up", clip("btn_up", {0, 0, 64, 64}).showing("CBaseDiary_arrow_up"), 966, 160)
             .child("btn_down", clip("btn_down", {0, 0, 64, 64}).showing("CBaseDiary_arrow_down"), 966, 544));
 

@@ -19,20 +19,21 @@ ClipSpec beehivesScene() {
     return scene;
 }
 
-// The pit close up: the emitters sit at (240, 172) in the pit's clip, over the stones.
+// The pit close up: the emitters sit at (240, 172) in the pit's clip, over the stones; the state's
+// name is written below the stones, clear of them and of the fire and smoke rising above.
 ClipSpec campFireScene() {
-    ClipSpec pit = clip("FS_firePit", {0, 0, 480, 320})
+    ClipSpec pit = clip("FS_firePit", {0, 0, 480, 440})
                        .withFrames(5)
                        .withColor(0xFF22201C)
                        .saying({"empty fire pit", "wood shavings laid", "a small fire", "the fire fanned",
                                 "smoke drifting towards the hives"},
                                24);
-    pit.child("stones", clip("stones", {0, 0, 280, 130}).withColor(0xFF6A625A).captioned("fire pit"), 100, 150);
-    pit.child("fire_link", hotspot("fire_link", 280, 130), 100, 150, 1, 3);
+    pit.child("stones", clip("stones", {0, 0, 280, 80}).withColor(0xFF6A625A).captioned("fire pit"), 100, 110);
+    pit.child("fire_link", hotspot("fire_link", 280, 80), 100, 110, 1, 3);
     return clip("CCampFire_scene_mc", {0, 0, 1363, 768})
         .withColor(0xFF1E2618)
         .captioned("camp fire")
-        .child("FS_firePit", pit, 440, 260);
+        .child("FS_firePit", pit, 440, 200);
 }
 
 ClipSpec treehouseScene() {

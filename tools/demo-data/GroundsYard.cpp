@@ -97,7 +97,7 @@ void addYardScenes(AreaData& a) {
                                   1, 1)
                            .child("hose_link", hotspot("hose_link", 200, 120), 0, 0, 1, 1)
                            .child("can_link", hotspot("can_link", 200, 160), 260, 120, 2, 2)
-                           .child("anim", hoseWater({0, 0, 120, 140}, 59), 420, 150, 4, 7)
+                           .child("anim", hoseWater({0, 0, 120, 140}, 59), 420, 140, 4, 7)
                            .child("canFull",
                                   clip("canFull", {0, 0, 160, 140}).withColor(0xFF40A060).captioned("full can"), 260,
                                   140, 5, 5),
@@ -212,7 +212,7 @@ void addToolShedScenes(AreaData& a) {
                     clip("FS_wrenchCrank", {0, 0, 240, 160})
                         .withFrames(4)
                         .withColor(0xFF5A6268)
-                        .saying({"jaw, no crank", "jaw, crank fitted", "jaw, crank tried", "jaw sliding open"}, 20)
+                        .saying({"jaw, no crank", "jaw, crank fitted", "jaw, crank in", "jaw sliding open"}, 20)
                         .child("crank_drop_link", hotspot("crank_drop_link", 240, 160), 0, 0, 1, 1)
                         .child("crank_link", hotspot("crank_link", 240, 160), 0, 0, 2, 2)
                         .child("crank_pickup_link", hotspot("crank_pickup_link", 240, 160), 0, 0, 3, 3)

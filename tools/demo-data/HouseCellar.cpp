@@ -97,6 +97,10 @@ void addCellar(AreaData& a) {
                         .child("fullBarrel",
                                clip("fullBarrel", {-60, -90, 120, 180}).withColor(0xFF6A4426).captioned("wine barrel"),
                                70, 110, 1, 2)
+                        // The newspaper on the barrel until it is taken in the barrel's close-up.
+                        .child("newspaper",
+                               clip("newspaper", {0, 0, 100, 30}).withColor(0xFFD8D0B8).captioned("newspaper"), 20, 28,
+                               1, 1)
                         .child("barrel_link", hotspot("barrel_link", 120, 180), 10, 20, 1, 2)
                         .child("barrelInfo",
                                clip("barrelInfo", {0, 0, 80, 60}).withColor(0xFFB8A888).captioned("label"), 190, 60, 1,
@@ -150,10 +154,10 @@ void addCellar(AreaData& a) {
                            .child("keyhole",
                                   clip("keyhole", {0, 0, 120, 80}).withColor(0xFF141010).captioned("keyhole"), 70, 270)
                            .child("screwdriver_link", hotspot("screwdriver_link", 120, 80), 70, 270, 1, 1)
-                           .child("poke_anim", anim("poke_anim", {0, 0, 200, 100}, 40), 30, 250, 2, 2)
+                           .child("poke_anim", anim("poke_anim", {0, 0, 200, 100}, 40), 30, 262, 2, 2)
                            .child("key_link", hotspot("key_link", 120, 80), 70, 270, 3, 3)
-                           .child("anim", anim("anim", {0, 0, 200, 100}, 40), 30, 250, 4, 4)
-                           // Hangs from its pivot above the keyhole.
+                           .child("anim", anim("anim", {0, 0, 200, 100}, 40), 30, 262, 4, 4)
+                           // Hangs from its pivot above the keyhole; the animations' names show below it.
                            .child("cover", clip("cover", {-30, 0, 60, 60}).withColor(0xFFB08D57), 130, 232),
                        300, 150)
                 // Turns about its origin at the left end.

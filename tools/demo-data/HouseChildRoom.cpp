@@ -91,6 +91,8 @@ void addChildRoom(AreaData& a) {
         .child("jack", clip("jack", {0, 0, 200, 200}).withColor(0xFFE0C040).captioned("jack"), 40, 30, 4, 5)
         .child("tape", clip("tape", {0, 0, 150, 60}).withColor(0xFFD8D0C0).captioned("tape"), 80, 400, 4, 5)
         .child("crank", clip("crank", {0, 0, 140, 140}).withColor(0xFFB8B0A0).captioned("crank"), 410, 290, 4, 4)
+        // State 5 hides its own crank (the crank has been taken back), so state 4 shows a fresh one.
+        .child("crank", clip("crank", {0, 0, 140, 140}).withColor(0xFFB8B0A0).captioned("crank"), 410, 290, 5, 5)
         .child("crankItem", hotspot("crankItem", 140, 140), 410, 290, 4, 4);
 
     ClipSpec bedroom = clip("CChildBedroom_scene_mc", {0, 0, 1363, 768})

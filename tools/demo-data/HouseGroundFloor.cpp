@@ -85,9 +85,15 @@ ClipSpec hallwayScene() {
     return pictureWithLink(scene, "conservatory_link", "to the conservatory", 0xFF4A5A3A, {1120, 180, 200, 400});
 }
 
+// The bureau drawer's front while it is shut, saying which state the drawer is in.
+ClipSpec drawerFront(const std::string& state) {
+    return clip("front", {0, 0, 500, 200}).withColor(0xFF5A3A22).captioned(state);
+}
+
 ClipSpec studyScene() {
-    ClipSpec scene = clip("CStudy_scene_mc", {0, 0, 1363, 768}).withColor(0xFF3A2E26);
-    pictureWithLink(scene, "bureau_link", "bureau", 0xFF5A3A22, {500, 380, 300, 260});
+    ClipSpec scene = clip("CStudy_scene_mc", {0, 0, 1363, 768}).withColor(0xFF3A2E26).captioned("study");
+    // Below the room's name, which is written across the middle.
+    pictureWithLink(scene, "bureau_link", "bureau", 0xFF5A3A22, {500, 410, 300, 230});
     pictureWithLink(scene, "tree_link", "family tree", 0xFF6A5A3A, {160, 120, 220, 260});
     return pictureWithLink(scene, "boxes_link", "boxes", 0xFF7A6448, {1000, 480, 200, 160});
 }
@@ -127,7 +133,7 @@ void addHallway(AreaData& a) {
                 .child("FS_bookcaseLink",
                        clip("FS_bookcaseLink", {0, 0, 160, 120})
                            .withFrames(3)
-                           .saying({"bookcase"}, 22)
+                           .saying({"book missing", "book put in", "drawer open"}, 22)
                            .child("puzzle_link", hotspot("puzzle_link", 160, 120), 0, 0),
                        360, 260)
                 .child("FS_hallwayDoor",
@@ -165,11 +171,25 @@ void addStudy(AreaData& a) {
         a.assets.clips.end(),
         {
             studyScene()
-                .child("FS_StudyLamp", clip("FS_StudyLamp", {0, 0, 120, 160}).withFrames(2).withColor(0xFFE0C060), 860,
-                       200)
-                // The room's darkness, over everything but the switch.
+                // Frame 1 the lamp off, frame 2 lit: a bulb glows on the lit lamp.
+                .child("FS_StudyLamp",
+                       clip("FS_StudyLamp", {0, 0, 120, 160})
+                           .withFrames(2)
+                           .withColor(0xFFB09050)
+                           .saying({"lamp, off", "lamp, lit"}, 20)
+                           .child("bulb", clip("bulb", {0, 0, 80, 36}).withColor(0xFFFFF0A0).withoutCaption(), 20, 12,
+                                  2, 2),
+                       860, 200)
+                // The room's darkness while the lamp is off, over everything but the switch; gone
+                // once it is lit.
                 .child("FS_studyLampMask",
-                       clip("FS_studyLampMask", {0, 0, 1363, 768}).withFrames(2).withColor(0x60000000), 0, 0)
+                       clip("FS_studyLampMask", {0, 0, 1363, 768})
+                           .withFrames(2)
+                           .bare()
+                           .child("darkness",
+                                  clip("darkness", {0, 0, 1363, 768}).withColor(0x90000000).withoutCaption(), 0, 0, 1,
+                                  1),
+                       0, 0)
                 // Its origin at the top of the knob; it rests at y 100.
                 .child("lamp_switch", clip("lamp_switch", {-20, 0, 40, 60}).withColor(0xFFD0D0C0), 1280, 100),
             clip("CStudyTree_scene_mc", {0, 0, 1363, 768}).withColor(0xFF4A3A2A),
@@ -198,20 +218,31 @@ void addStudy(AreaData& a) {
                            .child("book_link", hotspot("book_link", 260, 160), 0, 0, 1, 1)
                            .child("journal_link", hotspot("journal_link", 260, 160), 0, 0, 2, 2),
                        900, 300)
+                // The drawer's inside, where the picture frame lies, shows only when it is open:
+                // the shut drawer's front covers it in states 1 to 3.
                 .child("FS_bureauDrawer",
                        clip("FS_bureauDrawer", {0, 0, 500, 200})
                            .withFrames(4)
-                           .withColor(0xFF5A3A22)
-                           .child("drawer_link", hotspot("drawer_link", 500, 200), 0, 0, 1, 1)
-                           .child("anim", anim("anim", {0, 0, 100, 100}, 30), 200, 50, 2, 2)
-                           .child("drawer_link", hotspot("drawer_link", 500, 200), 0, 0, 3, 3)
-                           .child("flashlight", clip("flashlight", {0, 0, 140, 40}).withColor(0xFF808890), 40, 80, 4, 4)
+                           .withColor(0xFF2A1C12)
+                           .withoutCaption()
+                           .child("inside",
+                                  clip("inside", {0, 0, 240, 40}).withColor(0xFF2A1C12).captioned("drawer, open"), 20,
+                                  10, 4, 4)
                            .child("FS_bureauFrame",
                                   clip("FS_bureauFrame", {0, 0, 160, 120})
                                       .withFrames(3)
+                                      .withColor(0xFF8A7A5A)
+                                      .saying({"picture frame", "frame sliding", "frame, moved"}, 18)
                                       .child("frame_link", hotspot("frame_link", 160, 120), 0, 0, 1, 1)
                                       .child("anim", anim("anim", {0, 0, 160, 120}, 30), 0, 0, 2, 2),
-                                  300, 40),
+                                  300, 40)
+                           .child("flashlight", clip("flashlight", {0, 0, 140, 40}).withColor(0xFF808890), 40, 80, 4, 4)
+                           .child("front", drawerFront("drawer, locked"), 0, 0, 1, 1)
+                           .child("front", drawerFront("key turning"), 0, 0, 2, 2)
+                           .child("front", drawerFront("drawer, unlocked"), 0, 0, 3, 3)
+                           .child("drawer_link", hotspot("drawer_link", 500, 200), 0, 0, 1, 1)
+                           .child("anim", anim("anim", {0, 0, 100, 100}, 30), 200, 20, 2, 2)
+                           .child("drawer_link", hotspot("drawer_link", 500, 200), 0, 0, 3, 3),
                        400, 440),
         });
     a.texts.insert(a.texts.end(), {
@@ -233,6 +264,8 @@ void addSpecimenDoor(AreaData& a) {
                     "FS_specimenDoor",
                     clip("FS_specimenDoor", {0, 0, 600, 700})
                         .withFrames(2)
+                        // Short enough to stay clear of the keyhole.
+                        .saying({"door, locked", "key turning"}, 28)
                         .child("keyhole", clip("keyhole", {0, 0, 80, 120}).withColor(0xFF141010).captioned("keyhole"),
                                420, 300)
                         .child("keyhole_link", hotspot("keyhole_link", 80, 120), 420, 300)

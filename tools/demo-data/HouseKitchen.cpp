@@ -39,7 +39,7 @@ ClipSpec plank(const std::string& name) {
         .withFrames(3)
         .child("board", clip("board", {0, 0, 760, 80}).withColor(0xFF8A6238).captioned(name), 0, 0, 1, 1)
         .child("plank_link", hotspot("plank_link", 760, 80), 0, 0, 1, 1)
-        .child("anim", anim("anim", {0, 0, 760, 80}, 24).withColor(0xFF5A4028).captioned(name + " falling"), 0, 60, 2,
+        .child("anim", anim("anim", {0, 0, 760, 80}, 24).withColor(0xFF5A4028).captioned(name + " falling"), 0, 20, 2,
                2);
 }
 
@@ -127,7 +127,7 @@ void addKitchen(AreaData& a) {
                        clip("FS_kitchenDrawer", {0, 0, 640, 200})
                            .withFrames(5)
                            .withColor(0xFF7A5430)
-                           .saying({"drawer, no knob", "glue on the hole", "knob on", "open", "knob on"}, 24)
+                           .saying({"drawer, no knob", "glue on the hole", "knob on", "open", "knob on, emptied"}, 24)
                            .child("anim", knobFall(), 290, 60, 1, 1)
                            .child("glue_link", hotspot("glue_link", 120, 100), 260, 50, 2, 2)
                            .child("drawerKnob_link", hotspot("drawerKnob_link", 120, 100), 260, 50, 3, 3)

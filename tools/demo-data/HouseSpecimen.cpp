@@ -57,7 +57,8 @@ void addSpecimenRoom(AreaData& a) {
                     clip("FS_tigerMouth", {0, 0, 420, 220})
                         .withFrames(5)
                         .withColor(0xFF8A4A20)
-                        .saying({"mouth shut", "mouth opening", "mouth open", "mouth closing", "mouth shut"}, 24)
+                        .saying({"mouth shut", "mouth opening", "mouth open", "mouth closing", "mouth shut, key taken"},
+                                24)
                         .child("anim", anim("anim", {0, 0, 300, 80}, 30).withColor(0xFF401008), 60, 60, 2, 2)
                         .child("key", clip("key", {0, 0, 120, 50}).withColor(0xFFC8A040).captioned("key"), 150, 100, 3,
                                3)

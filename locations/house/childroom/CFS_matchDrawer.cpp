@@ -33,6 +33,9 @@ void CFS_matchDrawer::onState(int n) {
         case 2:
             m_pDrawerTween = corecode::create<CTweenObject>(m_pClip);
             m_pDrawerTween->addTween({{"x", m_nShutX + kSlide}}, "Regular.easeOut", 1.0);
+            // Slid out, the drawer shows the open state it is already stored as, so its picture
+            // does not stay on the sliding one until the room is entered again.
+            m_pDrawerTween->setTweenCallback([showOut = show(3)](const auto&) { showOut(); });
             keepForState(m_pDrawerTween);
             break;
         case 3: m_pClip->set_x(m_nShutX + kSlide); break;

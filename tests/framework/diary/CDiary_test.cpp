@@ -53,12 +53,12 @@ TEST_F(CDiaryTest, OpensOverADimmedStageWithTheTextUnderThePageAndItsGradients) 
     EXPECT_DOUBLE_EQ(p->m_pButtonClip->y(), 0);
     EXPECT_DOUBLE_EQ(p->m_mcTopGradient->y(), 0);
     EXPECT_DOUBLE_EQ(p->m_mcTopGradient->width(), 1363);
-    EXPECT_DOUBLE_EQ(p->m_mcBottomGradient->y(), 768 - 100);
+    EXPECT_DOUBLE_EQ(p->m_mcBottomGradient->y(), 768 - 200);
     EXPECT_DOUBLE_EQ(p->m_mcBottomGradient->width(), 1363);
-    // The text starts 50 below the top gradient; its window ends 50 above where the bottom one
-    // stood in the art (540).
+    // The text starts 50 below the top gradient; its window is 50 less high than where the bottom
+    // one stood in the art (518), so it ends at 618, above the GUI bar.
     EXPECT_DOUBLE_EQ(p->m_pScrollingText->y(), 150);
-    EXPECT_DOUBLE_EQ(p->m_pScrollingText->m_nBaseHeight, 490);
+    EXPECT_DOUBLE_EQ(p->m_pScrollingText->m_nBaseHeight, 468);
     EXPECT_DOUBLE_EQ(p->m_pScrollingText->m_nBaseWidth, 500);
     // The dim background: black at 0xAA over the whole stage.
     const auto dim = std::dynamic_pointer_cast<flash::display::Bitmap>(p->m_pFadeClip->getChildAt(0));
