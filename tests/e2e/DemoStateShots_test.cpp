@@ -191,7 +191,8 @@ TEST(DemoStateShots, TheShutBureauDrawerHidesThePictureFrameInsideIt) {
     ASSERT_TRUE(game.gotoScene("CStudyBureau_scene"));
     game.runFrames(5);
     const std::string drawer = "scene/FS_bureauDrawer";
-    EXPECT_FALSE(game.drawn(*game.clip(drawer + "/FS_bureauFrame"))) << "the frame shows through the shut drawer";
+    // Nothing of the drawer's inside is there to see or click through the shut front.
+    EXPECT_EQ(game.find(drawer + "/FS_bureauFrame"), nullptr) << "the frame is behind the shut drawer";
     expectNamed(game, drawer + "/front", "drawer, locked");
     game.keepScreenshot("bureau-drawer-shut");
     game.seedFrame("FS_bureauDrawer", 4);

@@ -86,7 +86,7 @@ void addYardScenes(AreaData& a) {
                            .child("anim", water("anim", {0, 0, 60, 200}, 20), 0, 0, 2, 2),
                        470, 260)
                 .child("FS_yardHoseCan",
-                       clip("FS_yardHoseCan", {0, 0, 560, 300})
+                       clip("FS_yardHoseCan", {0, 0, 560, 260})
                            .withFrames(7)
                            .withColor(0xFF5A6650)
                            .saying({"no hose", "hose on", "can under the hose", "can filling", "can full",
@@ -96,12 +96,13 @@ void addYardScenes(AreaData& a) {
                                   clip("outlet", {0, 0, 200, 120}).withColor(0xFF8A9080).captioned("tap outlet"), 0, 0,
                                   1, 1)
                            .child("hose_link", hotspot("hose_link", 200, 120), 0, 0, 1, 1)
-                           .child("can_link", hotspot("can_link", 200, 160), 260, 120, 2, 2)
-                           .child("anim", hoseWater({0, 0, 120, 140}, 59), 420, 140, 4, 7)
+                           .child("can_link", hotspot("can_link", 200, 160), 260, 100, 2, 2)
+                           .child("anim", hoseWater({0, 0, 120, 140}, 59), 420, 120, 4, 7)
                            .child("canFull",
                                   clip("canFull", {0, 0, 160, 140}).withColor(0xFF40A060).captioned("full can"), 260,
-                                  140, 5, 5),
-                       420, 380),
+                                  120, 5, 5),
+                       // Below the scene's caption, above the GUI bar.
+                       420, 400),
             clip("CYardGate_scene_mc", {0, 0, 1363, 768})
                 .withColor(0xFF3A3A44)
                 .captioned("yard gate")

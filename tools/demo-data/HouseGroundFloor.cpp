@@ -191,7 +191,8 @@ void addStudy(AreaData& a) {
                                   1),
                        0, 0)
                 // Its origin at the top of the knob; it rests at y 100.
-                .child("lamp_switch", clip("lamp_switch", {-20, 0, 40, 60}).withColor(0xFFD0D0C0), 1280, 100),
+                .child("lamp_switch", clip("lamp_switch", {-20, 0, 40, 60}).withColor(0xFFD0D0C0).saying({"pull"}, 14),
+                       1280, 100),
             clip("CStudyTree_scene_mc", {0, 0, 1363, 768}).withColor(0xFF4A3A2A),
             clip("CStudyBureau_scene_mc", {0, 0, 1363, 768})
                 .withColor(0xFF3E3026)
@@ -218,8 +219,8 @@ void addStudy(AreaData& a) {
                            .child("book_link", hotspot("book_link", 260, 160), 0, 0, 1, 1)
                            .child("journal_link", hotspot("journal_link", 260, 160), 0, 0, 2, 2),
                        900, 300)
-                // The drawer's inside, where the picture frame lies, shows only when it is open:
-                // the shut drawer's front covers it in states 1 to 3.
+                // The drawer's inside, where the picture frame lies, is there only when it is open:
+                // the shut drawer's front shows in states 1 to 3, with nothing behind it to click.
                 .child("FS_bureauDrawer",
                        clip("FS_bureauDrawer", {0, 0, 500, 200})
                            .withFrames(4)
@@ -235,7 +236,7 @@ void addStudy(AreaData& a) {
                                       .saying({"picture frame", "frame sliding", "frame, moved"}, 18)
                                       .child("frame_link", hotspot("frame_link", 160, 120), 0, 0, 1, 1)
                                       .child("anim", anim("anim", {0, 0, 160, 120}, 30), 0, 0, 2, 2),
-                                  300, 40)
+                                  300, 40, 4, 4)
                            .child("flashlight", clip("flashlight", {0, 0, 140, 40}).withColor(0xFF808890), 40, 80, 4, 4)
                            .child("front", drawerFront("drawer, locked"), 0, 0, 1, 1)
                            .child("front", drawerFront("key turning"), 0, 0, 2, 2)
