@@ -20,9 +20,10 @@ class VorbisDecoder;
 // seconds are decoded at all (longer ones play from their files, see fitsInMemory()). The sounds
 // waiting are decoded one at a time on the AudioLoader's thread, so loading a scene's sounds never
 // stalls a frame and at most one sound's samples are on their way; a sound played before its
-// samples are ready plays from its file meanwhile, and from memory once they are. When a new sound does not fit, the
-// sounds played longest ago are unloaded first, never one that a channel is playing; an unloaded sound is decoded again
-// when it is next played. Main thread only (the loader's part touches only its own job).
+// samples are ready plays from its file meanwhile, and from memory once they are. When a new sound
+// does not fit, the sounds played longest ago are unloaded first, never one that a channel is
+// playing; an unloaded sound is decoded again when it is next played. Main thread only (the
+// loader's part touches only its own job).
 class DecodedAudioBudget {
 public:
     static constexpr std::size_t kDefaultBudgetBytes = std::size_t{32} << 20;

@@ -123,10 +123,6 @@ std::vector<const DisplayObject*> holdersOf(const CBaseSaveFrameObject& object) 
     return holders;
 }
 
-bool overlap(const Rectangle& a, const Rectangle& b) {
-    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
-}
-
 // Checks what the object's state now shown has of its own (the pieces whose signatures are not
 // `common` to every state): each of its drawn leaves lies above the GUI bar, nothing else of the
 // scene (the object's shared pieces included) is painted over it, and its writing runs over no
@@ -167,7 +163,7 @@ void checkState(const CBaseSaveFrameObject& object, const std::multiset<std::str
         std::string coverer;
         for (std::size_t j = i + 1; j < leaves.size(); ++j) {
             const Leaf& above = leaves[j];
-            if (ofThisState(*above.object) || ofHolder(*above.object) || !overlap(leaf.area, above.area)) continue;
+            if (ofThisState(*above.object) || ofHolder(*above.object) || !leaf.area.intersects(above.area)) continue;
             if (coverer.empty()) coverer = pathOf(*above.object, sceneClip);
             over.push_back(above.area);
         }
@@ -178,12 +174,9 @@ void checkState(const CBaseSaveFrameObject& object, const std::multiset<std::str
         if (!leaf.text) continue;
         for (std::size_t k = 0; k < i; ++k) {
             const Leaf& under = leaves[k];
-            if (!under.text || ofThisState(*under.object) || !overlap(leaf.area, under.area)) continue;
+            if (!under.text || ofThisState(*under.object) || !leaf.area.intersects(under.area)) continue;
             // Where the two meet, a picture painted between them may hide the writing under.
-            const Rectangle meet(std::max(leaf.area.left(), under.area.left()),
-                                 std::max(leaf.area.top(), under.area.top()), 0, 0);
-            const Rectangle both(meet.x, meet.y, std::min(leaf.area.right(), under.area.right()) - meet.x,
-                                 std::min(leaf.area.bottom(), under.area.bottom()) - meet.y);
+            const Rectangle both = leaf.area.intersection(under.area);
             std::vector<Rectangle> between;
             for (std::size_t m = k + 1; m < i; ++m)
                 if (!leaves[m].text) between.push_back(leaves[m].area);

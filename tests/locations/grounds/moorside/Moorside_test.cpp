@@ -383,7 +383,6 @@ TEST(Moorside, KeysUsedOnTheBootFirstLeaveNoneForTheIgnition) {
     EXPECT_FALSE(game.hasItem(item::carKeys));
 }
 
-// Only the items each lock takes: anything else is not important and changes nothing.
 // The hanger also works on the door handle, the other place it leaves the inventory: a locked
 // door takes it and unlocks as through the window; an unlocked one leaves it in the bar.
 TEST(Moorside, TheCoatHangerOnTheDoorHandleUnlocksOnlyALockedDoor) {
@@ -414,6 +413,7 @@ TEST(Moorside, TheCoatHangerOnTheDoorHandleUnlocksOnlyALockedDoor) {
     }
 }
 
+// Only the items each lock takes: anything else is not important and changes nothing.
 TEST(Moorside, TheCarsLocksTakeOnlyTheirOwnItems) {
     struct Case {
         const char* scene;
