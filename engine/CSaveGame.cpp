@@ -86,6 +86,12 @@ void CSaveGame::update() {
 
 void CSaveGame::saveChanges() { m_bChanged = true; }
 
+void CSaveGame::writeUnwrittenChanges() {
+    if (m_pSO && m_pSO->pollWrites() == flash::net::SharedObjectFlushStatus::FAILED) m_bChanged = true;
+    if (!std::exchange(m_bChanged, false)) return;
+    saveToFile();
+}
+
 void CSaveGame::registerSaveObject(const std::string& tag, std::function<Text()> save,
                                    std::function<void(const Text&)> load) {
     m_aSaveCBs.push_back({tag, std::move(save), load});

@@ -54,6 +54,10 @@ public:
     virtual void update();
     // Marks the store dirty; the file is written in the next pass of the main timer.
     virtual void saveChanges();
+    // Hands the writer what has not been written yet (changed since the last write, or a write that
+    // failed) without waiting for the next pass: the game's end, where changes made in the last
+    // frame after the per-frame callback ran would otherwise be lost.
+    virtual void writeUnwrittenChanges();
     // Adds a tag and hands it its stored text at once.
     virtual void registerSaveObject(const std::string& tag, std::function<Text()> save,
                                     std::function<void(const Text&)> load);

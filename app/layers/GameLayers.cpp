@@ -1,6 +1,8 @@
 #include "app/layers/GameLayers.h"
 
+#include "engine/CSaveGame.h"
 #include "engine/app/ApplicationMain.h"
+#include "engine/app/CG.h"
 #include "engine/app/EngineState.h"
 #include "framework/FrameworkStartup.h"
 #include "locations/LocationsStartup.h"
@@ -52,6 +54,10 @@ int runGame(platform::app::Backend& backend, const GameOptions& options) {
 void endGame(platform::app::Application& app) {
     // The player sees the window go at once; what follows needs no window.
     app.close();
+    // The stores write from their per-frame callback: what the last frame changed after it ran
+    // (the quit came in the same turn, or the display went) is handed over here.
+    for (const auto& store : {CG::savegame, CG::persSavegame})
+        if (store) store->writeUnwrittenChanges();
     flash::net::SolWriter::instance().waitUntilIdle();
     resetGlobalState();
 }

@@ -33,10 +33,11 @@ struct GameOptions {
 // the process ends without returning (status 1, or the library's).
 int runGame(platform::app::Backend& backend, const GameOptions& options);
 
-// Ends a game whose loop has stopped: the window goes at once, the saves still on their way reach
-// the disk, then every layer's state is cleared (the current scene and the layers first, the
-// engine's lists last), so no game object is left for the static destructors, which run in no
-// order we control. The game harness ends its games this way too.
+// Ends a game whose loop has stopped: the window goes at once, the changes the save stores have not
+// written yet and the saves still on their way reach the disk, then every layer's state is cleared
+// (the current scene and the layers first, the engine's lists last), so no game object is left for
+// the static destructors, which run in no order we control. The game harness ends its games this
+// way too.
 void endGame(platform::app::Application& app);
 
 // The trace log's name in the save folder, and the size it is kept under.

@@ -74,13 +74,23 @@ smoke_our_window() {
     done
 }
 
+# Starts the game in the background (`pid`), with SIGHUP ignored as nohup does when
+# SMOKE_IGNORE_HUP is set.
+smoke_launch() {
+    (
+        cd "$work" || exit 1
+        [ -n "${SMOKE_IGNORE_HUP:-}" ] && trap '' HUP
+        exec "$exe" --trace
+    ) >"$log" 2>&1 &
+    pid=$!
+}
+
 # Starts the game (`exe`) with its trace in `log` and waits for its window (`wid`). A server that
 # answered may still turn the game's first connection away while another test's server on this
 # machine comes or goes: the game is started once more then.
 smoke_start_game() {
     local tries=2
-    (cd "$work" && exec "$exe" --trace) >"$log" 2>&1 &
-    pid=$!
+    smoke_launch
     wid=""
     for _ in $(seq 1 300); do
         if ! kill -0 "$pid" 2>/dev/null; then
@@ -91,8 +101,7 @@ smoke_start_game() {
                 smoke_fail "the game ended (status $status) before its window appeared"
             smoke_note "the game found no display; starting it again"
             sleep 2
-            (cd "$work" && exec "$exe" --trace) >"$log" 2>&1 &
-            pid=$!
+            smoke_launch
             continue
         fi
         wid=$(smoke_our_window)

@@ -6,7 +6,8 @@
 # which SDL turns into a quit request) and expects a clean exit with status 0, no sanitizer report
 # and a save that names the cellar. Two new games end there the other ways a session ends them:
 # SIGHUP (a closing terminal; also status 0) and the window destroyed by another program (xdotool
-# windowkill, as xkill does: the game says that the display was lost and ends with status 1).
+# windowkill, as xkill does: the game says that the display was lost and ends with status 1). A game
+# started with SIGHUP ignored (nohup) goes on after SIGHUP and then ends by SIGTERM with status 0.
 # Usage: window_smoke.sh <quillane executable> <scratch folder>
 # Exits 77 (skipped) when no X server can be started here.
 set -u
@@ -73,6 +74,17 @@ if [ "${1:-}" = "--inside-x" ]; then
         smoke_stop_game "$how" CCellar_scene
         smoke_note "ended by $how in the cellar"
     done
+
+    # Started under nohup (SIGHUP ignored), a closing terminal leaves the game running; SIGTERM
+    # still ends it in order.
+    log="$work/game-nohup.log"
+    SMOKE_IGNORE_HUP=1 smoke_start_game
+    smoke_wait_for "switch to CTitle_scene"
+    kill -HUP "$pid"
+    sleep 2
+    kill -0 "$pid" 2>/dev/null || smoke_fail "started with SIGHUP ignored, the game ended on SIGHUP"
+    smoke_stop_game TERM
+    smoke_note "ignored SIGHUP under nohup, then ended by SIGTERM"
     echo "window smoke test passed"
     exit 0
 fi

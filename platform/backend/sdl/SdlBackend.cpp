@@ -30,7 +30,8 @@ bool windowShowsSomewhere(const std::string& driver) {
 }
 
 // A closing terminal or session sends SIGHUP, which would end the process on the spot; it asks the
-// game to quit instead, as SIGTERM does through SDL.
+// game to quit instead, as SIGTERM does through SDL. An ignore the process was started with (nohup)
+// stays, as SDL keeps it for SIGINT and SIGTERM.
 volatile std::sig_atomic_t g_hangUp = 0;
 void noteHangUp(int) { g_hangUp = 1; }
 
@@ -43,6 +44,8 @@ SignalHandler g_hangUpHandler;
 void handleHangUp() {
     if (g_hangUpHandler.installed) return;
     g_hangUp = 0;
+    struct sigaction current {};
+    if (::sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
     struct sigaction action {};
     action.sa_handler = noteHangUp;
     sigemptyset(&action.sa_mask);

@@ -141,7 +141,11 @@ TEST(HandoverSourceTest, SamplesThatDoNotMatchTheFileAreLeftAloneAndTheFileStrea
     auto shorter = std::make_shared<PcmData>(*e.data);
     shorter->samples.resize(shorter->samples.size() - 2);
     auto mono = std::make_shared<PcmData>(*handoverEffect(1).data);
-    for (const auto& wrong : {std::shared_ptr<const PcmData>(shorter), std::shared_ptr<const PcmData>(mono)}) {
+    // Frame for frame and channel for channel the same, at another rate.
+    auto slower = std::make_shared<PcmData>(*e.data);
+    slower->rate = e.data->rate / 2;
+    for (const auto& wrong : {std::shared_ptr<const PcmData>(shorter), std::shared_ptr<const PcmData>(mono),
+                              std::shared_ptr<const PcmData>(slower)}) {
         HandoverSource source(e.path, e.header, 0, 2);
         const Played got = playHandingOver(source, 3 * static_cast<std::size_t>(e.header.frames), 1000, wrong);
         EXPECT_FALSE(source.playsFromMemory());

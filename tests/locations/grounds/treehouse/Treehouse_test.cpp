@@ -145,7 +145,11 @@ std::vector<Step> treehouseWalk() {
          [](GameHarness& game) {
              EXPECT_TRUE(game.hintRetired(78));
              EXPECT_EQ(CG::hintManager->m_nNextHint, 79);
-             ASSERT_TRUE(game.gotoScene(scene::ScopeLook)); // again: harmless
+         }},
+        // Seeing it again retires nothing more, and the current hint stays where it is, also in the
+        // save a game started again reads.
+        {"the sharp view seen again", [](GameHarness& game) { ASSERT_TRUE(game.gotoScene(scene::ScopeLook)); },
+         [](GameHarness& game) {
              EXPECT_TRUE(game.hintRetired(78));
              EXPECT_EQ(CG::hintManager->m_nNextHint, 79) << "the current hint stays where it is";
              EXPECT_EQ(game.find(kBlurLink), nullptr);
