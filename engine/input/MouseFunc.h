@@ -17,6 +17,15 @@ using SelectedItem = std::optional<std::string>;
 // function" again (std::function cannot be compared): a method bound to an object equals every
 // other binding of that method on that object; any other function equals only its own copies.
 class MouseFunc {
+    template <class M>
+    struct ClassOf;
+    template <class C, class R, class... A>
+    struct ClassOf<R (C::*)(A...)> {
+        using type = C;
+    };
+    template <auto Method>
+    using MethodClass = typename ClassOf<decltype(Method)>::type;
+
 public:
     using Fn = std::function<void(const SelectedItem&)>;
 
@@ -40,9 +49,18 @@ public:
         f.m_fn = [weak = std::weak_ptr<T>(owner)](const SelectedItem& item) {
             if (const std::shared_ptr<T> o = weak.lock()) ((*o).*Method)(item);
         };
-        f.m_identity = owner;
+        // Kept as the method's own class, so boundObject() can give it back as that.
+        f.m_identity = std::shared_ptr<const MethodClass<Method>>(owner);
         f.m_method = &s_methodKey<Method>;
         return f;
+    }
+
+    // The object a binding of Method calls; null for any other function, or once the object has
+    // gone. Tells what a registered listener is (a hotspot, and which items it takes).
+    template <auto Method>
+    std::shared_ptr<MethodClass<Method>> boundObject() const {
+        if (m_method != &s_methodKey<Method>) return nullptr;
+        return std::static_pointer_cast<MethodClass<Method>>(std::const_pointer_cast<void>(m_identity.lock()));
     }
 
     explicit operator bool() const { return static_cast<bool>(m_fn); }

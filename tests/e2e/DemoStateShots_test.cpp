@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +52,22 @@ void expectNamed(GameHarness& game, const std::string& path, const std::string& 
     std::size_t changed = 0;
     for (std::size_t i = 0; i < shown.size(); ++i) changed += shown[i] != hidden[i];
     EXPECT_GT(changed, 40u) << path << " says \"" << name << "\" under other art";
+}
+
+// The written characters of the object's state name lie clear of a piece of its art (the piece is
+// drawn above the name, so any overlap hides some of it).
+void expectNameClearOf(GameHarness& game, const std::string& path, const std::string& piecePath) {
+    const auto clip = movieClip(game, path);
+    ASSERT_NE(clip, nullptr);
+    const auto caption = captionOf(*clip);
+    ASSERT_NE(caption, nullptr) << path;
+    const auto layer = CG::layers->getLayer("scene");
+    const flash::geom::Rectangle field = caption->getBounds(layer.get());
+    const double w = std::min(field.width, caption->get_textWidth());
+    const double h = std::min(field.height, caption->get_textHeight());
+    const flash::geom::Rectangle written{field.x + (field.width - w) / 2, field.y + (field.height - h) / 2, w, h};
+    EXPECT_FALSE(written.intersects(game.clip(piecePath)->getBounds(layer.get())))
+        << piecePath << " lies over \"" << caption->get_text() << "\"";
 }
 
 // The colour the next frame shows at a point of the game's 1363 x 768 area.
@@ -93,6 +111,52 @@ TEST(DemoStateShots, TheCampFireShowsAndNamesEachOfItsFiveStates) {
     game.runFrames(30);
     expectNamed(game, pit, "smoke drifting towards the hives");
     game.keepScreenshot("campfire-5-smoke");
+}
+
+// Once the hose is on, a marked place under its end says where the can goes; the can stands there,
+// and the full can leaves the plate's state name readable.
+TEST(DemoStateShots, TheYardTapShowsWhereTheCanGoesThenTheCanThenTheFullCan) {
+    GameHarness game;
+    ASSERT_TRUE(game.boot());
+    const std::string plate = "scene/FS_yardHoseCan";
+    ASSERT_TRUE(game.gotoScene("CYardTap_scene"));
+    game.runFrames(5);
+    const auto layer = CG::layers->getLayer("scene");
+    const struct {
+        std::function<void()> act;
+        const char* name;
+        const char* piece; // what the state shows of its own below its name, and what that says
+        const char* pieceName;
+        const char* shot;
+    } steps[] = {
+        {[&] {
+             game.giveItem(item::hosepipe);
+             game.useItem(item::hosepipe, plate + "/hose_link");
+         },
+         "hose on", "can_place", "can goes here", "yard-tap-2-hose-on"},
+        {[&] {
+             // The can's hotspot is the marked place, all of it.
+             EXPECT_TRUE(game.clip(plate + "/can_link")->getBounds(layer.get()) ==
+                         game.clip(plate + "/can_place")->getBounds(layer.get()));
+             game.giveItem(item::wateringCan);
+             game.useItem(item::wateringCan, plate + "/can_link");
+         },
+         "can under the hose", "can", "watering can", "yard-tap-3-can-under-the-hose"},
+        {[&] {
+             game.click("scene/tap_link");
+             game.runFor(2000);
+         },
+         "can full", "canFull", "full can", "yard-tap-5-can-full"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        game.runFrames(5);
+        expectNamed(game, plate, step.name);
+        expectNamed(game, plate + "/" + step.piece, step.pieceName);
+        expectNameClearOf(game, plate, plate + "/" + step.piece);
+        game.keepScreenshot(step.shot);
+    }
 }
 
 TEST(DemoStateShots, TheMatchDrawerShowsItselfOpenOnceSlidOutAndAfterTheMatchstickIsTaken) {

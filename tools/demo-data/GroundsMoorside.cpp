@@ -124,9 +124,10 @@ ClipSpec carBootScene() {
                         .withFrames(2)
                         .withColor(0xFF5A2420)
                         .saying({"boot, locked", "boot open"}, 24)
-                        .child("bootkey_link", hotspot("bootkey_link", 220, 120), 210, 150, 1, 1)
                         .child("turps", clip("turps", {0, 0, 120, 170}).withColor(0xFF6A8A4A).captioned("turpentine"),
                                50, 200, 2, 2);
+    // Below the state name.
+    pictureWithLink(boot, "bootkey_link", "boot lock", 0xFF2A1A18, {240, 250, 160, 90}, 1, 1);
     pictureWithLink(boot, "journal_link", "journal page", 0xFFD8CCA8, {440, 230, 150, 110}, 2, 2);
     return clip("CCarBoot_scene_mc", {0, 0, 1363, 768})
         .withColor(0xFF2E2A28)

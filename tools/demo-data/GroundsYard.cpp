@@ -85,6 +85,9 @@ void addYardScenes(AreaData& a) {
                            .bare()
                            .child("anim", water("anim", {0, 0, 60, 200}, 20), 0, 0, 2, 2),
                        470, 260)
+                // The plate writes its state name across its middle; what each state adds lies
+                // above that line (the hose) or below it (where the can goes, the can), so nothing
+                // covers the name.
                 .child("FS_yardHoseCan",
                        clip("FS_yardHoseCan", {0, 0, 560, 260})
                            .withFrames(7)
@@ -96,11 +99,19 @@ void addYardScenes(AreaData& a) {
                                   clip("outlet", {0, 0, 200, 120}).withColor(0xFF8A9080).captioned("tap outlet"), 0, 0,
                                   1, 1)
                            .child("hose_link", hotspot("hose_link", 200, 120), 0, 0, 1, 1)
-                           .child("can_link", hotspot("can_link", 200, 160), 260, 100, 2, 2)
-                           .child("anim", hoseWater({0, 0, 120, 140}, 59), 420, 120, 4, 7)
+                           .child("hose", clip("hose", {0, 0, 500, 56}).withColor(0xFF2F6A3A).captioned("hose"), 0, 0,
+                                  2, 7)
+                           // The can's place under the hose's end, its hotspot laid exactly over it.
+                           .child("can_place",
+                                  clip("can_place", {0, 0, 170, 110}).withColor(0xFF3A4234).captioned("can goes here"),
+                                  380, 150, 2, 2)
+                           .child("can_link", hotspot("can_link", 170, 110), 380, 150, 2, 2)
+                           .child("can", clip("can", {0, 0, 170, 110}).withColor(0xFF6A7A98).captioned("watering can"),
+                                  380, 150, 3, 4)
+                           .child("anim", hoseWater({0, 0, 70, 94}, 59), 430, 56, 4, 7)
                            .child("canFull",
-                                  clip("canFull", {0, 0, 160, 140}).withColor(0xFF40A060).captioned("full can"), 260,
-                                  120, 5, 5),
+                                  clip("canFull", {0, 0, 170, 110}).withColor(0xFF40A060).captioned("full can"), 380,
+                                  150, 5, 5),
                        // Below the scene's caption, above the GUI bar.
                        420, 400),
             clip("CYardGate_scene_mc", {0, 0, 1363, 768})

@@ -59,7 +59,9 @@ void addChurch(AreaData& a) {
                 .withColor(0xFF1E1C22)
                 .withoutCaption()
                 .child("wall", clip("wall", {0, 0, 700, 560}).withColor(kStone).captioned("church entrance"), 330, 60)
-                .child("doorway", plain("doorway", {0, 0, 240, 380}, 0xFF0E0C10), 560, 240)
+                // The way in names itself: the wall's caption names the whole front.
+                .child("doorway", clip("doorway", {0, 0, 240, 380}).withColor(0xFF0E0C10).captioned("into the church"),
+                       560, 240)
                 .child("doorway_arch", plain("doorway_arch", {0, 0, 140, 50}, 0xFF0E0C10), 610, 190)
                 .child("steps", plain("steps", {0, 0, 420, 60}, 0xFF4A464E), 470, 620)
                 .child("out_link", hotspot("out_link", 240, 430), 560, 190),
@@ -95,8 +97,12 @@ void addChurch(AreaData& a) {
                            .withFrames(3)
                            .withColor(0xFF8A8070)
                            .saying({"locked", "turning", "unlocked"})
-                           .child("key_link", hotspot("key_link", 120, 160), 90, 120, 1, 1)
-                           .child("anim", anim("anim", {0, 0, 160, 160}, 40).withColor(kGold), 70, 110, 2, 2),
+                           // Below the state name: the keyhole, then the key turning in it.
+                           .child("keyhole",
+                                  clip("keyhole", {0, 0, 120, 140}).withColor(0xFF2A2620).captioned("keyhole"), 90, 205,
+                                  1, 1)
+                           .child("key_link", hotspot("key_link", 120, 140), 90, 205, 1, 1)
+                           .child("anim", anim("anim", {0, 0, 160, 150}, 40).withColor(kGold), 70, 205, 2, 2),
                        530, 200),
         });
     a.texts.insert(a.texts.end(), {

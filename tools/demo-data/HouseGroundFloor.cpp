@@ -161,7 +161,14 @@ void addHallway(AreaData& a) {
                 .child("FS_bookcaseJournal",
                        clip("FS_bookcaseJournal", {0, 0, 600, 500})
                            .withFrames(2)
-                           .child("journal_link", hotspot("journal_link", 300, 200), 150, 200),
+                           // Below the state name: the books, then the journal among them.
+                           .child("books",
+                                  clip("books", {0, 0, 300, 200}).withColor(0xFF6A4A30).captioned("loose books"), 150,
+                                  290, 1, 1)
+                           .child("journal",
+                                  clip("journal", {0, 0, 300, 200}).withColor(0xFFD8CCA8).captioned("a journal"), 150,
+                                  290, 2, 2)
+                           .child("journal_link", hotspot("journal_link", 300, 200), 150, 290),
                        380, 130),
         });
 }

@@ -129,8 +129,13 @@ void addKitchen(AreaData& a) {
                            .withColor(0xFF7A5430)
                            .saying({"drawer, no knob", "glue on the hole", "knob on", "open", "knob on, emptied"}, 24)
                            .child("anim", knobFall(), 290, 60, 1, 1)
-                           .child("glue_link", hotspot("glue_link", 120, 100), 260, 50, 2, 2)
-                           .child("drawerKnob_link", hotspot("drawerKnob_link", 120, 100), 260, 50, 3, 3)
+                           // Where the knob was, above the state name.
+                           .child("glue", clip("glue", {0, 0, 120, 74}).withColor(0xFFD8D0B0).captioned("glued hole"),
+                                  260, 4, 2, 2)
+                           .child("glue_link", hotspot("glue_link", 120, 74), 260, 4, 2, 2)
+                           .child("knob", clip("knob", {0, 0, 120, 74}).withColor(0xFFB08040).captioned("knob"), 260, 4,
+                                  3, 3)
+                           .child("drawerKnob_link", hotspot("drawerKnob_link", 120, 74), 260, 4, 3, 3)
                            .child("hammer", clip("hammer", {0, 0, 220, 60}).withColor(0xFF707880).captioned("hammer"),
                                   210, 110, 4, 4)
                            .child("drawer_link", hotspot("drawer_link", 640, 200), 0, 0, 1, 1)

@@ -109,6 +109,19 @@ TEST_F(CMouseDispatchTest, UnregisteringFindsTheSameBoundMethodOnTheSameObjectOn
     EXPECT_EQ(owner->others, 1);
 }
 
+// What a registered listener calls can be told from the list (which hotspots take items).
+TEST_F(CMouseDispatchTest, AListenerBoundToAMethodLeadsBackToItsObjectOnlyForThatMethod) {
+    auto owner = corecode::create<Owner>();
+    using corecode::MouseFunc;
+    const MouseFunc down = MouseFunc::bind<&Owner::onDown>(owner);
+    EXPECT_EQ((down.boundObject<&Owner::onDown>()), owner);
+    EXPECT_EQ((down.boundObject<&Owner::onOther>()), nullptr);
+    const MouseFunc plain = [](const SelectedItem&) {};
+    EXPECT_EQ((plain.boundObject<&Owner::onDown>()), nullptr);
+    owner.reset();
+    EXPECT_EQ((down.boundObject<&Owner::onDown>()), nullptr);
+}
+
 TEST_F(CMouseDispatchTest, ANullClipStandsForTheGameRoot) {
     CG::mouse->registerMUpListener(nullptr, logger("root"));
     press(700, 300);
