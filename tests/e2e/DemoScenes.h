@@ -1,7 +1,8 @@
 #pragma once
 // What the demo tests that look at every registered scene share: which drawn objects a player can
-// see, where they are, and how much of a rectangle other rectangles cover.
+// see, where they are (a caption's writing too), and how much of a rectangle other rectangles cover.
 #include "engine/app/CG.h"
+#include "engine/app/TextField.h"
 #include "framework/CBaseLocation.h"
 #include "framework/CBaseSaveFrameObject.h"
 #include "framework/CProgress.h"
@@ -56,6 +57,17 @@ inline double coverage(const Rectangle& area, const std::vector<Rectangle>& over
             if (std::any_of(over.begin(), over.end(), [&](const Rectangle& r) { return contains(r, x, y); })) ++covered;
         }
     return covered / double(kGrid * kGrid);
+}
+
+// Where a caption's characters are written (centred in its field), in `space`'s coordinates.
+inline Rectangle writtenArea(const flash::text::TextField& text, const DisplayObject& space) {
+    const Rectangle field = text.getBounds(&space);
+    const Rectangle local = text.getBounds(&text);
+    const double sx = local.width > 0 ? field.width / local.width : 1;
+    const double sy = local.height > 0 ? field.height / local.height : 1;
+    const double w = std::min(field.width, text.get_textWidth() * sx);
+    const double h = std::min(field.height, text.get_textHeight() * sy);
+    return {field.x + (field.width - w) / 2, field.y + (field.height - h) / 2, w, h};
 }
 
 // The instance names from the scene's clip down to the object, for the failure messages.

@@ -54,13 +54,7 @@ void collectLeaves(const DisplayObject& o, const DisplayObject& layer, const Dis
     if (!o.visible() || o.alpha() <= 0.05) return;
     if (const auto* text = dynamic_cast<const flash::text::TextField*>(&o)) {
         if (text->get_text().empty() || !shown(o) || !sceneArt(o, scene)) return;
-        const Rectangle field = o.getBounds(&layer);
-        const Rectangle local = o.getBounds(&o);
-        const double sx = local.width > 0 ? field.width / local.width : 1;
-        const double sy = local.height > 0 ? field.height / local.height : 1;
-        const double w = std::min(field.width, text->get_textWidth() * sx);
-        const double h = std::min(field.height, text->get_textHeight() * sy);
-        leaves.push_back({&o, {field.x + (field.width - w) / 2, field.y + (field.height - h) / 2, w, h}, true});
+        leaves.push_back({&o, writtenArea(*text, layer), true});
         return;
     }
     if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {

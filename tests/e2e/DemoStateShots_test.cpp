@@ -9,11 +9,11 @@
 #include "platform/flash/display/BitmapData.h"
 #include "platform/flash/display/MovieClip.h"
 #include "tests/e2e/DemoLocation.h"
+#include "tests/e2e/DemoScenes.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,11 +62,7 @@ void expectNameClearOf(GameHarness& game, const std::string& path, const std::st
     const auto caption = captionOf(*clip);
     ASSERT_NE(caption, nullptr) << path;
     const auto layer = CG::layers->getLayer("scene");
-    const flash::geom::Rectangle field = caption->getBounds(layer.get());
-    const double w = std::min(field.width, caption->get_textWidth());
-    const double h = std::min(field.height, caption->get_textHeight());
-    const flash::geom::Rectangle written{field.x + (field.width - w) / 2, field.y + (field.height - h) / 2, w, h};
-    EXPECT_FALSE(written.intersects(game.clip(piecePath)->getBounds(layer.get())))
+    EXPECT_FALSE(demoscenes::writtenArea(*caption, *layer).intersects(game.clip(piecePath)->getBounds(layer.get())))
         << piecePath << " lies over \"" << caption->get_text() << "\"";
 }
 
